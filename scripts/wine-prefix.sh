@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Creates the private Wine prefix once (wineboot), tuned for tests: no window manager
+# means Wine would wait on every full-screen hide, so windows are unmanaged.
+# Needs DISPLAY set. Safe to call concurrently: the first caller builds, others wait.
+set -euo pipefail
+prefix=$1
+mkdir -p "$(dirname "$prefix")"
+exec 9>"$prefix.lock"
+flock 9
+[ -f "$prefix/.glimmer-ready" ] && exit 0
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+/usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
+/usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+wineserver -w
+touch "$prefix/.glimmer-ready"
