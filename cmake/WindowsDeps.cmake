@@ -12,5 +12,5 @@ foreach(_lib jpeg gif)
 endforeach()
 
 # One file each, nothing beside it: no MinGW runtime DLLs.
-add_link_options(-static -static-libgcc -static-libstdc++)
+add_link_options(-static -static-libgcc -static-libstdc++ $<$<CONFIG:Release>:-s>)
 add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)

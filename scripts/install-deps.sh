@@ -4,6 +4,7 @@
 set -euo pipefail
 
 DEPS_ROOT=${GLIMMER_DEPS_ROOT:-/opt/glimmerbox-deps}
+REPO=$(cd "$(dirname "$0")/.." && pwd)
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   mingw-w64 nasm dpkg-dev
@@ -55,17 +56,8 @@ fetch_source() { # package -> prints the unpacked directory
   ls -d "$dir/$pkg"-*/ | head -n 1
 }
 
-toolchain_file() { # triplet
-  local f=$DEPS_ROOT/$1.toolchain.cmake
-  cat >"$f" <<TC
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR $([ "$1" = x86_64-w64-mingw32 ] && echo AMD64 || echo X86))
-set(CMAKE_C_COMPILER $1-gcc-posix)
-set(CMAKE_CXX_COMPILER $1-g++-posix)
-set(CMAKE_RC_COMPILER $1-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/$1)
-TC
-  echo "$f"
+toolchain_file() { # triplet -> the project's own toolchain file
+  echo "$REPO/cmake/mingw-${1%%-*}.cmake"
 }
 
 build_jpeg() { # triplet
@@ -98,6 +90,5 @@ install_packages
 for t in x86_64-w64-mingw32 i686-w64-mingw32; do
   build_jpeg "$t"
   build_gif "$t"
-  toolchain_file "$t" >/dev/null
 done
 log "ready ($DEPS_ROOT)"

@@ -1,0 +1,122 @@
+// Owners for every Win32 handle and resource the programs hold. Clean-up is written once,
+// here; logic never calls CloseHandle, DeleteObject and friends itself.
+#pragma once
+
+#include <windows.h>
+
+#include <utility>
+
+namespace ui {
+
+// Owns one handle of type H, released by Traits::Close. Move-only.
+template <typename Traits>
+class Owned {
+public:
+    using Handle = typename Traits::Handle;
+
+    Owned() = default;
+    explicit Owned(Handle h) : handle_(h) {}
+    Owned(Owned&& other) noexcept : handle_(other.release()) {}
+    Owned& operator=(Owned&& other) noexcept {
+        if (this != &other) reset(other.release());
+        return *this;
+    }
+    Owned(const Owned&) = delete;
+    Owned& operator=(const Owned&) = delete;
+    ~Owned() { reset(); }
+
+    Handle get() const { return handle_; }
+    explicit operator bool() const { return Traits::Valid(handle_); }
+    Handle release() { return std::exchange(handle_, Traits::Empty()); }
+    void reset(Handle h = Traits::Empty()) {
+        Handle old = std::exchange(handle_, h);
+        if (Traits::Valid(old)) Traits::Close(old);
+    }
+
+private:
+    Handle handle_ = Traits::Empty();
+};
+
+template <typename H, auto CloseFn, H EmptyValue = nullptr>
+struct HandleTraits {
+    using Handle = H;
+    static constexpr Handle Empty() { return EmptyValue; }
+    static bool Valid(Handle h) { return h != EmptyValue; }
+    static void Close(Handle h) { CloseFn(h); }
+};
+
+inline void CloseFile(HANDLE h) { ::CloseHandle(h); }
+inline void DeleteGdiObject(HGDIOBJ h) { ::DeleteObject(h); }
+
+// Kernel objects; files use INVALID_HANDLE_VALUE as their empty value.
+struct FileTraits {
+    using Handle = HANDLE;
+    static Handle Empty() { return INVALID_HANDLE_VALUE; }
+    static bool Valid(Handle h) { return h != INVALID_HANDLE_VALUE && h != nullptr; }
+    static void Close(Handle h) { ::CloseHandle(h); }
+};
+using OwnedFile = Owned<FileTraits>;
+using OwnedHandle = Owned<HandleTraits<HANDLE, CloseFile>>;
+
+using OwnedKey = Owned<HandleTraits<HKEY, ::RegCloseKey>>;
+using OwnedModule = Owned<HandleTraits<HMODULE, ::FreeLibrary>>;
+using OwnedWindow = Owned<HandleTraits<HWND, ::DestroyWindow>>;
+using OwnedIcon = Owned<HandleTraits<HICON, ::DestroyIcon>>;
+using OwnedEnhMetaFile = Owned<HandleTraits<HENHMETAFILE, ::DeleteEnhMetaFile>>;
+using OwnedMetaFile = Owned<HandleTraits<HMETAFILE, ::DeleteMetaFile>>;
+
+template <typename H>
+using OwnedGdi = Owned<HandleTraits<H, DeleteGdiObject>>;
+using OwnedBitmap = OwnedGdi<HBITMAP>;
+using OwnedFont = OwnedGdi<HFONT>;
+using OwnedBrush = OwnedGdi<HBRUSH>;
+
+// A memory device context made by CreateCompatibleDC.
+using OwnedDC = Owned<HandleTraits<HDC, ::DeleteDC>>;
+
+// A window's device context, borrowed with GetDC and given back with ReleaseDC.
+class WindowDC {
+public:
+    explicit WindowDC(HWND window) : window_(window), dc_(::GetDC(window)) {}
+    ~WindowDC() {
+        if (dc_) ::ReleaseDC(window_, dc_);
+    }
+    WindowDC(const WindowDC&) = delete;
+    WindowDC& operator=(const WindowDC&) = delete;
+    HDC get() const { return dc_; }
+
+private:
+    HWND window_;
+    HDC dc_;
+};
+
+// BeginPaint/EndPaint for one WM_PAINT.
+class PaintDC {
+public:
+    explicit PaintDC(HWND window) : window_(window) { dc_ = ::BeginPaint(window, &paint_); }
+    ~PaintDC() { ::EndPaint(window_, &paint_); }
+    PaintDC(const PaintDC&) = delete;
+    PaintDC& operator=(const PaintDC&) = delete;
+    HDC get() const { return dc_; }
+    const RECT& area() const { return paint_.rcPaint; }
+
+private:
+    HWND window_;
+    PAINTSTRUCT paint_{};
+    HDC dc_;
+};
+
+// Selects a GDI object into a DC for one scope and puts the previous one back.
+class SelectedObject {
+public:
+    SelectedObject(HDC dc, HGDIOBJ object) : dc_(dc), previous_(::SelectObject(dc, object)) {}
+    ~SelectedObject() { ::SelectObject(dc_, previous_); }
+    SelectedObject(const SelectedObject&) = delete;
+    SelectedObject& operator=(const SelectedObject&) = delete;
+
+private:
+    HDC dc_;
+    HGDIOBJ previous_;
+};
+
+}  // namespace ui
