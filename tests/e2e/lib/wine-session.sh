@@ -1,0 +1,72 @@
+# Sourced by the end-to-end scripts: one private Xvfb display and the build tree's Wine
+# prefix for the whole script, torn down on exit. Provides helpers that act the way a
+# person would: start a program, wait for its window, press keys, move the mouse, look.
+#
+#   . "$(dirname "$0")/lib/wine-session.sh" BUILD_DIR
+#   e2e_start PROGRAM.exe ARGS...      # in the background; PID in $E2E_PID
+#   e2e_wait_window "Caption" [secs]   # X window id of a window with that exact name
+#   e2e_key KEY / e2e_mouse_move X Y / e2e_screenshot FILE
+#   e2e_wait_exit [secs]               # waits for the program started last
+#   e2e_reg_value 'Key\Path' Name      # value from user.reg after the prefix is idle
+
+E2E_BUILD=$(cd "$1" && pwd)
+E2E_SCRIPTS=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../../scripts" && pwd)
+export WINEPREFIX=${GLIMMER_WINEPREFIX:-$E2E_BUILD/wineprefix}
+export WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+E2E_WINE=/usr/lib/wine/wine64
+E2E_TMP=$(mktemp -d)
+E2E_XVFB=
+E2E_PID=
+
+e2e_fail() { echo "FAIL: $*" >&2; exit 1; }
+e2e_cleanup() {
+  [ -n "$E2E_PID" ] && kill "$E2E_PID" 2>/dev/null
+  WINEPREFIX=$WINEPREFIX wineserver -k 2>/dev/null
+  [ -n "$E2E_XVFB" ] && kill "$E2E_XVFB" 2>/dev/null
+  rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$E2E_TMP/display" 2>/dev/null &
+E2E_XVFB=$!
+for _ in $(seq 100); do [ -s "$E2E_TMP/display" ] && break; sleep 0.05; done
+[ -s "$E2E_TMP/display" ] || e2e_fail "Xvfb did not start"
+export DISPLAY=:$(cat "$E2E_TMP/display")
+"$E2E_SCRIPTS/wine-prefix.sh" "$WINEPREFIX"
+
+e2e_start() {
+  "$E2E_WINE" "$@" >"$E2E_TMP/out" 2>&1 </dev/null &
+  E2E_PID=$!
+}
+
+e2e_wait_window() { # caption [seconds] -> prints the X window id
+  local caption=$1 limit=${2:-20} id
+  for _ in $(seq $((limit * 10))); do
+    id=$(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | head -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  e2e_fail "no window captioned '$caption' within ${limit}s"
+}
+
+e2e_key() { xdotool key --clearmodifiers "$@"; }
+e2e_mouse_move() { xdotool mousemove "$1" "$2"; }
+e2e_screenshot() { import -window root -display "$DISPLAY" "$1"; }
+e2e_pixel() { # file x y -> "#RRGGBB"
+  /usr/bin/convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1
+}
+
+e2e_wait_exit() { # [seconds]
+  local limit=${1:-20}
+  for _ in $(seq $((limit * 10))); do
+    kill -0 "$E2E_PID" 2>/dev/null || { wait "$E2E_PID"; local rc=$?; E2E_PID=; return $rc; }
+    sleep 0.1
+  done
+  e2e_fail "program still running after ${limit}s"
+}
+
+e2e_reg_value() { # 'Key\Path' Name -> the value as Wine stores it in user.reg
+  wineserver -w
+  "$E2E_WINE" reg query "HKCU\\$1" /v "$2" 2>/dev/null | tr -d '\r' |
+    awk -v n="$2" '$1 == n { $1 = ""; $2 = ""; sub(/^  /, ""); print }'
+}
