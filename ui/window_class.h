@@ -1,0 +1,34 @@
+// One hand-off from a window procedure to the object that owns the window.
+#pragma once
+
+#include <windows.h>
+
+#include "ui/geometry/rect.h"
+#include "ui/handles.h"
+
+namespace ui {
+
+class MessageHandler {
+  public:
+    virtual LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) = 0;
+
+  protected:
+    ~MessageHandler() = default;
+};
+
+struct WindowPlacement {
+    HWND parent = nullptr;  // HWND_MESSAGE for a window that only receives messages
+    RECT rect{};
+    DWORD style = 0;
+    DWORD exStyle = 0;
+};
+
+// Creates a window of the class `className` (registered on first use) whose messages go
+// to `handler` for as long as the window lives. Exceptions never leave the procedure:
+// a failing handler answers as DefWindowProc would.
+OwnedWindow createHandlerWindow(const wchar_t* className, MessageHandler& handler,
+                                const WindowPlacement& placement);
+
+Size clientSize(HWND window);
+
+}  // namespace ui
