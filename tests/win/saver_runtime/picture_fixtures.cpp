@@ -3,9 +3,11 @@
 #include <gif_lib.h>
 #include <jpeglib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "ui/handles.h"
@@ -15,8 +17,9 @@ namespace {
 
 template <typename T>
 void append(Bytes& out, const T& value) {
-    const auto* p = reinterpret_cast<const std::uint8_t*>(&value);
-    out.insert(out.end(), p, p + sizeof(T));
+    const std::size_t end = out.size();
+    out.resize(end + sizeof(T));
+    std::memcpy(out.data() + end, &value, sizeof(T));
 }
 
 bool leftHalf(int x) { return x < kWidth / 2; }
@@ -52,7 +55,7 @@ Bytes bitmapFile() {
         for (int x = 0; x < kWidth; ++x) {
             const std::uint8_t bgr[3] = {static_cast<std::uint8_t>(leftHalf(x) ? 0 : 255), 0,
                                          static_cast<std::uint8_t>(leftHalf(x) ? 255 : 0)};
-            out.insert(out.end(), bgr, bgr + 3);
+            std::ranges::copy(bgr, std::back_inserter(out));
         }
         out.resize(out.size() + stride - kWidth * 3);
     }
@@ -88,7 +91,7 @@ Bytes iconFile() {
     append(out, planesAndBits);
     append(out, static_cast<DWORD>(image.size()));
     append(out, static_cast<DWORD>(6 + 16));
-    out.insert(out.end(), image.begin(), image.end());
+    std::ranges::copy(image, std::back_inserter(out));
     return out;
 }
 
@@ -105,7 +108,7 @@ Bytes placeableMetafile() {
     std::uint16_t checksum = 0;
     for (int i = 0; i < 10; ++i) checksum ^= header[i];
     std::memcpy(out.data() + 20, &checksum, 2);
-    out.insert(out.end(), records.begin(), records.end());
+    std::ranges::copy(records, std::back_inserter(out));
     return out;
 }
 
