@@ -1,57 +1,32 @@
 // Times one picture change for JPEG pictures of about 1, 4 and 12 megapixels: decoding
 // through the picture path and painting the picture control full screen, next to
 // libjpeg-turbo alone decoding the same file. The ratio is the figure that matters.
-#include <jpeglib.h>
 #include <windows.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
+#include "../tests/win/saver_runtime/picture_fixtures.h"
 #include "ui/background.h"
 #include "ui/image_control.h"
 #include "ui/picture.h"
 
+// After <cstdio>: it needs FILE and size_t.
+#include <jpeglib.h>
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using Bytes = std::vector<unsigned char>;
+using fixtures::Bytes;
 
 // A photo-like picture: smooth gradients with some texture, so the file is of a usual size.
-Bytes makeJpeg(int width, int height) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = static_cast<JDIMENSION>(width);
-    info.image_height = static_cast<JDIMENSION>(height);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 85, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPLE> row(static_cast<std::size_t>(width) * 3);
-    while (info.next_scanline < info.image_height) {
-        const int y = static_cast<int>(info.next_scanline);
-        for (int x = 0; x < width; ++x) {
-            row[x * 3] = static_cast<JSAMPLE>(x * 255 / width);
-            row[x * 3 + 1] = static_cast<JSAMPLE>(y * 255 / height);
-            row[x * 3 + 2] = static_cast<JSAMPLE>((x * 7 + y * 13) % 64 + 96);
-        }
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    Bytes out(buffer, buffer + size);
-    jpeg_destroy_compress(&info);
-    std::free(buffer);
-    return out;
+COLORREF photoLike(int x, int y, int width, int height) {
+    return RGB(x * 255 / width, y * 255 / height, (x * 7 + y * 13) % 64 + 96);
 }
 
 // libjpeg-turbo alone: the file read and decoded into one buffer, default settings.
@@ -109,7 +84,7 @@ int main() {
     std::printf("%-6s %10s %14s %14s %7s\n", "size", "file KB", "picture ms", "libjpeg ms",
                 "ratio");
     for (const auto& s : sizes) {
-        const Bytes jpeg = makeJpeg(s.width, s.height);
+        const Bytes jpeg = fixtures::encodeJpeg(s.width, s.height, 85, photoLike);
         const auto path = std::filesystem::temp_directory_path() / "SSIMG.jpg";
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(jpeg.data()),

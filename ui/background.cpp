@@ -68,21 +68,6 @@ void Background::invalidate() const {
                    RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
-LRESULT Background::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_PAINT: {
-            PaintDC dc(window);
-            paintBackground(dc.get(), clientSize(window), state_);
-            return 0;
-        }
-        case WM_PRINTCLIENT:
-            paintBackground(reinterpret_cast<HDC>(wParam), clientSize(window), state_);
-            return 0;
-        default:
-            return ::DefWindowProcW(window, message, wParam, lParam);
-    }
-}
+void Background::paint(HDC dc, Size client, HWND) const { paintBackground(dc, client, state_); }
 
 }  // namespace ui

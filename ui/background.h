@@ -20,7 +20,7 @@ struct BackgroundState {
 
 void paintBackground(HDC dc, Size client, const BackgroundState& state);
 
-class Background final : private MessageHandler {
+class Background final : private PaintedWindow {
   public:
     Background(HWND parent, const RECT& rect);
     Background(const Background&) = delete;
@@ -35,7 +35,7 @@ class Background final : private MessageHandler {
     bool showsTexture() const { return static_cast<bool>(state_.texture); }
 
   private:
-    LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
+    void paint(HDC dc, Size client, HWND window) const override;
     void invalidate() const;
 
     BackgroundState state_;

@@ -19,14 +19,6 @@ void paintBackdrop(HDC dc, Size client, HWND backdrop, HWND self) {
     ::SetViewportOrgEx(dc, previous.x, previous.y, nullptr);
 }
 
-// Painted off screen and copied in one go, so the backdrop never flickers through.
-void paintBuffered(HDC dc, Size client, const ImageState& state, HWND self) {
-    Dib buffer(client.width, client.height);
-    if (!buffer) return;
-    paintImage(buffer.dc(), client, state, self);
-    ::BitBlt(dc, 0, 0, client.width, client.height, buffer.dc(), 0, 0, SRCCOPY);
-}
-
 }  // namespace
 
 void paintImage(HDC dc, Size client, const ImageState& state, HWND self) {
@@ -61,21 +53,8 @@ void ImageControl::setBackdrop(HWND backdrop) {
 
 void ImageControl::invalidate() const { ::InvalidateRect(window_.get(), nullptr, FALSE); }
 
-LRESULT ImageControl::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_PAINT: {
-            PaintDC dc(window);
-            paintBuffered(dc.get(), clientSize(window), state_, window);
-            return 0;
-        }
-        case WM_PRINTCLIENT:
-            paintImage(reinterpret_cast<HDC>(wParam), clientSize(window), state_, window);
-            return 0;
-        default:
-            return ::DefWindowProcW(window, message, wParam, lParam);
-    }
+void ImageControl::paint(HDC dc, Size client, HWND window) const {
+    paintImage(dc, client, state_, window);
 }
 
 }  // namespace ui

@@ -21,7 +21,7 @@ struct ImageState {
 // Draws the backdrop and then the picture into `dc`, a surface of `client` size.
 void paintImage(HDC dc, Size client, const ImageState& state, HWND self);
 
-class ImageControl final : private MessageHandler {
+class ImageControl final : private PaintedWindow {
   public:
     ImageControl(HWND parent, const RECT& rect);
     ImageControl(const ImageControl&) = delete;
@@ -40,7 +40,7 @@ class ImageControl final : private MessageHandler {
     void setBackdrop(HWND backdrop);
 
   private:
-    LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
+    void paint(HDC dc, Size client, HWND window) const override;
     void invalidate() const;
 
     ImageState state_;

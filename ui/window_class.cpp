@@ -1,5 +1,7 @@
 #include "ui/window_class.h"
 
+#include "ui/dib.h"
+
 namespace ui {
 namespace {
 
@@ -39,6 +41,28 @@ OwnedWindow createHandlerWindow(const wchar_t* className, MessageHandler& handle
     return OwnedWindow(::CreateWindowExW(
         placement.exStyle, className, L"", placement.style, r.left, r.top, r.right - r.left,
         r.bottom - r.top, placement.parent, nullptr, ::GetModuleHandleW(nullptr), &handler));
+}
+
+LRESULT PaintedWindow::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_PAINT: {
+            PaintDC dc(window);
+            const Size client = clientSize(window);
+            Dib buffer(client.width, client.height);
+            if (buffer) {
+                paint(buffer.dc(), client, window);
+                ::BitBlt(dc.get(), 0, 0, client.width, client.height, buffer.dc(), 0, 0, SRCCOPY);
+            }
+            return 0;
+        }
+        case WM_PRINTCLIENT:
+            paint(reinterpret_cast<HDC>(wParam), clientSize(window), window);
+            return 0;
+        default:
+            return ::DefWindowProcW(window, message, wParam, lParam);
+    }
 }
 
 Size clientSize(HWND window) {

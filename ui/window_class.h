@@ -16,6 +16,17 @@ class MessageHandler {
     ~MessageHandler() = default;
 };
 
+// A window drawn wholly by one paint function: WM_PAINT (through an off-screen buffer,
+// so nothing flickers) and WM_PRINTCLIENT both call it; the background is never erased.
+class PaintedWindow : public MessageHandler {
+  public:
+    LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  protected:
+    ~PaintedWindow() = default;
+    virtual void paint(HDC dc, Size client, HWND window) const = 0;
+};
+
 struct WindowPlacement {
     HWND parent = nullptr;  // HWND_MESSAGE for a window that only receives messages
     RECT rect{};

@@ -1,9 +1,7 @@
 #include "picture_fixtures.h"
 
-#include <gif_lib.h>
-#include <jpeglib.h>
-
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -11,6 +9,10 @@
 #include <stdexcept>
 
 #include "ui/handles.h"
+
+// After <cstdio>: they need FILE and size_t.
+#include <gif_lib.h>
+#include <jpeglib.h>
 
 namespace fixtures {
 namespace {
@@ -125,7 +127,8 @@ Bytes enhancedMetafile() {
     return out;
 }
 
-Bytes jpegFile(int width, int height) {
+Bytes encodeJpeg(int width, int height, int quality,
+                 COLORREF (*colour)(int x, int y, int width, int height)) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -138,16 +141,17 @@ Bytes jpegFile(int width, int height) {
     info.input_components = 3;
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 95, TRUE);
+    jpeg_set_quality(&info, quality, TRUE);
     jpeg_start_compress(&info, TRUE);
     std::vector<JSAMPLE> row(static_cast<std::size_t>(width) * 3);
-    for (int x = 0; x < width; ++x) {
-        const bool left = x < width / 2;
-        row[x * 3] = left ? 255 : 0;
-        row[x * 3 + 1] = 0;
-        row[x * 3 + 2] = left ? 0 : 255;
-    }
     while (info.next_scanline < info.image_height) {
+        const int y = static_cast<int>(info.next_scanline);
+        for (int x = 0; x < width; ++x) {
+            const COLORREF c = colour(x, y, width, height);
+            row[x * 3] = GetRValue(c);
+            row[x * 3 + 1] = GetGValue(c);
+            row[x * 3 + 2] = GetBValue(c);
+        }
         JSAMPROW rows[1] = {row.data()};
         jpeg_write_scanlines(&info, rows, 1);
     }
@@ -156,6 +160,12 @@ Bytes jpegFile(int width, int height) {
     jpeg_destroy_compress(&info);
     std::free(buffer);
     return out;
+}
+
+Bytes jpegFile() {
+    return encodeJpeg(kWidth, kHeight, 95, [](int x, int, int width, int) {
+        return x < width / 2 ? RGB(255, 0, 0) : RGB(0, 0, 255);
+    });
 }
 
 namespace {

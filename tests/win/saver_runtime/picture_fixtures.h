@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -22,7 +23,10 @@ Bytes bitmapFile();
 Bytes iconFile();
 Bytes placeableMetafile();
 Bytes enhancedMetafile();
-Bytes jpegFile(int width = kWidth, int height = kHeight);
+Bytes jpegFile();
+// A JPEG of any size whose pixel at x, y is colour(x, y), a COLORREF.
+Bytes encodeJpeg(int width, int height, int quality,
+                 COLORREF (*colour)(int x, int y, int width, int height));
 // Index 2 is transparent and fills the bottom row.
 Bytes gifFile();
 
