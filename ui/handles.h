@@ -3,6 +3,8 @@
 #pragma once
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <mmsystem.h>
 
 #include <utility>
 
@@ -11,7 +13,7 @@ namespace ui {
 // Owns one handle of type H, released by Traits::Close. Move-only.
 template <typename Traits>
 class Owned {
-public:
+  public:
     using Handle = typename Traits::Handle;
 
     Owned() = default;
@@ -33,7 +35,7 @@ public:
         if (Traits::Valid(old)) Traits::Close(old);
     }
 
-private:
+  private:
     Handle handle_ = Traits::Empty();
 };
 
@@ -71,12 +73,18 @@ using OwnedBitmap = OwnedGdi<HBITMAP>;
 using OwnedFont = OwnedGdi<HFONT>;
 using OwnedBrush = OwnedGdi<HBRUSH>;
 
+// An open media control interface device, closed (and its file let go) on release.
+inline void CloseMciDevice(MCIDEVICEID device) {
+    ::mciSendCommandW(device, MCI_CLOSE, MCI_WAIT, 0);
+}
+using OwnedMciDevice = Owned<HandleTraits<MCIDEVICEID, CloseMciDevice, MCIDEVICEID{0}>>;
+
 // A memory device context made by CreateCompatibleDC.
 using OwnedDC = Owned<HandleTraits<HDC, ::DeleteDC>>;
 
 // A window's device context, borrowed with GetDC and given back with ReleaseDC.
 class WindowDC {
-public:
+  public:
     explicit WindowDC(HWND window) : window_(window), dc_(::GetDC(window)) {}
     ~WindowDC() {
         if (dc_) ::ReleaseDC(window_, dc_);
@@ -85,14 +93,14 @@ public:
     WindowDC& operator=(const WindowDC&) = delete;
     HDC get() const { return dc_; }
 
-private:
+  private:
     HWND window_;
     HDC dc_;
 };
 
 // BeginPaint/EndPaint for one WM_PAINT.
 class PaintDC {
-public:
+  public:
     explicit PaintDC(HWND window) : window_(window) { dc_ = ::BeginPaint(window, &paint_); }
     ~PaintDC() { ::EndPaint(window_, &paint_); }
     PaintDC(const PaintDC&) = delete;
@@ -100,7 +108,7 @@ public:
     HDC get() const { return dc_; }
     const RECT& area() const { return paint_.rcPaint; }
 
-private:
+  private:
     HWND window_;
     PAINTSTRUCT paint_{};
     HDC dc_;
@@ -108,13 +116,13 @@ private:
 
 // Selects a GDI object into a DC for one scope and puts the previous one back.
 class SelectedObject {
-public:
+  public:
     SelectedObject(HDC dc, HGDIOBJ object) : dc_(dc), previous_(::SelectObject(dc, object)) {}
     ~SelectedObject() { ::SelectObject(dc_, previous_); }
     SelectedObject(const SelectedObject&) = delete;
     SelectedObject& operator=(const SelectedObject&) = delete;
 
-private:
+  private:
     HDC dc_;
     HGDIOBJ previous_;
 };

@@ -1,0 +1,48 @@
+// Small pictures of every type, made here: bytes written by hand, with GDI, libjpeg and
+// giflib. Each fixture is 8 x 4 pixels: red on the left half, blue on the right, unless
+// its maker says otherwise.
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fixtures {
+
+using Bytes = std::vector<std::uint8_t>;
+
+inline constexpr int kWidth = 8;
+inline constexpr int kHeight = 4;
+
+Bytes bitmapFile();
+// 16 x 16, 32-bit with alpha: the top half red and opaque, the bottom half transparent.
+Bytes iconFile();
+Bytes placeableMetafile();
+Bytes enhancedMetafile();
+Bytes jpegFile();
+// A JPEG of any size whose pixel at x, y is colour(x, y), a COLORREF.
+Bytes encodeJpeg(int width, int height, int quality,
+                 COLORREF (*colour)(int x, int y, int width, int height));
+// Index 2 is transparent and fills the bottom row.
+Bytes gifFile();
+
+std::filesystem::path writeTemp(const std::string& name, const Bytes& bytes);
+
+// A file name in the temporary folder that the test owns and removes.
+class TempFile {
+  public:
+    TempFile(const std::string& name, const Bytes& bytes) : path_(writeTemp(name, bytes)) {}
+    ~TempFile() { std::filesystem::remove(path_); }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+}  // namespace fixtures

@@ -1,0 +1,73 @@
+#include "ui/background.h"
+
+#include "ui/geometry/gradient_bands.h"
+#include "ui/geometry/tiling.h"
+
+namespace ui {
+namespace {
+
+void paintGradient(HDC dc, Size client, const BackgroundState& state) {
+    const auto brush = static_cast<HBRUSH>(::GetStockObject(DC_BRUSH));
+    for (const GradientBand& band :
+         gradientBands(state.gradientColorStart, state.gradientColorStop, client.height)) {
+        const RECT r{0, band.top, client.width, band.bottom};
+        ::SetDCBrushColor(dc, band.color);
+        ::FillRect(dc, &r, brush);
+    }
+}
+
+void paintTexture(HDC dc, Size client, const BackgroundState& state) {
+    const Dib& texture = state.texture;
+    if (!texture.opaque()) {
+        // Transparent parts of the texture show the first gradient colour, the window's.
+        const RECT all{0, 0, client.width, client.height};
+        ::SetDCBrushColor(dc, state.gradientColorStart & 0xFFFFFF);
+        ::FillRect(dc, &all, static_cast<HBRUSH>(::GetStockObject(DC_BRUSH)));
+    }
+    for (const Rect& tile : tileRects(texture.size(), client)) {
+        // A cut tile shows the texture's top-left part: draw it whole and clip.
+        const Size size = texture.size();
+        ::IntersectClipRect(dc, tile.left, tile.top, tile.right, tile.bottom);
+        drawDib(dc, {tile.left, tile.top, tile.left + size.width, tile.top + size.height}, texture);
+        ::SelectClipRgn(dc, nullptr);
+    }
+}
+
+}  // namespace
+
+void paintBackground(HDC dc, Size client, const BackgroundState& state) {
+    if (state.texture) {
+        paintTexture(dc, client, state);
+    } else {
+        paintGradient(dc, client, state);
+    }
+}
+
+Background::Background(HWND parent, const RECT& rect)
+    : window_(createHandlerWindow(L"GlimmerBackground", *this,
+                                  {parent, rect, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0})) {}
+
+void Background::setGradientColors(std::uint32_t start, std::uint32_t stop) {
+    state_.gradientColorStart = start;
+    state_.gradientColorStop = stop;
+    invalidate();
+}
+
+void Background::setTexture(const Picture& picture) {
+    Dib texture(picture.size().width, picture.size().height);
+    if (!texture) throw PictureError("out of memory for the background picture");
+    picture.renderInto(texture);
+    state_.texture = std::move(texture);
+    invalidate();
+}
+
+// The controls above show this one through their transparent parts: repaint them too.
+void Background::invalidate() const {
+    HWND parent = ::GetParent(window_.get());
+    ::RedrawWindow(parent ? parent : window_.get(), nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+void Background::paint(HDC dc, Size client, HWND) const { paintBackground(dc, client, state_); }
+
+}  // namespace ui

@@ -1,0 +1,45 @@
+// The background control: a top-to-bottom colour gradient, or a picture tiled from the
+// top-left corner and cut at the edges; never both.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "ui/dib.h"
+#include "ui/picture.h"
+#include "ui/window_class.h"
+
+namespace ui {
+
+struct BackgroundState {
+    std::uint32_t gradientColorStart = 0;  // 0x00BBGGRR, along the top edge
+    std::uint32_t gradientColorStop = 0;   // along the bottom edge
+    Dib texture;                           // shown instead of the gradient when set
+};
+
+void paintBackground(HDC dc, Size client, const BackgroundState& state);
+
+class Background final : private PaintedWindow {
+  public:
+    Background(HWND parent, const RECT& rect);
+    Background(const Background&) = delete;
+    Background& operator=(const Background&) = delete;
+    ~Background() = default;
+
+    HWND window() const { return window_.get(); }
+
+    void setGradientColors(std::uint32_t start, std::uint32_t stop);
+    // Turns the texture on and with it the gradient off.
+    void setTexture(const Picture& picture);
+    bool showsTexture() const { return static_cast<bool>(state_.texture); }
+
+  private:
+    void paint(HDC dc, Size client, HWND window) const override;
+    void invalidate() const;
+
+    BackgroundState state_;
+    OwnedWindow window_;
+};
+
+}  // namespace ui

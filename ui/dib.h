@@ -1,0 +1,47 @@
+// A 32-bit top-down device-independent bitmap with its own memory DC: what decoded
+// pictures and the controls' buffers are made of. Pixels are premultiplied BGRA.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <span>
+
+#include "ui/geometry/rect.h"
+#include "ui/handles.h"
+
+namespace ui {
+
+class Dib {
+  public:
+    Dib() = default;
+    // Empty when the system refuses the bitmap; the caller checks with operator bool.
+    Dib(int width, int height);
+
+    explicit operator bool() const { return static_cast<bool>(bitmap_); }
+    Size size() const { return size_; }
+    HDC dc() const { return dc_.get(); }
+    std::span<std::uint32_t> pixels() { return {bits_, pixelCount()}; }
+    std::span<const std::uint32_t> pixels() const { return {bits_, pixelCount()}; }
+    std::uint32_t* row(int y) { return bits_ + static_cast<std::size_t>(y) * size_.width; }
+
+    // Opaque pixels are copied; otherwise they are blended over what lies beneath.
+    bool opaque() const { return opaque_; }
+    void setOpaque(bool opaque) { opaque_ = opaque; }
+
+  private:
+    std::size_t pixelCount() const {
+        return static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height);
+    }
+
+    OwnedBitmap bitmap_;
+    OwnedDC dc_;  // declared after the bitmap, so it is deleted before it
+    std::uint32_t* bits_ = nullptr;
+    Size size_;
+    bool opaque_ = true;
+};
+
+// Draws `source` (all of it) into `dest` of `dc`, scaled when the sizes differ.
+void drawDib(HDC dc, Rect dest, const Dib& source);
+
+}  // namespace ui

@@ -1,0 +1,13 @@
+// Where the picture control puts its picture.
+#pragma once
+
+#include "ui/geometry/rect.h"
+
+namespace ui {
+
+// Stretched: the whole area, width and height scaled independently. Otherwise the
+// picture at its own size, centred with truncating division, so a larger picture is
+// cut off alike on both sides.
+Rect placePicture(Size picture, Size area, bool stretch);
+
+}  // namespace ui

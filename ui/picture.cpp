@@ -1,0 +1,114 @@
+#include "ui/picture.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "common/block_types.h"
+#include "ui/picture_decoders.h"
+
+namespace ui {
+namespace {
+
+// Far above any picture a package holds, far below what would exhaust memory.
+constexpr std::uint64_t kMaxPictureFileSize = 512ull * 1024 * 1024;
+
+std::vector<std::uint8_t> readPictureFile(const std::filesystem::path& path) {
+    OwnedFile file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    LARGE_INTEGER size{};
+    if (!file || !::GetFileSizeEx(file.get(), &size)) {
+        throw PictureError("picture file cannot be opened: " + path.string());
+    }
+    if (static_cast<std::uint64_t>(size.QuadPart) > kMaxPictureFileSize) {
+        throw PictureError("picture file too large: " + path.string());
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size.QuadPart));
+    DWORD read = 0;
+    if (!bytes.empty() &&
+        (!::ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) ||
+         read != bytes.size())) {
+        throw PictureError("picture file cannot be read: " + path.string());
+    }
+    return bytes;
+}
+
+Picture decode(glimmer::PictureType type, FileBytes bytes) {
+    switch (type) {
+        case glimmer::PictureType::Bitmap:
+            return decodeBitmap(bytes);
+        case glimmer::PictureType::Icon:
+            return decodeIcon(bytes);
+        case glimmer::PictureType::Metafile:
+            return decodeWindowsMetafile(bytes);
+        case glimmer::PictureType::EnhancedMetafile:
+            return decodeEnhancedMetafile(bytes);
+        case glimmer::PictureType::Jpeg:
+            return decodeJpeg(bytes);
+        case glimmer::PictureType::Gif:
+            return decodeGif(bytes);
+    }
+    throw PictureError("unknown picture type");
+}
+
+// Premultiplied colour from the same drawing on black and on white: where the drawing
+// left the ground alone the two differ by 255, where it painted they agree.
+void mergeBlackAndWhite(std::span<const std::uint32_t> onBlack, std::span<std::uint32_t> onWhite) {
+    for (std::size_t i = 0; i < onWhite.size(); ++i) {
+        std::uint32_t merged = 0;
+        int alpha = 255;
+        for (int shift : {0, 8, 16}) {
+            const int dark = (onBlack[i] >> shift) & 0xFF;
+            const int light = (onWhite[i] >> shift) & 0xFF;
+            alpha = std::min(alpha, 255 - std::max(light - dark, 0));
+        }
+        for (int shift : {0, 8, 16}) {
+            const int dark = static_cast<int>((onBlack[i] >> shift) & 0xFF);
+            merged |= static_cast<std::uint32_t>(std::min(dark, alpha)) << shift;
+        }
+        onWhite[i] = merged | static_cast<std::uint32_t>(alpha) << 24;
+    }
+}
+
+}  // namespace
+
+Picture::Picture(Dib raster) : size_(raster.size()) { content_ = std::move(raster); }
+
+Picture::Picture(OwnedIcon icon, Size size) : content_(std::move(icon)), size_(size) {}
+
+Picture::Picture(OwnedEnhMetaFile metafile, Size size)
+    : content_(std::move(metafile)), size_(size) {}
+
+Picture Picture::load(const std::filesystem::path& path) {
+    const auto type = glimmer::pictureTypeFromExtension(path.extension().string());
+    if (!type) throw PictureError("not a picture type: " + path.extension().string());
+    const std::vector<std::uint8_t> bytes = readPictureFile(path);
+    return decode(*type, bytes);
+}
+
+void Picture::drawAt(HDC dc) const {
+    if (const auto* icon = std::get_if<OwnedIcon>(&content_)) {
+        ::DrawIconEx(dc, 0, 0, icon->get(), size_.width, size_.height, 0, nullptr, DI_NORMAL);
+    } else if (const auto* metafile = std::get_if<OwnedEnhMetaFile>(&content_)) {
+        const RECT frame{0, 0, size_.width, size_.height};
+        ::PlayEnhMetaFile(dc, metafile->get(), &frame);
+    }
+}
+
+void Picture::renderInto(Dib& target) const {
+    if (const auto* raster = std::get_if<Dib>(&content_)) {
+        std::ranges::copy(raster->pixels(), target.pixels().begin());
+        target.setOpaque(raster->opaque());
+        return;
+    }
+    std::ranges::fill(target.pixels(), 0xFF000000u);
+    drawAt(target.dc());
+    ::GdiFlush();
+    const std::vector<std::uint32_t> onBlack(target.pixels().begin(), target.pixels().end());
+    std::ranges::fill(target.pixels(), 0xFFFFFFFFu);
+    drawAt(target.dc());
+    ::GdiFlush();
+    mergeBlackAndWhite(onBlack, target.pixels());
+    target.setOpaque(false);
+}
+
+}  // namespace ui
