@@ -1,0 +1,30 @@
+#include "common/package_marker.h"
+
+namespace glimmer {
+
+bool isPackageMarker(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() != kMarkerSize) return false;
+  for (std::size_t i = 0; i < kMarkerSize; ++i)
+    if (bytes[i] != static_cast<std::uint8_t>(kPackageMarker[i])) return false;
+  return true;
+}
+
+std::array<std::uint8_t, kMarkerSize> packageMarkerBytes() {
+  std::array<std::uint8_t, kMarkerSize> bytes{};
+  for (std::size_t i = 0; i < kMarkerSize; ++i)
+    bytes[i] = static_cast<std::uint8_t>(kPackageMarker[i]);
+  return bytes;
+}
+
+Status checkPackageMarker(const ByteSource& file) {
+  const std::uint64_t size = file.size();
+  if (size < kMarkerSize)
+    return makeError(ErrorKind::NotAPackage, 0, "marker", "file shorter than the marker");
+  std::array<std::uint8_t, kMarkerSize> marker{};
+  if (Status s = file.read(size - kMarkerSize, marker, "marker"); !s) return s;
+  if (!isPackageMarker(marker))
+    return makeError(ErrorKind::NotAPackage, size - kMarkerSize, "marker");
+  return {};
+}
+
+}  // namespace glimmer
