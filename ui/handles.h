@@ -2,6 +2,7 @@
 // here; logic never calls CloseHandle, DeleteObject and friends itself.
 #pragma once
 
+#include <shtypes.h>
 #include <windows.h>
 
 #include <utility>
@@ -11,7 +12,7 @@ namespace ui {
 // Owns one handle of type H, released by Traits::Close. Move-only.
 template <typename Traits>
 class Owned {
-public:
+  public:
     using Handle = typename Traits::Handle;
 
     Owned() = default;
@@ -33,7 +34,7 @@ public:
         if (Traits::Valid(old)) Traits::Close(old);
     }
 
-private:
+  private:
     Handle handle_ = Traits::Empty();
 };
 
@@ -76,7 +77,7 @@ using OwnedDC = Owned<HandleTraits<HDC, ::DeleteDC>>;
 
 // A window's device context, borrowed with GetDC and given back with ReleaseDC.
 class WindowDC {
-public:
+  public:
     explicit WindowDC(HWND window) : window_(window), dc_(::GetDC(window)) {}
     ~WindowDC() {
         if (dc_) ::ReleaseDC(window_, dc_);
@@ -85,14 +86,14 @@ public:
     WindowDC& operator=(const WindowDC&) = delete;
     HDC get() const { return dc_; }
 
-private:
+  private:
     HWND window_;
     HDC dc_;
 };
 
 // BeginPaint/EndPaint for one WM_PAINT.
 class PaintDC {
-public:
+  public:
     explicit PaintDC(HWND window) : window_(window) { dc_ = ::BeginPaint(window, &paint_); }
     ~PaintDC() { ::EndPaint(window_, &paint_); }
     PaintDC(const PaintDC&) = delete;
@@ -100,7 +101,7 @@ public:
     HDC get() const { return dc_; }
     const RECT& area() const { return paint_.rcPaint; }
 
-private:
+  private:
     HWND window_;
     PAINTSTRUCT paint_{};
     HDC dc_;
@@ -108,15 +109,37 @@ private:
 
 // Selects a GDI object into a DC for one scope and puts the previous one back.
 class SelectedObject {
-public:
+  public:
     SelectedObject(HDC dc, HGDIOBJ object) : dc_(dc), previous_(::SelectObject(dc, object)) {}
     ~SelectedObject() { ::SelectObject(dc_, previous_); }
     SelectedObject(const SelectedObject&) = delete;
     SelectedObject& operator=(const SelectedObject&) = delete;
 
-private:
+  private:
     HDC dc_;
     HGDIOBJ previous_;
+};
+
+}  // namespace ui
+
+namespace ui {
+
+// An item identifier list handed out by the shell, freed with CoTaskMemFree.
+inline void FreeItemIdList(LPITEMIDLIST list) { ::CoTaskMemFree(list); }
+using OwnedItemIdList = Owned<HandleTraits<LPITEMIDLIST, FreeItemIdList>>;
+
+// COM for the calling thread for one scope; balanced only when the call succeeded.
+class ComScope {
+  public:
+    ComScope() : initialized_(SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+    ~ComScope() {
+        if (initialized_) ::CoUninitialize();
+    }
+    ComScope(const ComScope&) = delete;
+    ComScope& operator=(const ComScope&) = delete;
+
+  private:
+    bool initialized_;
 };
 
 }  // namespace ui
