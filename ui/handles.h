@@ -2,6 +2,7 @@
 // here; logic never calls CloseHandle, DeleteObject and friends itself.
 #pragma once
 
+#include <shtypes.h>
 #include <windows.h>
 // After windows.h, which it needs.
 #include <mmsystem.h>
@@ -125,6 +126,28 @@ class SelectedObject {
   private:
     HDC dc_;
     HGDIOBJ previous_;
+};
+
+}  // namespace ui
+
+namespace ui {
+
+// An item identifier list handed out by the shell, freed with CoTaskMemFree.
+inline void FreeItemIdList(LPITEMIDLIST list) { ::CoTaskMemFree(list); }
+using OwnedItemIdList = Owned<HandleTraits<LPITEMIDLIST, FreeItemIdList>>;
+
+// COM for the calling thread for one scope; balanced only when the call succeeded.
+class ComScope {
+  public:
+    ComScope() : initialized_(SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+    ~ComScope() {
+        if (initialized_) ::CoUninitialize();
+    }
+    ComScope(const ComScope&) = delete;
+    ComScope& operator=(const ComScope&) = delete;
+
+  private:
+    bool initialized_;
 };
 
 }  // namespace ui

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "tests/win/ui/test_form.h"
+#include "ui/recording_system.h"
+
+namespace {
+
+struct FormTest : testing::Test {
+    ui::RecordingSystem system;
+    ui::Application application{system, L"Form Test"};
+    TestForm form{application};
+
+    void SetUp() override {
+        form.show();
+        application.processMessages();
+    }
+
+    void press(WPARAM key) {
+        ::PostMessageW(::GetFocus(), WM_KEYDOWN, key, 0);
+        application.processMessages();
+    }
+};
+
+LOGFONTW FontOf(const ui::Control& control) {
+    LOGFONTW font{};
+    auto handle = reinterpret_cast<HFONT>(::SendMessageW(control.handle(), WM_GETFONT, 0, 0));
+    ::GetObjectW(handle, sizeof(font), &font);
+    return font;
+}
+
+TEST_F(FormTest, ControlsSitAtTheirDeclaredPlacesWithTheirCaptions) {
+    struct Expected {
+        const ui::Control& control;
+        RECT place;
+        const wchar_t* caption;
+        HWND parent;
+    };
+    const Expected table[] = {
+        {form.Box, {8, 8, 288, 68}, L"Group", form.handle()},
+        {form.edText, {16, 24, 166, 45}, L"", form.Box.handle()},
+        {form.btnInner, {180, 22, 247, 47}, L"&Inner", form.Box.handle()},
+        {form.btnOK, {120, 100, 200, 125}, L"OK", form.handle()},
+        {form.Link, {8, 104, 108, 117}, L"A link", form.handle()},
+    };
+    for (const Expected& row : table) {
+        SCOPED_TRACE(row.control.name());
+        const RECT bounds = row.control.bounds();
+        EXPECT_EQ(bounds.left, row.place.left);
+        EXPECT_EQ(bounds.top, row.place.top);
+        EXPECT_EQ(bounds.right, row.place.right);
+        EXPECT_EQ(bounds.bottom, row.place.bottom);
+        EXPECT_EQ(row.control.text(), row.caption);
+        EXPECT_EQ(::GetParent(row.control.handle()), row.parent);
+    }
+    EXPECT_EQ(form.clientWidth(), 300);
+    EXPECT_EQ(form.clientHeight(), 140);
+    EXPECT_TRUE(form.cbOption.checked());
+}
+
+TEST_F(FormTest, FormFontIsTahomaEightPointsAndTheLinkIsUnderlinedBlue) {
+    const LOGFONTW font = FontOf(form.btnOK);
+    EXPECT_STREQ(font.lfFaceName, L"Tahoma");
+    EXPECT_EQ(font.lfHeight, -11);
+    EXPECT_FALSE(font.lfUnderline);
+    const LOGFONTW link = FontOf(form.Link);
+    EXPECT_EQ(link.lfHeight, -11);
+    EXPECT_TRUE(link.lfUnderline);
+    EXPECT_EQ(form.Link.textColor(), ui::kBlue);
+    EXPECT_EQ(form.btnOK.textColor(), ::GetSysColor(COLOR_WINDOWTEXT));
+}
+
+TEST_F(FormTest, FocusStartsOnTheFirstControlAndTabFollowsTheDeclaredOrder) {
+    EXPECT_EQ(::GetFocus(), form.btnOK.handle());
+    const HWND expected[] = {form.edText.handle(), form.btnInner.handle(), form.btnCancel.handle(),
+                             form.cbOption.handle(), form.btnOK.handle()};
+    for (HWND next : expected) {
+        press(VK_TAB);
+        EXPECT_EQ(::GetFocus(), next);
+    }
+}
+
+TEST_F(FormTest, EnterPressesTheDefaultButtonUnlessAnotherButtonHasFocus) {
+    form.edText.setFocus();
+    press(VK_RETURN);
+    form.btnInner.setFocus();
+    press(VK_RETURN);
+    form.cbOption.setFocus();
+    press(VK_RETURN);
+    EXPECT_EQ(form.clicks, (std::vector<std::string>{"btnOK", "btnInner", "btnOK"}));
+}
+
+TEST_F(FormTest, EscPressesTheCancelButton) {
+    form.edText.setFocus();
+    press(VK_ESCAPE);
+    EXPECT_EQ(form.clicks, std::vector<std::string>{"btnCancel"});
+}
+
+TEST_F(FormTest, ClicksReachTheirHandlersThroughContainers) {
+    ::SendMessageW(form.btnInner.handle(), BM_CLICK, 0, 0);
+    ::SendMessageW(form.Box.handle(), WM_COMMAND, MAKEWPARAM(0, STN_CLICKED),
+                   reinterpret_cast<LPARAM>(form.Link.handle()));
+    ::SendMessageW(form.cbOption.handle(), BM_CLICK, 0, 0);
+    EXPECT_EQ(form.clicks, (std::vector<std::string>{"btnInner", "Link", "cbOption"}));
+    EXPECT_FALSE(form.cbOption.checked());
+}
+
+TEST_F(FormTest, IsCentredOnTheScreen) {
+    const RECT bounds = form.bounds();
+    const int width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
+    EXPECT_EQ(bounds.left, (::GetSystemMetrics(SM_CXSCREEN) - width) / 2);
+    EXPECT_EQ(bounds.top, (::GetSystemMetrics(SM_CYSCREEN) - height) / 2);
+    const auto style = ::GetWindowLongPtrW(form.handle(), GWL_STYLE);
+    EXPECT_FALSE(style & WS_THICKFRAME) << "a single border is not sizeable";
+}
+
+TEST_F(FormTest, ClosingTheMainFormEndsTheProgramAndAModalFormGivesItsResult) {
+    TestForm dialog(application);
+    std::vector<std::string> events;
+    dialog.OnShow = [&](ui::Component&) {
+        events.push_back("show");
+        ::PostMessageW(dialog.btnCancel.handle(), BM_CLICK, 0, 0);
+    };
+    dialog.OnClose = [&](ui::Component&) { events.push_back("close"); };
+    EXPECT_EQ(dialog.showModal(), IDCANCEL);
+    EXPECT_FALSE(dialog.visible());
+    EXPECT_TRUE(::IsWindowEnabled(form.handle())) << "the other forms are enabled again";
+    EXPECT_EQ(events, (std::vector<std::string>{"show", "close"}));
+    EXPECT_EQ(system.endRequests, 0);
+
+    ::SendMessageW(form.handle(), WM_CLOSE, 0, 0);
+    EXPECT_FALSE(form.visible());
+    EXPECT_EQ(system.endRequests, 1);
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include "ui/application.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "ui/form.h"
+#include "ui/geometry.h"
+#include "ui/text.h"
+#include "ui/window_procedure.h"
+
+namespace ui {
+namespace {
+
+constexpr wchar_t kApplicationClass[] = L"GlimmerApplication";
+
+}  // namespace
+
+Application::Application(System& system, std::wstring title)
+    : system_(system), title_(std::move(title)) {
+    RegisterWindowClass(kApplicationClass, WindowProcedureOf<Application>);
+    const RECT centre = CenteredOnScreen(0, 0);
+    ::CreateWindowExW(0, kApplicationClass, title_.c_str(),
+                      WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+                      centre.left, centre.top, 0, 0, nullptr, nullptr, ::GetModuleHandleW(nullptr),
+                      this);
+    if (!window_) throw std::runtime_error("the application window could not be created");
+}
+
+Application::~Application() {
+    if (window_) ::DestroyWindow(window_);
+}
+
+void Application::setTitle(std::wstring title) {
+    title_ = std::move(title);
+    ::SetWindowTextW(window_, title_.c_str());
+}
+
+int Application::run() {
+    if (mainForm_) mainForm_->show();
+    while (handleNextMessage()) {
+    }
+    return 0;
+}
+
+bool Application::handleNextMessage() {
+    MSG message{};
+    if (::GetMessageW(&message, nullptr, 0, 0) <= 0) {
+        terminated_ = true;
+        return false;
+    }
+    dispatch(message);
+    return true;
+}
+
+void Application::processMessages() {
+    MSG message{};
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            terminated_ = true;
+            return;
+        }
+        dispatch(message);
+    }
+}
+
+void Application::dispatch(MSG& message) {
+    bool handled = false;
+    if (hook_) hook_(message, handled);
+    if (handled) return;
+    if (Form* form = formOf(::GetAncestor(message.hwnd, GA_ROOT)))
+        if (form->handleDialogKey(message)) return;
+    ::TranslateMessage(&message);
+    ::DispatchMessageW(&message);
+}
+
+void Application::terminate() {
+    terminated_ = true;
+    system_.requestEnd();
+}
+
+HWND Application::dialogOwner() const {
+    const HWND active = ::GetActiveWindow();
+    if (active && formOf(active)) return active;
+    return mainForm_ ? mainForm_->handle() : window_;
+}
+
+int Application::messageBox(const std::wstring& text, const std::wstring& caption, UINT flags) {
+    return system_.messageBox(dialogOwner(), text, caption, flags);
+}
+
+void Application::reportError(const std::wstring& text) {
+    messageBox(text, title_, MB_OK | MB_ICONERROR);
+}
+
+void Application::reportCurrentException() {
+    try {
+        throw;
+    } catch (const std::exception& failure) {
+        reportError(WidenAnsi(failure.what()));
+    } catch (...) {
+        reportError(L"Unknown failure.");
+    }
+}
+
+void Application::addForm(Form& form) {
+    forms_.push_back(&form);
+    if (!mainForm_) mainForm_ = &form;
+}
+
+void Application::removeForm(Form& form) {
+    std::erase(forms_, &form);
+    if (mainForm_ == &form) mainForm_ = nullptr;
+}
+
+Form* Application::formOf(HWND window) const {
+    if (!window) return nullptr;
+    auto found = std::find_if(forms_.begin(), forms_.end(),
+                              [window](const Form* form) { return form->handle() == window; });
+    return found == forms_.end() ? nullptr : *found;
+}
+
+void Application::showTaskbarButton() {
+    if (!::IsWindowVisible(window_)) ::ShowWindow(window_, SW_SHOWNOACTIVATE);
+}
+
+LRESULT Application::handleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+        case WM_CLOSE:
+            if (mainForm_) mainForm_->close();
+            return 0;
+        case WM_SETFOCUS:
+            if (mainForm_ && ::IsWindowVisible(mainForm_->handle()) &&
+                ::IsWindowEnabled(mainForm_->handle()))
+                ::SetFocus(mainForm_->handle());
+            return 0;
+    }
+    return ::DefWindowProcW(window_, message, wparam, lparam);
+}
+
+}  // namespace ui

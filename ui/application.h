@@ -1,0 +1,85 @@
+// The application object: its title, the zero-size top-level window that carries the
+// taskbar button and is captioned with the title, the main form, the message loop with
+// its hook, the end request and the general error report.
+#pragma once
+
+#include <windows.h>
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/system.h"
+
+namespace ui {
+
+class Form;
+
+class Application {
+  public:
+    // Sees each queued message before it is dispatched; setting `handled` drops it.
+    using MessageHook = std::function<void(MSG& message, bool& handled)>;
+
+    Application(System& system, std::wstring title);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    System& system() const { return system_; }
+    HWND handle() const { return window_; }
+    const std::wstring& title() const { return title_; }
+    void setTitle(std::wstring title);
+
+    // The first form created becomes the main form unless another is set; closing it
+    // ends the program.
+    Form* mainForm() const { return mainForm_; }
+    void setMainForm(Form& form) { mainForm_ = &form; }
+
+    void setMessageHook(MessageHook hook) { hook_ = std::move(hook); }
+
+    // Shows the main form and handles messages until the end request arrives.
+    int run();
+    // Handles every message already waiting, then returns.
+    void processMessages();
+    // Waits for one message and handles it; false once the quit message has come.
+    bool handleNextMessage();
+
+    // The end request: the message loop ends when it reaches it.
+    void terminate();
+    bool terminated() const { return terminated_; }
+
+    // A message box owned by the active form (or the main form), modal for it.
+    int messageBox(const std::wstring& text, const std::wstring& caption, UINT flags);
+    // The general error report: the failure's text, captioned with the title.
+    void reportError(const std::wstring& text);
+    // Reports the exception in flight; for catch (...) blocks.
+    void reportCurrentException();
+
+    // Used by forms.
+    void addForm(Form& form);
+    void removeForm(Form& form);
+    Form* formOf(HWND window) const;
+    const std::vector<Form*>& forms() const { return forms_; }
+    void showTaskbarButton();
+
+    // Used by the window procedure.
+    Application& application() { return *this; }
+    void attachWindow(HWND window) { window_ = window; }
+    void detachWindow() { window_ = nullptr; }
+    LRESULT handleMessage(UINT message, WPARAM wparam, LPARAM lparam);
+
+  private:
+    void dispatch(MSG& message);
+    HWND dialogOwner() const;
+
+    System& system_;
+    std::wstring title_;
+    HWND window_ = nullptr;
+    Form* mainForm_ = nullptr;
+    std::vector<Form*> forms_;
+    MessageHook hook_;
+    bool terminated_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,20 @@
+#include "ui/button.h"
+
+#include "ui/form.h"
+
+namespace ui {
+
+void Button::click() {
+    Control::click();
+    if (props().modalResult != 0) form().setModalResult(props().modalResult);
+}
+
+void Button::notify(WORD code) {
+    if (code == BN_CLICKED) click();
+}
+
+DWORD Button::style() const {
+    return WS_TABSTOP | (props().isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+}
+
+}  // namespace ui

@@ -1,0 +1,21 @@
+// A check box that toggles itself when clicked.
+#pragma once
+
+#include "ui/control.h"
+
+namespace ui {
+
+class CheckBox : public Control {
+  public:
+    CheckBox() = default;
+    bool checked() const;
+    void setChecked(bool checked);
+    void notify(WORD code) override;
+
+  protected:
+    const wchar_t* windowClass() const override { return L"BUTTON"; }
+    DWORD style() const override { return WS_TABSTOP | BS_AUTOCHECKBOX; }
+    void created() override { setChecked(props().checked); }
+};
+
+}  // namespace ui

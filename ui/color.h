@@ -1,0 +1,20 @@
+// Colours as forms and controls declare them: a plain RGB value, or one of the
+// system's colours (marked by the high bit, with the system colour index below it).
+#pragma once
+
+#include <windows.h>
+
+namespace ui {
+
+constexpr COLORREF SystemColor(int index) { return 0x80000000u | static_cast<COLORREF>(index); }
+
+inline constexpr COLORREF kButtonFace = SystemColor(COLOR_BTNFACE);
+inline constexpr COLORREF kWindowText = SystemColor(COLOR_WINDOWTEXT);
+inline constexpr COLORREF kBlue = RGB(0, 0, 255);
+
+// The RGB value to draw with.
+inline COLORREF ResolveColor(COLORREF color) {
+    return (color & 0x80000000u) ? ::GetSysColor(static_cast<int>(color & 0xFF)) : color;
+}
+
+}  // namespace ui

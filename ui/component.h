@@ -1,0 +1,29 @@
+// What forms and controls have in common: a name, and events that tell the handler
+// which component raised them.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace ui {
+
+class Component {
+  public:
+    virtual ~Component() = default;
+    const std::string& name() const { return name_; }
+
+  protected:
+    void setName(std::string name) { name_ = std::move(name); }
+
+  private:
+    std::string name_;
+};
+
+// An event handler; an unassigned event is skipped.
+using Event = std::function<void(Component& sender)>;
+
+inline void Raise(const Event& event, Component& sender) {
+    if (event) event(sender);
+}
+
+}  // namespace ui

@@ -1,0 +1,82 @@
+#include "ui/control.h"
+
+#include "ui/form.h"
+#include "ui/geometry.h"
+
+namespace ui {
+
+ControlProps LinkProps() {
+    ControlProps props;
+    props.font = FontSpec{.underline = true, .color = kBlue};
+    props.cursor = Cursor::HandPoint;
+    return props;
+}
+
+Control::~Control() {
+    if (form_) form_->forget(*this);
+}
+
+void Control::create(Form& form, HWND parent, const ControlSpec& spec, int id) {
+    form_ = &form;
+    props_ = spec.props;
+    OnClick = spec.onClick;
+    setName(spec.name);
+    const DWORD visibility = props_.visible ? WS_VISIBLE : 0;
+    window_.reset(::CreateWindowExW(
+        extendedStyle(), windowClass(), spec.caption.c_str(), WS_CHILD | visibility | style(),
+        ScaleToScreen(spec.place.left), ScaleToScreen(spec.place.top),
+        ScaleToScreen(spec.place.width), ScaleToScreen(spec.place.height), parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ::GetModuleHandleW(nullptr), nullptr));
+    if (props_.font) ownFont_ = CreateFontFrom(*props_.font);
+    const HFONT font = ownFont_ ? ownFont_.get() : form.fontHandle();
+    ::SendMessageW(handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    created();
+    textChanged();
+}
+
+void Control::notify(WORD) {}
+
+void Control::click() { Raise(OnClick, *this); }
+
+std::wstring Control::text() const {
+    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(handle())) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        ::GetWindowTextW(handle(), text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+void Control::setText(const std::wstring& text) {
+    ::SetWindowTextW(handle(), text.c_str());
+    textChanged();
+}
+
+bool Control::visible() const { return ::GetWindowLongPtrW(handle(), GWL_STYLE) & WS_VISIBLE; }
+
+void Control::setVisible(bool visible) { ::ShowWindow(handle(), visible ? SW_SHOW : SW_HIDE); }
+
+bool Control::enabled() const { return ::IsWindowEnabled(handle()); }
+
+void Control::setEnabled(bool enabled) { ::EnableWindow(handle(), enabled); }
+
+RECT Control::bounds() const {
+    RECT bounds{};
+    ::GetWindowRect(handle(), &bounds);
+    ::MapWindowPoints(HWND_DESKTOP, ::GetParent(handle()), reinterpret_cast<POINT*>(&bounds), 2);
+    return bounds;
+}
+
+void Control::setBounds(int left, int top, int width, int height) {
+    ::MoveWindow(handle(), left, top, width, height, TRUE);
+}
+
+void Control::bringToFront() {
+    ::SetWindowPos(handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void Control::setFocus() { ::SetFocus(handle()); }
+
+COLORREF Control::textColor() const {
+    return ResolveColor(props_.font ? props_.font->color : form_->font().color);
+}
+
+}  // namespace ui

@@ -1,0 +1,101 @@
+// A control on a form, made from one row of the form's table of controls: where it
+// sits, what it shows, its properties and its click event.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+#include "ui/component.h"
+#include "ui/font.h"
+#include "ui/handles.h"
+
+namespace ui {
+
+class Form;
+class Control;
+
+// Left, top, width and height in the parent's client area, designed at 96 dpi.
+struct Place {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+enum class Cursor { Default, HandPoint };
+
+struct ControlProps {
+    int tabOrder = -1;             // within the parent; -1 for controls that take no focus
+    bool isDefault = false;        // pressed by Enter unless another button has the focus
+    bool isCancel = false;         // pressed by Esc
+    int modalResult = 0;           // ends a modal form with this result when clicked
+    std::optional<FontSpec> font;  // the form's font when not given
+    bool visible = true;
+    bool wordWrap = false;
+    bool autoSize = false;
+    bool checked = false;
+    bool border = false;
+    Cursor cursor = Cursor::Default;
+};
+
+// One row of a form's table of controls. The control's C++ type is its kind.
+struct ControlSpec {
+    Control& control;
+    std::string name;
+    Control* parent;  // nullptr: the form itself
+    Place place;
+    std::wstring caption;
+    ControlProps props;
+    Event onClick;
+};
+
+// The properties of a credit link: blue underlined Tahoma 8 points, a hand pointer.
+ControlProps LinkProps();
+
+class Control : public Component {
+  public:
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+    ~Control() override;
+
+    HWND handle() const { return window_.get(); }
+    Form& form() const { return *form_; }
+    const ControlProps& props() const { return props_; }
+
+    std::wstring text() const;
+    void setText(const std::wstring& text);
+    bool visible() const;
+    void setVisible(bool visible);
+    bool enabled() const;
+    void setEnabled(bool enabled);
+    // Position and size in the parent's client area, in pixels.
+    RECT bounds() const;
+    void setBounds(int left, int top, int width, int height);
+    void bringToFront();
+    void setFocus();
+    COLORREF textColor() const;
+    // Raises the click event as a user's click would.
+    virtual void click();
+
+    Event OnClick;
+
+    // Used by the form.
+    void create(Form& form, HWND parent, const ControlSpec& spec, int id);
+    // A WM_COMMAND notification code from this control.
+    virtual void notify(WORD code);
+
+  protected:
+    Control() = default;
+    virtual const wchar_t* windowClass() const = 0;
+    virtual DWORD style() const = 0;
+    virtual DWORD extendedStyle() const { return 0; }
+    virtual void created() {}
+    virtual void textChanged() {}
+
+  private:
+    Form* form_ = nullptr;
+    OwnedWindow window_;
+    ControlProps props_;
+    OwnedFont ownFont_;
+};
+
+}  // namespace ui

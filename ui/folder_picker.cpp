@@ -1,0 +1,63 @@
+#include "ui/folder_picker.h"
+
+#include <shlobj.h>
+
+#include "ui/geometry.h"
+#include "ui/handles.h"
+
+namespace ui {
+namespace {
+
+std::wstring PathOfItem(LPCITEMIDLIST item) {
+    std::wstring path(MAX_PATH, L'\0');  // the call's contract: a buffer of MAX_PATH
+    if (!item || !::SHGetPathFromIDListW(item, path.data())) return {};
+    path.resize(wcslen(path.c_str()));
+    return path;
+}
+
+int CALLBACK OnBrowseEvent(HWND dialog, UINT event, LPARAM detail, LPARAM data) {
+    const auto* request = reinterpret_cast<const FolderRequest*>(data);
+    switch (event) {
+        case BFFM_INITIALIZED:
+            CenterOnScreen(dialog);
+            if (IsExistingDirectory(request->startFolder))
+                ::SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE,
+                               reinterpret_cast<LPARAM>(request->startFolder.c_str()));
+            break;
+        case BFFM_SELCHANGED: {
+            const std::wstring path = PathOfItem(reinterpret_cast<LPCITEMIDLIST>(detail));
+            ::SendMessageW(dialog, BFFM_ENABLEOK, 0, IsExistingDirectory(path) ? TRUE : FALSE);
+            break;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool IsExistingDirectory(const std::wstring& path) {
+    if (path.empty()) return false;
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::optional<std::wstring> BrowseForFolder(const FolderRequest& request) {
+    ComScope com;
+    std::wstring displayName(MAX_PATH, L'\0');
+    BROWSEINFOW info{};
+    info.hwndOwner = request.owner;
+    info.pszDisplayName = displayName.data();
+    info.lpszTitle = request.text.c_str();
+    info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_RETURNFSANCESTORS;
+    info.lpfn = OnBrowseEvent;
+    info.lParam = reinterpret_cast<LPARAM>(&request);
+
+    const HWND active = ::GetActiveWindow();
+    OwnedItemIdList chosen(::SHBrowseForFolderW(&info));
+    if (active) ::SetActiveWindow(active);
+    std::wstring path = PathOfItem(chosen.get());
+    if (path.empty()) return std::nullopt;
+    return path;
+}
+
+}  // namespace ui

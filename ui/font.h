@@ -1,0 +1,23 @@
+// A font as forms and controls declare it, and the GDI font made from it.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "ui/color.h"
+#include "ui/handles.h"
+
+namespace ui {
+
+struct FontSpec {
+    std::wstring name = L"Tahoma";
+    int height = -11;  // pixels at 96 dpi; negative for the character height (8 points)
+    bool bold = false;
+    bool underline = false;
+    COLORREF color = kWindowText;
+};
+
+OwnedFont CreateFontFrom(const FontSpec& spec);
+
+}  // namespace ui

@@ -1,0 +1,326 @@
+#include "ui/form.h"
+
+#include <algorithm>
+#include <climits>
+#include <stdexcept>
+
+#include "ui/button.h"
+#include "ui/geometry.h"
+#include "ui/window_procedure.h"
+
+namespace ui {
+namespace {
+
+constexpr wchar_t kFormClass[] = L"GlimmerForm";
+
+int ShowCommandFor(WindowState state) {
+    switch (state) {
+        case WindowState::Minimized:
+            return SW_SHOWMINIMIZED;
+        case WindowState::Maximized:
+            return SW_SHOWMAXIMIZED;
+        case WindowState::Normal:
+            break;
+    }
+    return SW_SHOWNORMAL;
+}
+
+// Tab order counts within a parent; controls without one follow in table order.
+int TabKey(const ControlSpec& spec) {
+    return spec.props.tabOrder < 0 ? INT_MAX : spec.props.tabOrder;
+}
+
+}  // namespace
+
+Form::Form(Application& application, FormSpec spec)
+    : application_(application), spec_(std::move(spec)) {
+    setName(spec_.name);
+    application_.addForm(*this);
+}
+
+Form::~Form() { application_.removeForm(*this); }
+
+void Form::create(const std::vector<ControlSpec>& controls) {
+    RegisterWindowClass(kFormClass, WindowProcedureOf<Form>);
+    font_ = CreateFontFrom(spec_.font);
+    if (spec_.color & 0x80000000u) {
+        background_ = ::GetSysColorBrush(static_cast<int>(spec_.color & 0xFF));
+    } else {
+        ownBrush_.reset(::CreateSolidBrush(spec_.color));
+        background_ = ownBrush_.get();
+    }
+    RECT outer{0, 0, ScaleToScreen(spec_.clientWidth), ScaleToScreen(spec_.clientHeight)};
+    ::AdjustWindowRectEx(&outer, windowStyle(), FALSE, windowExtendedStyle());
+    ::CreateWindowExW(windowExtendedStyle(), kFormClass, spec_.caption.c_str(), windowStyle(),
+                      spec_.place.left, spec_.place.top, outer.right - outer.left,
+                      outer.bottom - outer.top, application_.handle(), nullptr,
+                      ::GetModuleHandleW(nullptr), this);
+    if (!handle()) throw std::runtime_error("the window " + name() + " could not be created");
+    createChildren(controls, nullptr, handle());
+    Raise(OnCreate, *this);
+}
+
+void Form::createChildren(const std::vector<ControlSpec>& controls, Control* parent, HWND window) {
+    std::vector<const ControlSpec*> children;
+    for (const ControlSpec& spec : controls)
+        if (spec.parent == parent) children.push_back(&spec);
+    std::stable_sort(
+        children.begin(), children.end(),
+        [](const ControlSpec* a, const ControlSpec* b) { return TabKey(*a) < TabKey(*b); });
+    for (const ControlSpec* spec : children) {
+        spec->control.create(*this, window, *spec, nextId_++);
+        controls_.push_back(&spec->control);
+        createChildren(controls, &spec->control, spec->control.handle());
+    }
+}
+
+DWORD Form::windowStyle() const {
+    DWORD style = 0;
+    switch (spec_.border) {
+        case BorderStyle::None:
+            return WS_POPUP;
+        case BorderStyle::Dialog:
+            return WS_CAPTION | DS_MODALFRAME | (spec_.icons.systemMenu ? WS_SYSMENU : 0);
+        case BorderStyle::Sizeable:
+            style = WS_CAPTION | WS_THICKFRAME;
+            break;
+        case BorderStyle::Single:
+            style = WS_CAPTION;
+            break;
+    }
+    if (spec_.icons.systemMenu) style |= WS_SYSMENU;
+    if (spec_.icons.minimize) style |= WS_MINIMIZEBOX;
+    if (spec_.icons.maximize) style |= WS_MAXIMIZEBOX;
+    return style;
+}
+
+DWORD Form::windowExtendedStyle() const {
+    DWORD style = WS_EX_CONTROLPARENT;
+    if (spec_.border == BorderStyle::Dialog) style |= WS_EX_DLGMODALFRAME;
+    if (spec_.stayOnTop) style |= WS_EX_TOPMOST;
+    return style;
+}
+
+void Form::show() {
+    if (visible()) {
+        ::BringWindowToTop(handle());
+        return;
+    }
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        if (spec_.position == FormPosition::ScreenCenter) CenterOnScreen(handle());
+    }
+    Raise(OnShow, *this);
+    if (this == application_.mainForm()) application_.showTaskbarButton();
+    ::ShowWindow(handle(), ShowCommandFor(spec_.state));
+}
+
+void Form::hide() {
+    if (!visible()) return;
+    Raise(OnHide, *this);
+    ::ShowWindow(handle(), SW_HIDE);
+}
+
+void Form::close() {
+    if (modal_) {
+        if (modalResult_ == 0) modalResult_ = IDCANCEL;
+        return;  // showModal raises OnClose as the display ends
+    }
+    Raise(OnClose, *this);
+    hide();
+    if (this == application_.mainForm()) application_.terminate();
+}
+
+int Form::showModal() {
+    std::vector<HWND> disabled;
+    for (Form* form : application_.forms()) {
+        if (form == this || !form->visible() || !::IsWindowEnabled(form->handle())) continue;
+        ::EnableWindow(form->handle(), FALSE);
+        disabled.push_back(form->handle());
+    }
+    const HWND active = ::GetActiveWindow();
+    modal_ = true;
+    modalResult_ = 0;
+    show();
+    while (modalResult_ == 0) {
+        if (!application_.handleNextMessage()) {
+            ::PostQuitMessage(0);  // the outer loop must end too
+            break;
+        }
+    }
+    Raise(OnClose, *this);
+    for (HWND window : disabled) ::EnableWindow(window, TRUE);
+    hide();
+    modal_ = false;
+    if (active) ::SetActiveWindow(active);
+    return modalResult_;
+}
+
+bool Form::visible() const { return handle() && ::IsWindowVisible(handle()); }
+
+std::wstring Form::caption() const {
+    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(handle())) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        ::GetWindowTextW(handle(), text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+void Form::setCaption(const std::wstring& caption) { ::SetWindowTextW(handle(), caption.c_str()); }
+
+int Form::clientWidth() const {
+    RECT client{};
+    ::GetClientRect(handle(), &client);
+    return client.right;
+}
+
+int Form::clientHeight() const {
+    RECT client{};
+    ::GetClientRect(handle(), &client);
+    return client.bottom;
+}
+
+void Form::setClientSize(int width, int height) {
+    RECT outer{0, 0, width, height};
+    ::AdjustWindowRectEx(&outer, static_cast<DWORD>(::GetWindowLongPtrW(handle(), GWL_STYLE)),
+                         FALSE, static_cast<DWORD>(::GetWindowLongPtrW(handle(), GWL_EXSTYLE)));
+    ::SetWindowPos(handle(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+RECT Form::bounds() const {
+    RECT bounds{};
+    ::GetWindowRect(handle(), &bounds);
+    return bounds;
+}
+
+void Form::setBounds(int left, int top, int width, int height) {
+    ::SetWindowPos(handle(), nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Form::setBorderStyle(BorderStyle border) {
+    spec_.border = border;
+    const auto kept = static_cast<DWORD>(::GetWindowLongPtrW(handle(), GWL_STYLE)) &
+                      (WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE);
+    ::SetWindowLongPtrW(handle(), GWL_STYLE, windowStyle() | kept);
+    ::SetWindowLongPtrW(handle(), GWL_EXSTYLE, windowExtendedStyle());
+    ::SetWindowPos(handle(), nullptr, 0, 0, 0, 0,
+                   SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+WindowState Form::windowState() const {
+    if (!visible()) return spec_.state;
+    if (::IsIconic(handle())) return WindowState::Minimized;
+    if (::IsZoomed(handle())) return WindowState::Maximized;
+    return WindowState::Normal;
+}
+
+void Form::setWindowState(WindowState state) {
+    spec_.state = state;
+    if (visible()) ::ShowWindow(handle(), ShowCommandFor(state));
+}
+
+void Form::setStayOnTop(bool stayOnTop) {
+    spec_.stayOnTop = stayOnTop;
+    ::SetWindowPos(handle(), stayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+Control* Form::controlOf(HWND window) const {
+    if (!window) return nullptr;
+    auto found = std::find_if(controls_.begin(), controls_.end(), [window](const Control* control) {
+        return control->handle() == window;
+    });
+    return found == controls_.end() ? nullptr : *found;
+}
+
+void Form::forget(Control& control) { std::erase(controls_, &control); }
+
+Button* Form::findButton(bool ControlProps::*role) const {
+    for (Control* control : controls_)
+        if (control->props().*role)
+            if (auto* button = dynamic_cast<Button*>(control)) return button;
+    return nullptr;
+}
+
+HWND Form::firstTabStop() const { return ::GetNextDlgTabItem(handle(), nullptr, FALSE); }
+
+bool Form::handleDialogKey(MSG& message) {
+    const bool enter = message.message == WM_KEYDOWN && message.wParam == VK_RETURN;
+    const bool escape = message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE;
+    if (enter || escape) {
+        const HWND focus = ::GetFocus();
+        const auto wants = ::SendMessageW(focus, WM_GETDLGCODE, message.wParam,
+                                          reinterpret_cast<LPARAM>(&message));
+        if (focus && (wants & (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE))) return false;
+        Button* target = nullptr;
+        if (enter) target = dynamic_cast<Button*>(controlOf(focus));
+        if (!target)
+            target = findButton(enter ? &ControlProps::isDefault : &ControlProps::isCancel);
+        if (target && target->visible() && target->enabled()) {
+            target->click();
+            return true;
+        }
+    }
+    return ::IsDialogMessageW(handle(), &message);
+}
+
+bool Form::paintBackground(HDC dc) {
+    RECT client{};
+    ::GetClientRect(handle(), &client);
+    ::FillRect(dc, &client, background_);
+    return true;
+}
+
+LRESULT Form::controlColors(HDC dc, HWND window) {
+    const Control* control = controlOf(window);
+    ::SetTextColor(dc, control ? control->textColor() : ResolveColor(spec_.font.color));
+    ::SetBkColor(dc, color());
+    ::SetBkMode(dc, TRANSPARENT);
+    return reinterpret_cast<LRESULT>(background_);
+}
+
+LRESULT Form::handleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+        case WM_COMMAND:
+            if (Control* control = controlOf(reinterpret_cast<HWND>(lparam))) {
+                control->notify(HIWORD(wparam));
+                return 0;
+            }
+            break;
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN:
+            return controlColors(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam));
+        case WM_ERASEBKGND:
+            return paintBackground(reinterpret_cast<HDC>(wparam));
+        case WM_SETCURSOR: {
+            const Control* control = controlOf(reinterpret_cast<HWND>(wparam));
+            if (control && control->props().cursor == Cursor::HandPoint &&
+                LOWORD(lparam) == HTCLIENT) {
+                ::SetCursor(::LoadCursorW(nullptr, MAKEINTRESOURCEW(32649)));  // IDC_HAND
+                return TRUE;
+            }
+            break;
+        }
+        case WM_ACTIVATE:
+            if (LOWORD(wparam) == WA_INACTIVE) {
+                const HWND focus = ::GetFocus();
+                if (focus && ::IsChild(handle(), focus)) lastFocus_ = focus;
+            } else if (!HIWORD(wparam)) {
+                const bool keep = lastFocus_ && ::IsWindow(lastFocus_) &&
+                                  ::IsWindowVisible(lastFocus_) && ::IsWindowEnabled(lastFocus_);
+                const HWND target = keep ? lastFocus_ : firstTabStop();
+                ::SetFocus(target ? target : handle());
+            }
+            return 0;
+        case DM_GETDEFID:
+            if (const Button* button = findButton(&ControlProps::isDefault))
+                return MAKELRESULT(::GetDlgCtrlID(button->handle()), DC_HASDEFID);
+            return 0;
+        case WM_CLOSE:
+            close();
+            return 0;
+    }
+    return ::DefWindowProcW(handle(), message, wparam, lparam);
+}
+
+}  // namespace ui

@@ -1,0 +1,128 @@
+// The form base: a top-level window made from a description of the window and a table
+// of controls. Behaviour lives in event handlers the derived form assigns.
+//
+// A derived form declares its controls as members, passes their table to create() at
+// the end of its constructor, and calls hide() in its destructor when its OnHide
+// handler must still run: the base cannot call into a destroyed derived form.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/application.h"
+#include "ui/color.h"
+#include "ui/component.h"
+#include "ui/control.h"
+#include "ui/font.h"
+#include "ui/handles.h"
+
+namespace ui {
+
+class Button;
+
+enum class BorderStyle { None, Single, Dialog, Sizeable };
+enum class FormPosition { Designed, ScreenCenter };
+enum class WindowState { Normal, Minimized, Maximized };
+
+struct BorderIcons {
+    bool systemMenu = true;
+    bool minimize = true;
+    bool maximize = true;
+};
+
+struct FormSpec {
+    std::string name;
+    std::wstring caption;
+    Place place;  // left and top are used when placed as designed
+    int clientWidth = 0;
+    int clientHeight = 0;
+    BorderStyle border = BorderStyle::Sizeable;
+    BorderIcons icons;
+    FormPosition position = FormPosition::Designed;
+    WindowState state = WindowState::Normal;
+    bool stayOnTop = false;
+    COLORREF color = kButtonFace;
+    FontSpec font;
+};
+
+class Form : public Component {
+  public:
+    Form(Application& application, FormSpec spec);
+    ~Form() override;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    Application& application() const { return application_; }
+    HWND handle() const { return window_.get(); }
+
+    void show();
+    void hide();
+    // Raises OnClose and hides the form; closing the main form ends the program and
+    // closing a modal form ends its modal display.
+    void close();
+    // Shows the form with the other forms disabled until it closes; the modal result.
+    int showModal();
+    bool visible() const;
+    int modalResult() const { return modalResult_; }
+    void setModalResult(int result) { modalResult_ = result; }
+
+    std::wstring caption() const;
+    void setCaption(const std::wstring& caption);
+    int clientWidth() const;
+    int clientHeight() const;
+    void setClientSize(int width, int height);
+    RECT bounds() const;
+    void setBounds(int left, int top, int width, int height);
+    BorderStyle borderStyle() const { return spec_.border; }
+    void setBorderStyle(BorderStyle border);
+    WindowState windowState() const;
+    void setWindowState(WindowState state);
+    FormPosition position() const { return spec_.position; }
+    void setPosition(FormPosition position) { spec_.position = position; }
+    void setStayOnTop(bool stayOnTop);
+    COLORREF color() const { return ResolveColor(spec_.color); }
+    const FontSpec& font() const { return spec_.font; }
+    HFONT fontHandle() const { return font_.get(); }
+
+    Event OnCreate, OnShow, OnHide, OnClose;
+
+    // Enter, Esc and the dialog keys for this form; true when the message was used.
+    bool handleDialogKey(MSG& message);
+    Control* controlOf(HWND window) const;
+    void forget(Control& control);
+
+    // Used by the window procedure.
+    void attachWindow(HWND window) { window_.reset(window); }
+    void detachWindow() { window_.release(); }
+    LRESULT handleMessage(UINT message, WPARAM wparam, LPARAM lparam);
+
+  protected:
+    // Makes the window and its controls, then raises OnCreate.
+    void create(const std::vector<ControlSpec>& controls);
+
+  private:
+    void createChildren(const std::vector<ControlSpec>& controls, Control* parent, HWND window);
+    Button* findButton(bool ControlProps::*role) const;
+    HWND firstTabStop() const;
+    bool paintBackground(HDC dc);
+    LRESULT controlColors(HDC dc, HWND control);
+    DWORD windowStyle() const;
+    DWORD windowExtendedStyle() const;
+
+    Application& application_;
+    FormSpec spec_;
+    OwnedWindow window_;
+    OwnedFont font_;
+    OwnedBrush ownBrush_;
+    HBRUSH background_ = nullptr;
+    std::vector<Control*> controls_;
+    HWND lastFocus_ = nullptr;
+    bool shownBefore_ = false;
+    bool modal_ = false;
+    int modalResult_ = 0;
+    int nextId_ = 100;
+};
+
+}  // namespace ui

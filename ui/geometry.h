@@ -1,0 +1,17 @@
+// Placing windows: centring on the screen and scaling designed sizes to the display.
+#pragma once
+
+#include <windows.h>
+
+namespace ui {
+
+// The rectangle of a window of `width` x `height` centred on the primary screen.
+RECT CenteredOnScreen(int width, int height);
+
+// Moves a top-level window to the centre of the screen, keeping its size.
+void CenterOnScreen(HWND window);
+
+// Forms are designed at 96 dots per inch.
+int ScaleToScreen(int designed);
+
+}  // namespace ui

@@ -1,0 +1,58 @@
+// A system seam for tests: it records what the code asked of the system and answers
+// with values the test sets, so that nothing blocks and nothing leaves the process.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "ui/system.h"
+
+namespace ui {
+
+struct MessageBoxCall {
+    HWND owner;
+    std::wstring text;
+    std::wstring caption;
+    UINT flags;
+};
+
+struct ShellOpenCall {
+    HWND owner;
+    std::wstring address;
+};
+
+class RecordingSystem final : public System {
+  public:
+    // Answers; tests change them before the code under test runs.
+    int messageBoxAnswer = IDOK;
+    std::optional<std::wstring> folderAnswer;
+    std::function<OwnedModule(const std::wstring&)> libraryLoader;
+    std::wstring commandLineText;
+    std::wstring executable;
+    std::wstring temporary = L"C:\\temp\\";
+    std::wstring windows = L"C:\\windows";
+    std::wstring system = L"C:\\windows\\system32";
+    // Runs while a message box is "open", as a user would act meanwhile.
+    std::function<void(const MessageBoxCall&)> onMessageBox;
+
+    // What was asked.
+    std::vector<MessageBoxCall> messageBoxes;
+    std::vector<ShellOpenCall> shellOpens;
+    std::vector<FolderRequest> folderRequests;
+    std::vector<std::wstring> loadedLibraries;
+    int endRequests = 0;
+
+    int messageBox(HWND owner, const std::wstring& text, const std::wstring& caption,
+                   UINT flags) override;
+    void shellOpen(HWND owner, const std::wstring& address) override;
+    std::optional<std::wstring> browseForFolder(const FolderRequest& request) override;
+    OwnedModule loadLibrary(const std::wstring& path) override;
+    void requestEnd() override { ++endRequests; }
+    std::wstring commandLine() override { return commandLineText; }
+    std::wstring executablePath() override { return executable; }
+    std::wstring temporaryDirectory() override { return temporary; }
+    std::wstring windowsDirectory() override { return windows; }
+    std::wstring systemDirectory() override { return system; }
+};
+
+}  // namespace ui

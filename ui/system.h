@@ -1,0 +1,47 @@
+// The edges of the system that would block a test or leave the process. Programs use
+// Win32System; tests put a RecordingSystem in its place. Windows, drawing, the registry
+// and files are not behind this seam: tests use the real ones.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+#include "ui/handles.h"
+
+namespace ui {
+
+// What the folder-browse dialog is asked: its owner, the line above the tree and the
+// folder to pre-select when it names an existing directory.
+struct FolderRequest {
+    HWND owner = nullptr;
+    std::wstring text;
+    std::wstring startFolder;
+};
+
+class System {
+  public:
+    virtual ~System() = default;
+
+    // Returns the button pressed (IDOK, IDCANCEL, ...).
+    virtual int messageBox(HWND owner, const std::wstring& text, const std::wstring& caption,
+                           UINT flags) = 0;
+    // Hands an address to its default handler; the outcome is not reported.
+    virtual void shellOpen(HWND owner, const std::wstring& address) = 0;
+    // The chosen folder's file-system path, or nothing when the dialog was cancelled.
+    virtual std::optional<std::wstring> browseForFolder(const FolderRequest& request) = 0;
+    virtual OwnedModule loadLibrary(const std::wstring& path) = 0;
+    // Asks the message loop to end (a quit message).
+    virtual void requestEnd() = 0;
+
+    virtual std::wstring commandLine() = 0;
+    virtual std::wstring executablePath() = 0;
+    // Directories as the system reports them: the temporary one with its trailing
+    // backslash, the others without one unless they are a drive root.
+    virtual std::wstring temporaryDirectory() = 0;
+    virtual std::wstring windowsDirectory() = 0;
+    virtual std::wstring systemDirectory() = 0;
+};
+
+}  // namespace ui

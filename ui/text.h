@@ -1,0 +1,13 @@
+// Conversions between the system's ANSI code page, in which package texts are stored,
+// and the wide strings the windows use.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ui {
+
+std::wstring WidenAnsi(std::string_view text);
+std::string NarrowAnsi(std::wstring_view text);
+
+}  // namespace ui

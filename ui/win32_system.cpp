@@ -1,0 +1,71 @@
+#include "ui/win32_system.h"
+
+#include <shellapi.h>
+
+#include "ui/folder_picker.h"
+
+namespace ui {
+namespace {
+
+// The Get...Directory calls answer with the size they need, NUL included, when the
+// buffer is too small, and with the length they wrote otherwise.
+template <typename Call>
+std::wstring QueryDirectory(Call call) {
+    std::wstring text(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = call(text.data(), static_cast<UINT>(text.size()));
+        if (length == 0) return {};
+        if (length < text.size()) {
+            text.resize(length);
+            return text;
+        }
+        text.resize(length);
+    }
+}
+
+}  // namespace
+
+int Win32System::messageBox(HWND owner, const std::wstring& text, const std::wstring& caption,
+                            UINT flags) {
+    return ::MessageBoxW(owner, text.c_str(), caption.c_str(), flags);
+}
+
+void Win32System::shellOpen(HWND owner, const std::wstring& address) {
+    ::ShellExecuteW(owner, nullptr, address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+std::optional<std::wstring> Win32System::browseForFolder(const FolderRequest& request) {
+    return BrowseForFolder(request);
+}
+
+OwnedModule Win32System::loadLibrary(const std::wstring& path) {
+    return OwnedModule(::LoadLibraryW(path.c_str()));
+}
+
+void Win32System::requestEnd() { ::PostQuitMessage(0); }
+
+std::wstring Win32System::commandLine() { return ::GetCommandLineW(); }
+
+std::wstring Win32System::executablePath() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0) return {};
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+std::wstring Win32System::temporaryDirectory() {
+    return QueryDirectory([](wchar_t* buffer, UINT size) { return ::GetTempPathW(size, buffer); });
+}
+
+std::wstring Win32System::windowsDirectory() { return QueryDirectory(::GetWindowsDirectoryW); }
+
+std::wstring Win32System::systemDirectory() { return QueryDirectory(::GetSystemDirectoryW); }
+
+}  // namespace ui

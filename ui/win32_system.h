@@ -1,0 +1,23 @@
+// The system seam over the real Win32 calls.
+#pragma once
+
+#include "ui/system.h"
+
+namespace ui {
+
+class Win32System final : public System {
+  public:
+    int messageBox(HWND owner, const std::wstring& text, const std::wstring& caption,
+                   UINT flags) override;
+    void shellOpen(HWND owner, const std::wstring& address) override;
+    std::optional<std::wstring> browseForFolder(const FolderRequest& request) override;
+    OwnedModule loadLibrary(const std::wstring& path) override;
+    void requestEnd() override;
+    std::wstring commandLine() override;
+    std::wstring executablePath() override;
+    std::wstring temporaryDirectory() override;
+    std::wstring windowsDirectory() override;
+    std::wstring systemDirectory() override;
+};
+
+}  // namespace ui
