@@ -53,6 +53,22 @@ class MemorySource final : public ByteSource {
   std::span<const std::uint8_t> bytes_;
 };
 
+// A range of another source, seen as a source of its own (the saver file inside an
+// installer). The range must lie inside `inner`, which must outlive the slice.
+class SliceSource final : public ByteSource {
+ public:
+  SliceSource(const ByteSource& inner, Block range) : inner_(inner), range_(range) {}
+  std::uint64_t size() const override { return range_.size; }
+
+ private:
+  Status readInside(std::uint64_t offset, std::span<std::uint8_t> out,
+                    std::string_view what) const override {
+    return inner_.read(range_.offset + offset, out, what);
+  }
+  const ByteSource& inner_;
+  Block range_;
+};
+
 // A file opened for reading; its size is taken once when it is opened.
 class FileSource final : public ByteSource {
  public:

@@ -262,6 +262,31 @@ bool soundIsPlayed(const SaverTrailer& trailer) {
   return trailer.SoundSize != 0 && !trailer.Mute && isPlayedSoundExtension(trailer.SoundExt);
 }
 
+Result<SaverIndex> indexSaverFile(const ByteSource& file) {
+  SaverIndex index;
+  auto header = readSaverHeader(file);
+  if (!header) return header.error();
+  index.header = std::move(header.value());
+  auto dir = saverDirectoryOffset(index.header);
+  if (!dir) return dir.error();
+  index.directoryOffset = *dir;
+  auto entries = readSaverDirectory(file, index.header);
+  if (!entries) return entries.error();
+  index.entries = std::move(entries.value());
+  for (std::size_t i = 0; i < index.entries.size(); ++i) {
+    auto block = locatePicture(index.header, index.entries[i], i);
+    if (!block) return block.error();
+    index.pictures.push_back(*block);
+  }
+  auto background = locateBackground(index.header);
+  if (!background) return background.error();
+  index.background = *background;
+  auto sound = locateSound(index.header);
+  if (!sound) return sound.error();
+  index.sound = *sound;
+  return index;
+}
+
 // ---- Writing ----------------------------------------------------------------------
 
 BlockInput memoryBlock(std::string ext, std::vector<std::uint8_t> bytes) {

@@ -102,6 +102,18 @@ Result<std::optional<Block>> locateSound(const SaverHeader& header);
 // SoundSize not 0, Mute off and SoundExt one of ".mid", ".mp3", ".wav".
 bool soundIsPlayed(const SaverTrailer& trailer);
 
+// All the reading steps at once: header, directory and the position of every block,
+// each checked to lie inside the file. What `setup`'s tool demands of a saver file.
+struct SaverIndex {
+  SaverHeader header;
+  std::uint64_t directoryOffset = 0;
+  std::vector<ImageEntry> entries;
+  std::vector<Block> pictures;
+  std::optional<Block> background;
+  std::optional<Block> sound;
+};
+Result<SaverIndex> indexSaverFile(const ByteSource& file);
+
 // ---- Writing --------------------------------------------------------------------
 
 // One block to append: its extension, its length, and how to open it when its turn
