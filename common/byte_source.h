@@ -45,6 +45,7 @@ class ByteSource {
 class MemorySource final : public ByteSource {
  public:
   explicit MemorySource(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+  explicit MemorySource(std::vector<std::uint8_t>&&) = delete;  // would dangle
   std::uint64_t size() const override { return bytes_.size(); }
 
  private:
