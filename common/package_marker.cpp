@@ -1,5 +1,7 @@
 #include "common/package_marker.h"
 
+#include <string>
+
 namespace glimmer {
 
 bool isPackageMarker(std::span<const std::uint8_t> bytes) {
@@ -25,6 +27,16 @@ Status checkPackageMarker(const ByteSource& file) {
   if (!isPackageMarker(marker))
     return makeError(ErrorKind::NotAPackage, size - kMarkerSize, "marker");
   return {};
+}
+
+Status readPackageTail(const ByteSource& file, std::span<std::uint8_t> trailer,
+                       const char* what) {
+  if (Status s = checkPackageMarker(file); !s) return s;
+  const std::uint64_t tail = trailer.size() + kMarkerSize;
+  if (file.size() < tail)
+    return makeError(ErrorKind::TooShort, 0, what,
+                     "file of " + std::to_string(file.size()) + " bytes");
+  return file.read(file.size() - tail, trailer, what);
 }
 
 }  // namespace glimmer

@@ -142,16 +142,11 @@ Result<ImageEntryBytes> encodeImageEntry(const ImageEntry& e) {
 // ---- Reading ----------------------------------------------------------------------
 
 Result<SaverHeader> readSaverHeader(const ByteSource& file) {
-  const std::uint64_t size = file.size();
-  if (Status s = checkPackageMarker(file); !s) return s.error();
-  if (size < kSaverTailSize)
-    return makeError(ErrorKind::TooShort, 0, "trailer",
-                     "file of " + std::to_string(size) + " bytes");
-  SaverHeader header;
-  header.fileSize = size;
-  header.trailerOffset = size - kSaverTailSize;
   SaverTrailerBytes bytes{};
-  if (Status s = file.read(header.trailerOffset, bytes, "trailer"); !s) return s.error();
+  if (Status s = readPackageTail(file, bytes, "trailer"); !s) return s.error();
+  SaverHeader header;
+  header.fileSize = file.size();
+  header.trailerOffset = file.size() - kSaverTailSize;
   auto trailer = decodeSaverTrailer(bytes, header.trailerOffset);
   if (!trailer) return trailer.error();
   header.trailer = std::move(trailer.value());
@@ -231,31 +226,35 @@ Result<Block> locatePicture(const SaverHeader& header, const ImageEntry& entry,
                      entryAt, what);
 }
 
-Result<std::optional<Block>> locateBackground(const SaverHeader& header) {
-  const SaverTrailer& t = header.trailer;
-  if (t.BackgroundSize == 0) return std::optional<Block>{};
+namespace {
+
+// A block counted from Dir that may be absent (size 0): the background or the sound.
+Result<std::optional<Block>> optionalBlock(const SaverHeader& header, std::uint64_t fromDir,
+                                           std::int32_t size, std::size_t fieldAt,
+                                           const char* what) {
+  if (size == 0) return std::optional<Block>{};
   auto dir = saverDirectoryOffset(header);
   if (!dir) return dir.error();
-  auto block = blockInside(header,
-                           Block{*dir + static_cast<std::uint64_t>(t.BackgroundOffset),
-                                 static_cast<std::uint64_t>(t.BackgroundSize)},
-                           header.trailerOffset + trailer_at::BackgroundOffset, "background");
+  auto block = blockInside(header, Block{*dir + fromDir, static_cast<std::uint64_t>(size)},
+                           header.trailerOffset + fieldAt, what);
   if (!block) return block.error();
   return std::optional<Block>{*block};
 }
 
+}  // namespace
+
+Result<std::optional<Block>> locateBackground(const SaverHeader& header) {
+  const SaverTrailer& t = header.trailer;
+  return optionalBlock(header, static_cast<std::uint64_t>(t.BackgroundOffset), t.BackgroundSize,
+                       trailer_at::BackgroundSize, "background");
+}
+
 Result<std::optional<Block>> locateSound(const SaverHeader& header) {
   const SaverTrailer& t = header.trailer;
-  if (t.SoundSize == 0) return std::optional<Block>{};
-  auto dir = saverDirectoryOffset(header);
-  if (!dir) return dir.error();
-  auto block = blockInside(header,
-                           Block{*dir + static_cast<std::uint64_t>(t.BackgroundOffset) +
-                                     static_cast<std::uint64_t>(t.BackgroundSize),
-                                 static_cast<std::uint64_t>(t.SoundSize)},
-                           header.trailerOffset + trailer_at::SoundSize, "sound");
-  if (!block) return block.error();
-  return std::optional<Block>{*block};
+  return optionalBlock(header,
+                       static_cast<std::uint64_t>(t.BackgroundOffset) +
+                           static_cast<std::uint64_t>(t.BackgroundSize),
+                       t.SoundSize, trailer_at::SoundSize, "sound");
 }
 
 bool soundIsPlayed(const SaverTrailer& trailer) {

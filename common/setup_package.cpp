@@ -47,16 +47,11 @@ Result<SetupTrailerBytes> encodeSetupTrailer(const SetupTrailer& t) {
 }
 
 Result<SetupHeader> readSetupHeader(const ByteSource& file) {
-  const std::uint64_t size = file.size();
-  if (Status s = checkPackageMarker(file); !s) return s.error();
-  if (size < kSetupTailSize)
-    return makeError(ErrorKind::TooShort, 0, "setup trailer",
-                     "file of " + std::to_string(size) + " bytes");
-  SetupHeader header;
-  header.fileSize = size;
-  header.trailerOffset = size - kSetupTailSize;
   SetupTrailerBytes bytes{};
-  if (Status s = file.read(header.trailerOffset, bytes, "setup trailer"); !s) return s.error();
+  if (Status s = readPackageTail(file, bytes, "setup trailer"); !s) return s.error();
+  SetupHeader header;
+  header.fileSize = file.size();
+  header.trailerOffset = file.size() - kSetupTailSize;
   auto trailer = decodeSetupTrailer(bytes, header.trailerOffset);
   if (!trailer) return trailer.error();
   header.trailer = std::move(trailer.value());

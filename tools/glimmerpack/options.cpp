@@ -76,6 +76,14 @@ Handler pathOption(std::filesystem::path& target) {
   };
 }
 
+// A path option whose presence is required: `seen` records it.
+Handler requiredPathOption(std::filesystem::path& target, bool& seen) {
+  return [&target, &seen](const std::string& option, ArgReader& reader, std::string& error) {
+    seen = true;
+    return pathOption(target)(option, reader, error);
+  };
+}
+
 Handler optionalPathOption(std::optional<std::filesystem::path>& target) {
   return [&target](const std::string& option, ArgReader& reader, std::string& error) {
     std::string value;
@@ -149,11 +157,7 @@ ParseOutcome parseSaver(const std::vector<std::string>& args) {
       {"--sound", optionalPathOption(o.sound)},
       {"--codepage", codePageOption(o.codePage)},
   };
-  options["-o"] = options["--output"] = [&](const std::string& option, ArgReader& reader,
-                                            std::string& err) {
-    hasOutput = true;
-    return pathOption(o.output)(option, reader, err);
-  };
+  options["-o"] = options["--output"] = requiredPathOption(o.output, hasOutput);
   options["--title"] = [&](const std::string& option, ArgReader& reader, std::string& err) {
     hasTitle = true;
     return reader.takeValue(option, o.title, err);
@@ -199,15 +203,8 @@ ParseOutcome parseSetup(const std::vector<std::string>& args) {
       {"--title", optionalTextOption(o.title)},
       {"--codepage", codePageOption(o.codePage)},
   };
-  options["-o"] = options["--output"] = [&](const std::string& option, ArgReader& reader,
-                                            std::string& err) {
-    hasOutput = true;
-    return pathOption(o.output)(option, reader, err);
-  };
-  options["--saver"] = [&](const std::string& option, ArgReader& reader, std::string& err) {
-    hasSaver = true;
-    return pathOption(o.saver)(option, reader, err);
-  };
+  options["-o"] = options["--output"] = requiredPathOption(o.output, hasOutput);
+  options["--saver"] = requiredPathOption(o.saver, hasSaver);
   ArgReader reader(args, 1);
   auto positional = [](const std::string& arg, std::string& err) {
     err = "setup: unexpected argument " + arg;
