@@ -7,22 +7,22 @@
 
 namespace glimmer {
 std::optional<PictureType> pictureTypeFromExtension(std::string_view ext) {
-  static constexpr std::array<std::pair<std::string_view, PictureType>, 7> kTypes{{
-      {".bmp", PictureType::Bitmap},
-      {".ico", PictureType::Icon},
-      {".wmf", PictureType::Metafile},
-      {".emf", PictureType::EnhancedMetafile},
-      {".jpg", PictureType::Jpeg},
-      {".jpeg", PictureType::Jpeg},
-      {".gif", PictureType::Gif},
-  }};
-  for (const auto& [name, type] : kTypes)
-    if (glimmer::equalsIgnoringAsciiCase(ext, name)) return type;
-  return std::nullopt;
+    static constexpr std::array<std::pair<std::string_view, PictureType>, 7> kTypes{{
+        {".bmp", PictureType::Bitmap},
+        {".ico", PictureType::Icon},
+        {".wmf", PictureType::Metafile},
+        {".emf", PictureType::EnhancedMetafile},
+        {".jpg", PictureType::Jpeg},
+        {".jpeg", PictureType::Jpeg},
+        {".gif", PictureType::Gif},
+    }};
+    for (const auto& [name, type] : kTypes)
+        if (glimmer::equalsIgnoringAsciiCase(ext, name)) return type;
+    return std::nullopt;
 }
 
 bool isPlayedSoundExtension(std::string_view ext) {
-  return ext == ".mid" || ext == ".mp3" || ext == ".wav";
+    return ext == ".mid" || ext == ".mp3" || ext == ".wav";
 }
 
 }  // namespace glimmer

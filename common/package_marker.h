@@ -26,7 +26,6 @@ Status checkPackageMarker(const ByteSource& file);
 // Step 1 of both readers: the marker test, then the trailer that sits right before the
 // marker, read into `trailer` (its size is the trailer's width). A file too short for
 // trailer and marker is TooShort.
-Status readPackageTail(const ByteSource& file, std::span<std::uint8_t> trailer,
-                       const char* what);
+Status readPackageTail(const ByteSource& file, std::span<std::uint8_t> trailer, const char* what);
 
 }  // namespace glimmer

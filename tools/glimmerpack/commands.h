@@ -19,8 +19,8 @@ inline constexpr int kExitUsage = 2;   // the command line itself is wrong
 // What a run needs from outside: where the tool's own executable lies (for the
 // default bare images) and whether stderr shows a progress line.
 struct ToolEnv {
-  std::filesystem::path exeDir;
-  bool progress = false;
+    std::filesystem::path exeDir;
+    bool progress = false;
 };
 
 // The default bare images, relative to the tool's own folder (see CMakeLists.txt).

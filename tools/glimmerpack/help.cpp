@@ -3,7 +3,8 @@
 namespace glimmerpack {
 namespace {
 
-constexpr const char* kOverview = R"(glimmerpack - compose Glimmerbox screen savers and their installers
+constexpr const char* kOverview =
+    R"(glimmerpack - compose Glimmerbox screen savers and their installers
 
 Usage:
   glimmerpack saver -o OUT.scr --title T [options] PICTURE...
@@ -75,10 +76,10 @@ and prints one line "fault: ..." on stderr per fault found; exits 1 if any.
 }  // namespace
 
 std::string helpText(const std::string& topic) {
-  if (topic == "saver") return kSaver;
-  if (topic == "setup") return kSetup;
-  if (topic == "inspect") return kInspect;
-  return kOverview;
+    if (topic == "saver") return kSaver;
+    if (topic == "setup") return kSetup;
+    if (topic == "inspect") return kInspect;
+    return kOverview;
 }
 
 }  // namespace glimmerpack

@@ -8,9 +8,9 @@
 #include "tools/glimmerpack/progress.h"
 
 int main(int argc, char** argv) {
-  glimmerpack::ToolEnv env;
-  env.exeDir = glimmerpack::ownExecutable().parent_path();
-  env.progress = glimmerpack::stderrIsTerminal();
-  const std::vector<std::string> args = glimmerpack::utf8Arguments(argc, argv);
-  return glimmerpack::runGlimmerpack(args, env, std::cout, std::cerr);
+    glimmerpack::ToolEnv env;
+    env.exeDir = glimmerpack::ownExecutable().parent_path();
+    env.progress = glimmerpack::stderrIsTerminal();
+    const std::vector<std::string> args = glimmerpack::utf8Arguments(argc, argv);
+    return glimmerpack::runGlimmerpack(args, env, std::cout, std::cerr);
 }

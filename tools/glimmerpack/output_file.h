@@ -12,24 +12,24 @@
 namespace glimmerpack {
 
 class OutputFile {
- public:
-  static glimmer::Result<std::unique_ptr<OutputFile>> create(const std::filesystem::path& target);
-  ~OutputFile();
-  OutputFile(const OutputFile&) = delete;
-  OutputFile& operator=(const OutputFile&) = delete;
+  public:
+    static glimmer::Result<std::unique_ptr<OutputFile>> create(const std::filesystem::path& target);
+    ~OutputFile();
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
 
-  glimmer::ByteSink& sink() { return *sink_; }
-  glimmer::Status commit();
-  const std::filesystem::path& temporaryPath() const { return temporary_; }
+    glimmer::ByteSink& sink() { return *sink_; }
+    glimmer::Status commit();
+    const std::filesystem::path& temporaryPath() const { return temporary_; }
 
- private:
-  OutputFile(std::filesystem::path target, std::filesystem::path temporary,
-             std::unique_ptr<glimmer::FileSink> sink)
-      : target_(std::move(target)), temporary_(std::move(temporary)), sink_(std::move(sink)) {}
-  std::filesystem::path target_;
-  std::filesystem::path temporary_;
-  std::unique_ptr<glimmer::FileSink> sink_;
-  bool committed_ = false;
+  private:
+    OutputFile(std::filesystem::path target, std::filesystem::path temporary,
+               std::unique_ptr<glimmer::FileSink> sink)
+        : target_(std::move(target)), temporary_(std::move(temporary)), sink_(std::move(sink)) {}
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;
+    std::unique_ptr<glimmer::FileSink> sink_;
+    bool committed_ = false;
 };
 
 }  // namespace glimmerpack

@@ -27,8 +27,7 @@ std::optional<std::string> fieldText(std::string_view text, const char* field, s
 
 // The trailer settings of a saver: texts converted (the description's LF line breaks
 // as CR LF), seconds, colours and booleans. Sizes and extensions are the writer's.
-std::optional<glimmer::SaverTrailer> saverSettings(const SaverOptions& options,
-                                                   std::string& error);
+std::optional<glimmer::SaverTrailer> saverSettings(const SaverOptions& options, std::string& error);
 
 enum class BlockKind { Picture, Background, Sound };
 
@@ -40,11 +39,9 @@ std::optional<std::string> blockExtension(const std::filesystem::path& file, Blo
 // The installer's SaverFileName from UTF-8: a bare Windows file name ending in
 // ".scr" (no directory, drive, "." or "..", no characters Windows forbids, no
 // trailing dot or space, no device name), in `page`, at most 256 bytes.
-std::optional<std::string> saverFileName(std::string_view name, CodePage page,
-                                         std::string& error);
+std::optional<std::string> saverFileName(std::string_view name, CodePage page, std::string& error);
 
 // The rules above on a name's bytes, without conversion; the fault, if any.
 std::optional<std::string> fileNameFault(std::string_view name);
-
 
 }  // namespace glimmerpack

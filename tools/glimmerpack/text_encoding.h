@@ -12,9 +12,9 @@ namespace glimmerpack {
 // The ANSI code pages that texts can be stored in. Each maps one character to one
 // byte, so a field's limit in bytes is its limit in characters.
 enum class CodePage {
-  Windows1252,  // Western European, the default
-  Latin1,       // ISO-8859-1 (28591): U+0000..U+00FF one to one
-  Ascii,        // US-ASCII (20127): U+0000..U+007F
+    Windows1252,  // Western European, the default
+    Latin1,       // ISO-8859-1 (28591): U+0000..U+00FF one to one
+    Ascii,        // US-ASCII (20127): U+0000..U+007F
 };
 
 // "1252", "cp1252", "windows-1252", "28591", "iso-8859-1", "latin1", "20127",
@@ -25,8 +25,7 @@ const char* codePageName(CodePage page);
 // Converts UTF-8 text to bytes of `page`. On failure returns nothing and sets
 // `error` to a sentence naming the character ("U+4E2D at character 3 is not in
 // Windows-1252", "invalid UTF-8 at byte 5").
-std::optional<std::string> utf8ToCodePage(std::string_view utf8, CodePage page,
-                                          std::string& error);
+std::optional<std::string> utf8ToCodePage(std::string_view utf8, CodePage page, std::string& error);
 
 // Plain LF line breaks become CR LF; CR LF pairs stay as they are.
 std::string lfToCrLf(std::string_view text);
