@@ -1,8 +1,9 @@
 #include "tools/glimmerpack/own_path.h"
 
 #ifdef _WIN32
-#include <shellapi.h>
 #include <windows.h>
+// shellapi.h needs windows.h first.
+#include <shellapi.h>
 #endif
 
 namespace glimmerpack {
