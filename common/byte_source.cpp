@@ -9,33 +9,33 @@
 namespace glimmer {
 
 Status ByteSource::checkInside(Block block, std::string_view what) const {
-  std::uint64_t end = 0;
-  if (!checkedAdd(block.offset, block.size, end) || end > size())
-    return makeError(ErrorKind::TooShort, block.offset, std::string(what),
-                     std::to_string(block.size) + " bytes wanted, file has " +
-                         std::to_string(size()));
-  return {};
+    std::uint64_t end = 0;
+    if (!checkedAdd(block.offset, block.size, end) || end > size())
+        return makeError(
+            ErrorKind::TooShort, block.offset, std::string(what),
+            std::to_string(block.size) + " bytes wanted, file has " + std::to_string(size()));
+    return {};
 }
 
 Status ByteSource::read(std::uint64_t offset, std::span<std::uint8_t> out,
                         std::string_view what) const {
-  if (Status s = checkInside(Block{offset, out.size()}, what); !s) return s;
-  if (out.empty()) return {};
-  return readInside(offset, out, what);
+    if (Status s = checkInside(Block{offset, out.size()}, what); !s) return s;
+    if (out.empty()) return {};
+    return readInside(offset, out, what);
 }
 
 Status MemorySource::readInside(std::uint64_t offset, std::span<std::uint8_t> out,
                                 std::string_view) const {
-  std::memcpy(out.data(), bytes_.data() + offset, out.size());
-  return {};
+    std::memcpy(out.data(), bytes_.data() + offset, out.size());
+    return {};
 }
 
 std::FILE* openFile(const std::filesystem::path& path, const char* mode) {
 #ifdef _WIN32
-  std::wstring wmode(mode, mode + std::strlen(mode));
-  return _wfopen(path.c_str(), wmode.c_str());
+    std::wstring wmode(mode, mode + std::strlen(mode));
+    return _wfopen(path.c_str(), wmode.c_str());
 #else
-  return std::fopen(path.c_str(), mode);
+    return std::fopen(path.c_str(), mode);
 #endif
 }
 
@@ -43,104 +43,105 @@ namespace {
 
 bool seekTo(std::FILE* file, std::uint64_t offset, int whence) {
 #ifdef _WIN32
-  return _fseeki64(file, static_cast<long long>(offset), whence) == 0;
+    return _fseeki64(file, static_cast<long long>(offset), whence) == 0;
 #else
-  return fseeko(file, static_cast<off_t>(offset), whence) == 0;
+    return fseeko(file, static_cast<off_t>(offset), whence) == 0;
 #endif
 }
 
 long long tellPosition(std::FILE* file) {
 #ifdef _WIN32
-  return _ftelli64(file);
+    return _ftelli64(file);
 #else
-  return ftello(file);
+    return ftello(file);
 #endif
 }
 
 }  // namespace
 
 Result<std::unique_ptr<FileSource>> FileSource::open(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec))
-    return makeError(ErrorKind::Io, 0, path.string(), "is a directory");
-  std::FILE* file = openFile(path, "rb");
-  if (!file) return makeError(ErrorKind::Io, 0, path.string(), "cannot open for reading");
-  long long end = -1;
-  if (seekTo(file, 0, SEEK_END)) end = tellPosition(file);
-  if (end < 0) {
-    std::fclose(file);
-    return makeError(ErrorKind::Io, 0, path.string(), "cannot determine the size");
-  }
-  return std::unique_ptr<FileSource>(new FileSource(file, static_cast<std::uint64_t>(end)));
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        return makeError(ErrorKind::Io, 0, path.string(), "is a directory");
+    std::FILE* file = openFile(path, "rb");
+    if (!file) return makeError(ErrorKind::Io, 0, path.string(), "cannot open for reading");
+    long long end = -1;
+    if (seekTo(file, 0, SEEK_END)) end = tellPosition(file);
+    if (end < 0) {
+        std::fclose(file);
+        return makeError(ErrorKind::Io, 0, path.string(), "cannot determine the size");
+    }
+    return std::unique_ptr<FileSource>(new FileSource(file, static_cast<std::uint64_t>(end)));
 }
 
 FileSource::~FileSource() { std::fclose(file_); }
 
 Status FileSource::readInside(std::uint64_t offset, std::span<std::uint8_t> out,
                               std::string_view what) const {
-  if (!seekTo(file_, offset, SEEK_SET) ||
-      std::fread(out.data(), 1, out.size(), file_) != out.size())
-    return makeError(ErrorKind::Io, offset, std::string(what), "read failed");
-  return {};
+    if (!seekTo(file_, offset, SEEK_SET) ||
+        std::fread(out.data(), 1, out.size(), file_) != out.size())
+        return makeError(ErrorKind::Io, offset, std::string(what), "read failed");
+    return {};
 }
 
 Status MemorySink::write(std::span<const std::uint8_t> bytes) {
-  bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
-  return {};
+    bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+    return {};
 }
 
 Result<std::unique_ptr<FileSink>> FileSink::create(const std::filesystem::path& path) {
-  std::FILE* file = openFile(path, "wb");
-  if (!file) return makeError(ErrorKind::Io, 0, path.string(), "cannot create");
-  return std::unique_ptr<FileSink>(new FileSink(file));
+    std::FILE* file = openFile(path, "wb");
+    if (!file) return makeError(ErrorKind::Io, 0, path.string(), "cannot create");
+    return std::unique_ptr<FileSink>(new FileSink(file));
 }
 
 FileSink::~FileSink() {
-  if (file_) std::fclose(file_);
+    if (file_) std::fclose(file_);
 }
 
 Status FileSink::write(std::span<const std::uint8_t> bytes) {
-  if (!file_) return makeError(ErrorKind::Io, written_, "output", "already closed");
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
-    return makeError(ErrorKind::Io, written_, "output", "write failed (disk full?)");
-  written_ += bytes.size();
-  return {};
+    if (!file_) return makeError(ErrorKind::Io, written_, "output", "already closed");
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
+        return makeError(ErrorKind::Io, written_, "output", "write failed (disk full?)");
+    written_ += bytes.size();
+    return {};
 }
 
 Status FileSink::close() {
-  std::FILE* file = file_;
-  file_ = nullptr;
-  if (!file) return {};
-  bool flushed = std::fflush(file) == 0;
-  bool closed = std::fclose(file) == 0;
-  if (!flushed || !closed)
-    return makeError(ErrorKind::Io, written_, "output", "flush failed (disk full?)");
-  return {};
+    std::FILE* file = file_;
+    file_ = nullptr;
+    if (!file) return {};
+    bool flushed = std::fflush(file) == 0;
+    bool closed = std::fclose(file) == 0;
+    if (!flushed || !closed)
+        return makeError(ErrorKind::Io, written_, "output", "flush failed (disk full?)");
+    return {};
 }
 
 Status copyRange(const ByteSource& source, Block block, ByteSink& sink, std::string_view what,
                  const ProgressFn& progress) {
-  if (Status s = source.checkInside(block, what); !s) return s.error();
-  std::vector<std::uint8_t> buffer(
-      static_cast<std::size_t>(std::min<std::uint64_t>(kCopyChunk, block.size)));
-  std::uint64_t done = 0;
-  while (done < block.size) {
-    auto n = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), block.size - done));
-    std::span<std::uint8_t> chunk(buffer.data(), n);
-    if (Status s = source.read(block.offset + done, chunk, what); !s) return s;
-    if (Status s = sink.write(chunk); !s) return s;
-    done += n;
-    if (progress) progress(done);
-  }
-  return {};
+    if (Status s = source.checkInside(block, what); !s) return s.error();
+    std::vector<std::uint8_t> buffer(
+        static_cast<std::size_t>(std::min<std::uint64_t>(kCopyChunk, block.size)));
+    std::uint64_t done = 0;
+    while (done < block.size) {
+        auto n =
+            static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), block.size - done));
+        std::span<std::uint8_t> chunk(buffer.data(), n);
+        if (Status s = source.read(block.offset + done, chunk, what); !s) return s;
+        if (Status s = sink.write(chunk); !s) return s;
+        done += n;
+        if (progress) progress(done);
+    }
+    return {};
 }
 
 Result<std::vector<std::uint8_t>> readBlock(const ByteSource& source, Block block,
                                             std::string_view what) {
-  if (Status s = source.checkInside(block, what); !s) return s.error();
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(block.size));
-  if (Status s = source.read(block.offset, bytes, what); !s) return s.error();
-  return bytes;
+    if (Status s = source.checkInside(block, what); !s) return s.error();
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(block.size));
+    if (Status s = source.read(block.offset, bytes, what); !s) return s.error();
+    return bytes;
 }
 
 }  // namespace glimmer

@@ -18,89 +18,106 @@ namespace glimmer {
 
 // A range of bytes inside a source: where it starts and how long it is.
 struct Block {
-  std::uint64_t offset = 0;
-  std::uint64_t size = 0;
-  bool operator==(const Block&) const = default;
+    std::uint64_t offset = 0;
+    std::uint64_t size = 0;
+    bool operator==(const Block&) const = default;
 };
 
 class ByteSource {
- public:
-  virtual ~ByteSource() = default;
-  virtual std::uint64_t size() const = 0;
+  public:
+    virtual ~ByteSource() = default;
+    virtual std::uint64_t size() const = 0;
 
-  // Reads exactly out.size() bytes at `offset`. A range that does not lie inside the
-  // source gives TooShort with `what` as the context; nothing is read past the end.
-  Status read(std::uint64_t offset, std::span<std::uint8_t> out, std::string_view what) const;
+    // Reads exactly out.size() bytes at `offset`. A range that does not lie inside the
+    // source gives TooShort with `what` as the context; nothing is read past the end.
+    Status read(std::uint64_t offset, std::span<std::uint8_t> out, std::string_view what) const;
 
-  // TooShort unless `block` lies wholly inside the source (checked 64-bit arithmetic).
-  Status checkInside(Block block, std::string_view what) const;
+    // TooShort unless `block` lies wholly inside the source (checked 64-bit arithmetic).
+    Status checkInside(Block block, std::string_view what) const;
 
- private:
-  // Called only with a range inside the source.
-  virtual Status readInside(std::uint64_t offset, std::span<std::uint8_t> out,
-                            std::string_view what) const = 0;
+  private:
+    // Called only with a range inside the source.
+    virtual Status readInside(std::uint64_t offset, std::span<std::uint8_t> out,
+                              std::string_view what) const = 0;
 };
 
 // Bytes held in memory; the source borrows them.
 class MemorySource final : public ByteSource {
- public:
-  explicit MemorySource(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-  std::uint64_t size() const override { return bytes_.size(); }
+  public:
+    explicit MemorySource(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    explicit MemorySource(std::vector<std::uint8_t>&&) = delete;  // would dangle
+    std::uint64_t size() const override { return bytes_.size(); }
 
- private:
-  Status readInside(std::uint64_t offset, std::span<std::uint8_t> out,
-                    std::string_view what) const override;
-  std::span<const std::uint8_t> bytes_;
+  private:
+    Status readInside(std::uint64_t offset, std::span<std::uint8_t> out,
+                      std::string_view what) const override;
+    std::span<const std::uint8_t> bytes_;
+};
+
+// A range of another source, seen as a source of its own (the saver file inside an
+// installer). The range must lie inside `inner`, which must outlive the slice.
+class SliceSource final : public ByteSource {
+  public:
+    SliceSource(const ByteSource& inner, Block range) : inner_(inner), range_(range) {}
+    std::uint64_t size() const override { return range_.size; }
+
+  private:
+    Status readInside(std::uint64_t offset, std::span<std::uint8_t> out,
+                      std::string_view what) const override {
+        return inner_.read(range_.offset + offset, out, what);
+    }
+    const ByteSource& inner_;
+    Block range_;
 };
 
 // A file opened for reading; its size is taken once when it is opened.
 class FileSource final : public ByteSource {
- public:
-  static Result<std::unique_ptr<FileSource>> open(const std::filesystem::path& path);
-  ~FileSource() override;
-  FileSource(const FileSource&) = delete;
-  FileSource& operator=(const FileSource&) = delete;
-  std::uint64_t size() const override { return size_; }
+  public:
+    static Result<std::unique_ptr<FileSource>> open(const std::filesystem::path& path);
+    ~FileSource() override;
+    FileSource(const FileSource&) = delete;
+    FileSource& operator=(const FileSource&) = delete;
+    std::uint64_t size() const override { return size_; }
 
- private:
-  FileSource(std::FILE* file, std::uint64_t size) : file_(file), size_(size) {}
-  Status readInside(std::uint64_t offset, std::span<std::uint8_t> out,
-                    std::string_view what) const override;
-  std::FILE* file_;
-  std::uint64_t size_;
+  private:
+    FileSource(std::FILE* file, std::uint64_t size) : file_(file), size_(size) {}
+    Status readInside(std::uint64_t offset, std::span<std::uint8_t> out,
+                      std::string_view what) const override;
+    std::FILE* file_;
+    std::uint64_t size_;
 };
 
 class ByteSink {
- public:
-  virtual ~ByteSink() = default;
-  virtual Status write(std::span<const std::uint8_t> bytes) = 0;
+  public:
+    virtual ~ByteSink() = default;
+    virtual Status write(std::span<const std::uint8_t> bytes) = 0;
 };
 
 class MemorySink final : public ByteSink {
- public:
-  Status write(std::span<const std::uint8_t> bytes) override;
-  const std::vector<std::uint8_t>& bytes() const { return bytes_; }
-  std::vector<std::uint8_t>& bytes() { return bytes_; }
+  public:
+    Status write(std::span<const std::uint8_t> bytes) override;
+    const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+    std::vector<std::uint8_t>& bytes() { return bytes_; }
 
- private:
-  std::vector<std::uint8_t> bytes_;
+  private:
+    std::vector<std::uint8_t> bytes_;
 };
 
 // A file created (or truncated) for writing. close() reports a failed flush; the
 // destructor closes silently.
 class FileSink final : public ByteSink {
- public:
-  static Result<std::unique_ptr<FileSink>> create(const std::filesystem::path& path);
-  ~FileSink() override;
-  FileSink(const FileSink&) = delete;
-  FileSink& operator=(const FileSink&) = delete;
-  Status write(std::span<const std::uint8_t> bytes) override;
-  Status close();
+  public:
+    static Result<std::unique_ptr<FileSink>> create(const std::filesystem::path& path);
+    ~FileSink() override;
+    FileSink(const FileSink&) = delete;
+    FileSink& operator=(const FileSink&) = delete;
+    Status write(std::span<const std::uint8_t> bytes) override;
+    Status close();
 
- private:
-  explicit FileSink(std::FILE* file) : file_(file) {}
-  std::FILE* file_;
-  std::uint64_t written_ = 0;
+  private:
+    explicit FileSink(std::FILE* file) : file_(file) {}
+    std::FILE* file_;
+    std::uint64_t written_ = 0;
 };
 
 // Opens a file with the wide-character API on Windows, so that any name works.

@@ -10,11 +10,11 @@ namespace glimmer {
 inline constexpr std::uint64_t kMaxField = std::numeric_limits<std::int32_t>::max();
 
 inline bool checkedAdd(std::uint64_t a, std::uint64_t b, std::uint64_t& out) {
-  return !__builtin_add_overflow(a, b, &out);
+    return !__builtin_add_overflow(a, b, &out);
 }
 
 inline bool checkedMul(std::uint64_t a, std::uint64_t b, std::uint64_t& out) {
-  return !__builtin_mul_overflow(a, b, &out);
+    return !__builtin_mul_overflow(a, b, &out);
 }
 
 }  // namespace glimmer

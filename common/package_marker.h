@@ -23,4 +23,9 @@ std::array<std::uint8_t, kMarkerSize> packageMarkerBytes();
 // they differ or the file is shorter than the marker.
 Status checkPackageMarker(const ByteSource& file);
 
+// Step 1 of both readers: the marker test, then the trailer that sits right before the
+// marker, read into `trailer` (its size is the trailer's width). A file too short for
+// trailer and marker is TooShort.
+Status readPackageTail(const ByteSource& file, std::span<std::uint8_t> trailer, const char* what);
+
 }  // namespace glimmer

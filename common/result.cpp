@@ -3,23 +3,31 @@
 namespace glimmer {
 
 const char* describe(ErrorKind kind) {
-  switch (kind) {
-    case ErrorKind::NotAPackage: return "not a package or corrupted (marker missing)";
-    case ErrorKind::TooShort: return "file too short";
-    case ErrorKind::OutOfRange: return "outside the file";
-    case ErrorKind::Negative: return "negative value";
-    case ErrorKind::BadCount: return "bad count";
-    case ErrorKind::TooLarge: return "beyond the format's 32-bit limit";
-    case ErrorKind::BadText: return "text does not fit its field";
-    case ErrorKind::Io: return "input/output error";
-  }
-  return "unknown error";
+    switch (kind) {
+        case ErrorKind::NotAPackage:
+            return "not a package or corrupted (marker missing)";
+        case ErrorKind::TooShort:
+            return "file too short";
+        case ErrorKind::OutOfRange:
+            return "outside the file";
+        case ErrorKind::Negative:
+            return "negative value";
+        case ErrorKind::BadCount:
+            return "bad count";
+        case ErrorKind::TooLarge:
+            return "beyond the format's 32-bit limit";
+        case ErrorKind::BadText:
+            return "text does not fit its field";
+        case ErrorKind::Io:
+            return "input/output error";
+    }
+    return "unknown error";
 }
 
 std::string Error::message() const {
-  std::string text = "offset " + std::to_string(offset) + ": " + context + ": " + describe(kind);
-  if (!detail.empty()) text += " (" + detail + ")";
-  return text;
+    std::string text = "offset " + std::to_string(offset) + ": " + context + ": " + describe(kind);
+    if (!detail.empty()) text += " (" + detail + ")";
+    return text;
 }
 
 }  // namespace glimmer

@@ -18,10 +18,10 @@ inline constexpr std::size_t kSaverFileNameWidth = 256;
 inline constexpr std::size_t kSaverTitleWidth = 32;
 
 struct SetupTrailer {
-  std::int32_t PackageSize = 0;
-  std::string SaverFileName;  // raw ANSI bytes
-  std::string SaverTitle;
-  bool operator==(const SetupTrailer&) const = default;
+    std::int32_t PackageSize = 0;
+    std::string SaverFileName;  // raw ANSI bytes
+    std::string SaverTitle;
+    bool operator==(const SetupTrailer&) const = default;
 };
 
 using SetupTrailerBytes = std::array<std::uint8_t, kSetupTrailerSize>;
@@ -32,9 +32,9 @@ Result<SetupTrailerBytes> encodeSetupTrailer(const SetupTrailer& trailer);
 
 // Step 1: the trailer and the marker (marker first: NotAPackage on mismatch).
 struct SetupHeader {
-  SetupTrailer trailer;
-  std::uint64_t fileSize = 0;
-  std::uint64_t trailerOffset = 0;  // fileSize - 302
+    SetupTrailer trailer;
+    std::uint64_t fileSize = 0;
+    std::uint64_t trailerOffset = 0;  // fileSize - 302
 };
 Result<SetupHeader> readSetupHeader(const ByteSource& file);
 

@@ -16,14 +16,14 @@ namespace glimmer {
 // `at` and `name` identify the field in the error.
 inline Status putTextField(std::span<std::uint8_t> field, std::size_t capacity, std::size_t at,
                            const char* name, std::string_view text) {
-  if (text.size() > capacity)
-    return makeError(ErrorKind::BadText, at, name,
-                     std::to_string(text.size()) + " bytes, at most " +
-                         std::to_string(capacity));
-  if (text.find('\0') != std::string_view::npos)
-    return makeError(ErrorKind::BadText, at, name, "holds a NUL byte");
-  putText(field, text);
-  return {};
+    if (text.size() > capacity)
+        return makeError(
+            ErrorKind::BadText, at, name,
+            std::to_string(text.size()) + " bytes, at most " + std::to_string(capacity));
+    if (text.find('\0') != std::string_view::npos)
+        return makeError(ErrorKind::BadText, at, name, "holds a NUL byte");
+    putText(field, text);
+    return {};
 }
 
 }  // namespace glimmer

@@ -1,0 +1,331 @@
+// glimmerpack run as a whole on small fixture files in a temporary folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "common/package_marker.h"
+#include "common/saver_package.h"
+#include "common/setup_package.h"
+#include "tests/native/package_fixtures.h"
+#include "tools/glimmerpack/commands.h"
+
+namespace glimmerpack {
+namespace {
+
+namespace fs = std::filesystem;
+using glimmer::testing::patternBytes;
+using glimmer::testing::u32At;
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void writeFile(const fs::path& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes withHead(std::string_view head, std::size_t size, std::uint8_t seed) {
+    Bytes bytes = patternBytes(size, seed);
+    std::copy(head.begin(), head.end(), bytes.begin());
+    return bytes;
+}
+
+class GlimmerpackTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("glimmerpack-test-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "tool" / "bin");
+        fs::create_directories(dir_ / "win64" / "bin");
+        env_.exeDir = dir_ / "tool" / "bin";
+        saverImage_ = patternBytes(3000, 1);
+        setupImage_ = patternBytes(2000, 2);
+        writeFile(dir_ / "win64" / "bin" / "saver.exe", saverImage_);
+        writeFile(dir_ / "win64" / "bin" / "setup.exe", setupImage_);
+        bmp_ = withHead("BM", 300, 3);
+        jpg_ = withHead("\xFF\xD8", 500, 4);
+        gif_ = withHead("GIF89a", 200, 5);
+        background_ = withHead("BM", 120, 6);
+        wav_ = withHead("RIFF", 90, 7);
+        writeFile(dir_ / "one.bmp", bmp_);
+        writeFile(dir_ / "two.JPG", jpg_);
+        writeFile(dir_ / "three.gif", gif_);
+        writeFile(dir_ / "tile.bmp", background_);
+        writeFile(dir_ / "chime.wav", wav_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path at(const std::string& name) const { return dir_ / name; }
+
+    int run(std::vector<std::string> args) {
+        out_.str("");
+        err_.str("");
+        return runGlimmerpack(args, env_, out_, err_);
+    }
+
+    std::vector<std::string> saverArgs(const std::string& output) {
+        return {"saver",
+                "-o",
+                at(output).string(),
+                "--title",
+                "Caf\xC3\xA9 \xE2\x82\xAC",
+                "--description",
+                "First\nSecond",
+                "--url",
+                "https://example.org/",
+                "--seconds",
+                "7",
+                "--stretch",
+                "--gradient",
+                "#102030",
+                "#405060",
+                "--background",
+                at("tile.bmp").string(),
+                "--sound",
+                at("chime.wav").string(),
+                at("one.bmp").string(),
+                at("two.JPG").string(),
+                at("three.gif").string()};
+    }
+
+    fs::path dir_;
+    ToolEnv env_;
+    Bytes saverImage_, setupImage_, bmp_, jpg_, gif_, background_, wav_;
+    std::ostringstream out_, err_;
+};
+
+TEST_F(GlimmerpackTest, SaverIsLaidOutByteForByte) {
+    ASSERT_EQ(run(saverArgs("my.scr")), kExitOk) << err_.str();
+    const Bytes file = readFile(at("my.scr"));
+    // The expected file, assembled by hand from the writing algorithm.
+    Bytes expected = saverImage_;
+    std::uint32_t offset = 3000 + 3 * 16;
+    for (auto [size, ext] : {std::pair{300u, ".bmp"}, {500u, ".jpg"}, {200u, ".gif"}}) {
+        Bytes entry(16, 0);
+        glimmer::testing::putU32At(entry, 0, offset);
+        glimmer::testing::putU32At(entry, 4, size);
+        std::copy(ext, ext + 4, entry.begin() + 8);
+        expected.insert(expected.end(), entry.begin(), entry.end());
+        offset += size;
+    }
+    for (const Bytes* block : {&bmp_, &jpg_, &gif_, &background_, &wav_})
+        expected.insert(expected.end(), block->begin(), block->end());
+    ASSERT_EQ(file.size(), expected.size() + 394);
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), file.begin()));
+    const std::size_t t = expected.size();
+    EXPECT_EQ(u32At(file, t + 0), 48u + 1000 + 120 + 90 + 394);  // DataSize
+    EXPECT_EQ(u32At(file, t + 4), 3u);
+    EXPECT_EQ(u32At(file, t + 8), 7u);
+    EXPECT_EQ(u32At(file, t + 12), 48u + 1000);
+    EXPECT_EQ(u32At(file, t + 16), 120u);
+    EXPECT_EQ(u32At(file, t + 20), 90u);
+    EXPECT_EQ(u32At(file, t + 24), 0x00302010u);
+    EXPECT_EQ(u32At(file, t + 28), 0x00605040u);
+    EXPECT_EQ(file[t + 32], 1);
+    EXPECT_EQ(file[t + 33], 1);
+    EXPECT_EQ(file[t + 34], 0);
+    EXPECT_EQ(glimmer::testing::textAt(file, t + 35, 8), std::string("Caf\xE9 \x80\0\0", 8));
+    EXPECT_EQ(glimmer::testing::textAt(file, t + 67, 14), std::string("First\r\nSecond\0", 14));
+    EXPECT_EQ(glimmer::testing::textAt(file, t + 371, 5), std::string(".wav\0", 5));
+    EXPECT_EQ(glimmer::testing::textAt(file, t + 376, 5), std::string(".bmp\0", 5));
+    EXPECT_TRUE(glimmer::isPackageMarker(std::span(file).subspan(file.size() - 10)));
+
+    // And read back with the common readers.
+    glimmer::MemorySource source(file);
+    auto index = glimmer::indexSaverFile(source);
+    ASSERT_TRUE(index.ok()) << index.error().message();
+    EXPECT_EQ(index->entries[1].ImageExt, ".jpg");
+    EXPECT_EQ(*glimmer::readBlock(source, index->pictures[2], "p"), gif_);
+    EXPECT_EQ(*glimmer::readBlock(source, *index->sound, "s"), wav_);
+    EXPECT_TRUE(glimmer::soundIsPlayed(index->header.trailer));
+}
+
+TEST_F(GlimmerpackTest, InstallerCarriesTheSaverUnchanged) {
+    ASSERT_EQ(run(saverArgs("Sunsets.scr")), kExitOk) << err_.str();
+    ASSERT_EQ(
+        run({"setup", "-o", at("install.exe").string(), "--saver", at("Sunsets.scr").string()}),
+        kExitOk)
+        << err_.str();
+    const Bytes saver = readFile(at("Sunsets.scr"));
+    const Bytes file = readFile(at("install.exe"));
+    ASSERT_EQ(file.size(), 2000 + saver.size() + 302);
+    EXPECT_TRUE(std::equal(setupImage_.begin(), setupImage_.end(), file.begin()));
+    glimmer::MemorySource source(file);
+    auto header = glimmer::readSetupHeader(source);
+    ASSERT_TRUE(header.ok());
+    EXPECT_EQ(header->trailer.PackageSize, static_cast<std::int32_t>(saver.size() + 302));
+    EXPECT_EQ(header->trailer.SaverFileName, "Sunsets.scr");
+    EXPECT_EQ(header->trailer.SaverTitle, "Caf\xE9 \x80");  // the saver's Title bytes
+    auto block = glimmer::locateSaverFile(*header);
+    ASSERT_TRUE(block.ok());
+    EXPECT_EQ(*glimmer::readBlock(source, *block, "saver"), saver);
+
+    ASSERT_EQ(run({"setup", "-o", at("install2.exe").string(), "--saver",
+                   at("Sunsets.scr").string(), "--name", "Other.scr", "--title", "Setup title"}),
+              kExitOk)
+        << err_.str();
+    const Bytes file2 = readFile(at("install2.exe"));
+    glimmer::MemorySource second(file2);
+    auto header2 = glimmer::readSetupHeader(second);
+    ASSERT_TRUE(header2.ok());
+    EXPECT_EQ(header2->trailer.SaverFileName, "Other.scr");
+    EXPECT_EQ(header2->trailer.SaverTitle, "Setup title");
+}
+
+TEST_F(GlimmerpackTest, RefusalsLeaveAnEarlierFileUntouched) {
+    const Bytes earlier = patternBytes(77, 9);
+    writeFile(at("out.scr"), earlier);
+    writeFile(at("empty.jpg"), {});
+    writeFile(at("notasaver.scr"), patternBytes(1000, 3));
+    writeFile(at("image.exe"), saverImage_);
+    const std::string out = at("out.scr").string();
+    const std::string pic = at("one.bmp").string();
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"saver", "-o", out, "--title", "T", at("x.png").string()}, "unknown picture type"},
+        {{"saver", "-o", out, "--title", "T", "--sound", at("one.bmp").string(), pic},
+         "unknown sound type"},
+        {{"saver", "-o", out, "--title", std::string(33, 't'), pic}, "title: 33 characters"},
+        {{"saver", "-o", out, "--title", "\xE4\xB8\xAD", pic}, "not in Windows-1252"},
+        {{"saver", "-o", out, "--title", "T", "--url", std::string(102, 'u'), pic}, "url: 102"},
+        {{"saver", "-o", out, "--title", "T", "--description", std::string(203, 'd'), pic},
+         "description: 203"},
+        {{"saver", "-o", out, "--title", "T", at("missing.bmp").string()}, "cannot read"},
+        {{"saver", "-o", out, "--title", "T", at("empty.jpg").string()}, "empty file"},
+        {{"saver", "-o", out, "--title", "T", "--image", at("nope.exe").string(), pic},
+         "cannot open"},
+        {{"saver", "-o", out, "--title", "T"}, "no pictures"},
+        {{"setup", "-o", out, "--saver", at("notasaver.scr").string()}, "not a valid saver file"},
+        {{"setup", "-o", out, "--saver", at("missing.scr").string()}, "cannot read"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NE(run(c.args), kExitOk) << c.message;
+        EXPECT_NE(err_.str().find(c.message), std::string::npos)
+            << "wanted \"" << c.message << "\" in: " << err_.str();
+        EXPECT_EQ(readFile(at("out.scr")), earlier) << c.message;
+    }
+    // A saver whose name is not usable needs --name; bad names are refused.
+    ASSERT_EQ(run(saverArgs("good.scr")), kExitOk) << err_.str();
+    fs::copy_file(at("good.scr"), at("good.exe"));
+    EXPECT_EQ(run({"setup", "-o", out, "--saver", at("good.exe").string()}), kExitFailed);
+    EXPECT_NE(err_.str().find("must end in .scr (pass --name)"), std::string::npos) << err_.str();
+    for (const char* name : {"..\\evil.scr", "C:\\x.scr", "a/b.scr", "..", "x:y.scr"}) {
+        EXPECT_EQ(run({"setup", "-o", out, "--saver", at("good.scr").string(), "--name", name}),
+                  kExitFailed)
+            << name;
+    }
+    EXPECT_EQ(readFile(at("out.scr")), earlier);
+    // No temporary file is left behind.
+    for (const auto& item : fs::directory_iterator(dir_))
+        EXPECT_EQ(item.path().string().find(".tmp"), std::string::npos) << item.path();
+}
+
+TEST_F(GlimmerpackTest, OutputReplacesAnEarlierFileWhenComplete) {
+    writeFile(at("out.scr"), patternBytes(10, 1));
+    ASSERT_EQ(run(saverArgs("out.scr")), kExitOk) << err_.str();
+    EXPECT_GT(readFile(at("out.scr")).size(), 3000u);
+}
+
+TEST_F(GlimmerpackTest, DefaultImageIsMissing) {
+    fs::remove(dir_ / "win64" / "bin" / "saver.exe");
+    EXPECT_EQ(run({"saver", "-o", at("o.scr").string(), "--title", "T", at("one.bmp").string()}),
+              kExitFailed);
+    EXPECT_NE(err_.str().find("no bare saver.exe at"), std::string::npos) << err_.str();
+    EXPECT_FALSE(fs::exists(at("o.scr")));
+}
+
+TEST_F(GlimmerpackTest, InspectGoodFiles) {
+    ASSERT_EQ(run(saverArgs("good.scr")), kExitOk);
+    EXPECT_EQ(run({"inspect", at("good.scr").string()}), kExitOk) << err_.str();
+    EXPECT_NE(out_.str().find("no faults"), std::string::npos);
+    EXPECT_NE(out_.str().find("picture 1: 500 bytes at 3348, \".jpg\" (JPEG)"), std::string::npos)
+        << out_.str();
+    EXPECT_NE(out_.str().find("Title               \"Caf\\xE9 \\x80\""), std::string::npos);
+    ASSERT_EQ(run({"setup", "-o", at("i.exe").string(), "--saver", at("good.scr").string()}),
+              kExitOk);
+    EXPECT_EQ(run({"inspect", at("i.exe").string()}), kExitOk) << err_.str();
+    EXPECT_NE(out_.str().find("installer package"), std::string::npos);
+    EXPECT_NE(out_.str().find("  saver package"), std::string::npos);
+}
+
+TEST_F(GlimmerpackTest, InspectReportsEveryFault) {
+    ASSERT_EQ(run(saverArgs("good.scr")), kExitOk);
+    const Bytes good = readFile(at("good.scr"));
+    const std::size_t t = good.size() - 394;
+    struct Case {
+        const char* name;
+        std::function<void(Bytes&)> change;
+        const char* fault;
+    } cases[] = {
+        {"boolean 7", [&](Bytes& f) { f[t + 32] = 7; }, "fault: Stretch: is 7, not 0 or 1"},
+        {"reserved", [&](Bytes& f) { f[t + 382] = 1; }, "fault: reserved bytes: not 0"},
+        {"padding", [&](Bytes& f) { f[t + 60] = 'x'; }, "fault: Title: non-zero byte"},
+        {"url without NUL", [&](Bytes& f) { std::fill(&f[t + 269], &f[t + 371], 'u'); },
+         "fault: WebsiteUrl: no NUL"},
+        {"unknown picture", [&](Bytes& f) { f[3000 + 16 + 9] = 'p'; },
+         "fault: picture 1: unknown picture type"},
+        {"layout", [&](Bytes& f) { glimmer::testing::putU32At(f, 3000, 3049); },
+         "fault: picture 0: ImageOffset 3049, the layout puts it at 3048"},
+        {"sound ext", [&](Bytes& f) { f[t + 372] = 'W'; },
+         "fault: SoundExt: \".Wav\" is not played"},
+        {"background offset", [&](Bytes& f) { glimmer::testing::putU32At(f, t + 12, 1049); },
+         "fault: BackgroundOffset: 1049"},
+        {"wrong marker", [](Bytes& f) { f.back() = 'X'; }, "not a package"},
+        {"huge count", [&](Bytes& f) { glimmer::testing::putU32At(f, t + 4, 2000000000); },
+         "ImageCount: bad count"},
+        {"truncated", [](Bytes& f) { f.erase(f.begin(), f.begin() + 3100); }, "DataSize"},
+        {"not a JPEG", [&](Bytes& f) { f[3348] = 'x'; }, "picture 1: bytes do not look like"},
+    };
+    for (const Case& c : cases) {
+        Bytes bad = good;
+        c.change(bad);
+        writeFile(at("bad.scr"), bad);
+        EXPECT_EQ(run({"inspect", at("bad.scr").string()}), kExitFailed) << c.name;
+        EXPECT_NE(err_.str().find(c.fault), std::string::npos)
+            << c.name << ": wanted \"" << c.fault << "\" in: " << err_.str();
+    }
+}
+
+TEST_F(GlimmerpackTest, InspectNeverCrashesOnMalformedFiles) {
+    int seen = 0;
+    for (const auto& item : fs::directory_iterator(fs::path(GLIMMER_TEST_DATA) / "malformed")) {
+        EXPECT_EQ(run({"inspect", item.path().string()}), kExitFailed) << item.path();
+        EXPECT_NE(err_.str().find("fault: "), std::string::npos) << item.path();
+        ++seen;
+    }
+    EXPECT_GT(seen, 0);
+    // Every truncation of a good installer, too.
+    ASSERT_EQ(run(saverArgs("good.scr")), kExitOk);
+    ASSERT_EQ(run({"setup", "-o", at("i.exe").string(), "--saver", at("good.scr").string()}),
+              kExitOk);
+    const Bytes good = readFile(at("i.exe"));
+    for (std::size_t cut = 0; cut < good.size(); cut += 37) {
+        writeFile(at("cut.exe"), Bytes(good.begin() + static_cast<long>(cut), good.end()));
+        run({"inspect", at("cut.exe").string()});
+    }
+    EXPECT_EQ(run({"inspect", at("nothing-here").string()}), kExitFailed);
+}
+
+TEST_F(GlimmerpackTest, HelpAndUsageErrors) {
+    EXPECT_EQ(run({"--help"}), kExitOk);
+    EXPECT_NE(out_.str().find("glimmerpack saver"), std::string::npos);
+    EXPECT_EQ(run({"saver", "--help"}), kExitOk);
+    EXPECT_NE(out_.str().find("CR LF"), std::string::npos);
+    EXPECT_NE(out_.str().find("1252"), std::string::npos);
+    EXPECT_EQ(run({"saver", "--seconds", "0"}), kExitUsage);
+    EXPECT_NE(err_.str().find("Try 'glimmerpack --help'"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace glimmerpack

@@ -1,0 +1,308 @@
+#include "common/saver_package.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "common/package_marker.h"
+#include "tests/native/package_fixtures.h"
+
+namespace glimmer {
+namespace {
+
+using testing::buildSaver;
+using testing::patternBytes;
+using testing::SaverSpec;
+using testing::textAt;
+using testing::u32At;
+
+SaverTrailer fullTrailer() {
+    SaverTrailer t;
+    t.DataSize = 895349;
+    t.ImageCount = 23;
+    t.Seconds = 5;
+    t.BackgroundOffset = 867442;
+    t.BackgroundSize = 27513;
+    t.SoundSize = 4096;
+    t.GradientColorStart = 0x00332211;
+    t.GradientColorStop = 0x00665544;
+    t.Stretch = true;
+    t.Loop = false;
+    t.Mute = true;
+    t.Title = "Sunsets";
+    t.Description = "Line one\r\nLine two \xE9";
+    t.WebsiteUrl = "https://example.org/";
+    t.SoundExt = ".wav";
+    t.BackgroundExt = ".jpeg";
+    return t;
+}
+
+TEST(SaverTrailer, RoundTrips) {
+    auto bytes = encodeSaverTrailer(fullTrailer());
+    ASSERT_TRUE(bytes.ok());
+    auto back = decodeSaverTrailer(*bytes, 0);
+    ASSERT_TRUE(back.ok()) << back.error().message();
+    EXPECT_EQ(*back, fullTrailer());
+}
+
+TEST(SaverTrailer, FieldsSitAtTheirOffsetsLittleEndian) {
+    auto encoded = encodeSaverTrailer(fullTrailer());
+    ASSERT_TRUE(encoded.ok());
+    std::vector<std::uint8_t> b(encoded->begin(), encoded->end());
+    EXPECT_EQ(b[0], 0x75);  // 895349 = 0x000DA975
+    EXPECT_EQ(b[1], 0xA9);
+    EXPECT_EQ(b[2], 0x0D);
+    EXPECT_EQ(b[3], 0x00);
+    EXPECT_EQ(u32At(b, 4), 23u);
+    EXPECT_EQ(u32At(b, 8), 5u);
+    EXPECT_EQ(u32At(b, 12), 867442u);
+    EXPECT_EQ(u32At(b, 16), 27513u);
+    EXPECT_EQ(u32At(b, 20), 4096u);
+    EXPECT_EQ(b[24], 0x11);  // red in the lowest byte
+    EXPECT_EQ(u32At(b, 24), 0x00332211u);
+    EXPECT_EQ(u32At(b, 28), 0x00665544u);
+    EXPECT_EQ(b[32], 1);
+    EXPECT_EQ(b[33], 0);
+    EXPECT_EQ(b[34], 1);
+    EXPECT_EQ(textAt(b, 35, 8), std::string("Sunsets\0", 8));
+    EXPECT_EQ(b[66], 0);  // padding to the end of the title
+    EXPECT_EQ(textAt(b, 67, 10), "Line one\r\n");
+    EXPECT_EQ(textAt(b, 269, 20), "https://example.org/");
+    EXPECT_EQ(textAt(b, 371, 5), std::string(".wav\0", 5));
+    EXPECT_EQ(textAt(b, 376, 5), ".jpeg");
+    EXPECT_EQ(b[381], 0);
+    EXPECT_EQ(b[382], 0);
+    EXPECT_EQ(b[383], 0);
+}
+
+TEST(SaverTrailer, TitleOfFullWidthWithoutNulIsReadWhole) {
+    SaverTrailer t;
+    t.Title = std::string(32, 'T');
+    auto bytes = encodeSaverTrailer(t);
+    ASSERT_TRUE(bytes.ok());
+    EXPECT_EQ((*bytes)[35 + 31], 'T');
+    EXPECT_EQ((*bytes)[67], 0);  // the description starts right after
+    auto back = decodeSaverTrailer(*bytes, 0);
+    ASSERT_TRUE(back.ok());
+    EXPECT_EQ(back->Title, std::string(32, 'T'));
+}
+
+TEST(SaverTrailer, TextLimitsAreRefused) {
+    auto refused = [](auto change) {
+        SaverTrailer t;
+        change(t);
+        auto bytes = encodeSaverTrailer(t);
+        return !bytes.ok() && bytes.error().kind == ErrorKind::BadText;
+    };
+    EXPECT_TRUE(refused([](SaverTrailer& t) { t.Title = std::string(33, 'x'); }));
+    EXPECT_TRUE(refused([](SaverTrailer& t) { t.Description = std::string(203, 'x'); }));
+    EXPECT_TRUE(refused([](SaverTrailer& t) { t.WebsiteUrl = std::string(102, 'x'); }));
+    EXPECT_TRUE(refused([](SaverTrailer& t) { t.SoundExt = ".wavee"; }));
+    EXPECT_TRUE(refused([](SaverTrailer& t) { t.Title = std::string("a\0b", 3); }));
+    SaverTrailer ok;
+    ok.WebsiteUrl = std::string(101, 'u');
+    ok.Description = std::string(202, 'd');
+    EXPECT_TRUE(encodeSaverTrailer(ok).ok());
+}
+
+TEST(SaverTrailer, NegativeIntegersAreErrors) {
+    SaverTrailerBytes bytes{};
+    bytes[8] = 0xFF, bytes[9] = 0xFF, bytes[10] = 0xFF, bytes[11] = 0xFF;  // Seconds = -1
+    auto t = decodeSaverTrailer(bytes, 1000);
+    ASSERT_FALSE(t.ok());
+    EXPECT_EQ(t.error().kind, ErrorKind::Negative);
+    EXPECT_EQ(t.error().offset, 1008u);
+    EXPECT_EQ(t.error().context, "Seconds");
+}
+
+TEST(ImageEntry, RoundTripAndBytes) {
+    ImageEntry e{219504, 21440, ".jpeg"};
+    auto bytes = encodeImageEntry(e);
+    ASSERT_TRUE(bytes.ok());
+    std::vector<std::uint8_t> b(bytes->begin(), bytes->end());
+    EXPECT_EQ(u32At(b, 0), 219504u);
+    EXPECT_EQ(u32At(b, 4), 21440u);
+    EXPECT_EQ(textAt(b, 8, 8), std::string(".jpeg\0\0\0", 8));
+    auto back = decodeImageEntry(*bytes, 0);
+    ASSERT_TRUE(back.ok());
+    EXPECT_EQ(*back, e);
+}
+
+TEST(ImageEntry, OnlyFiveExtensionBytesAreRead) {
+    ImageEntryBytes bytes{};
+    const char ext[] = ".jpegXYZ";
+    for (int i = 0; i < 8; ++i) bytes[8 + i] = static_cast<std::uint8_t>(ext[i]);
+    auto e = decodeImageEntry(bytes, 0);
+    ASSERT_TRUE(e.ok());
+    EXPECT_EQ(e->ImageExt, ".jpeg");
+}
+
+// The example file of Part 1.1, rebuilt with exactly its sizes.
+std::vector<std::size_t> examplePictureSizes() {
+    std::vector<std::size_t> sizes(23, 37526);
+    sizes[0] = 21440;
+    sizes[1] = 57592;
+    sizes[22] = 37522;
+    return sizes;
+}
+
+TEST(SaverExample, LayoutOfTheSpecExample) {
+    SaverSpec spec;
+    spec.imageSize = 219136;
+    spec.pictureSizes = examplePictureSizes();
+    ASSERT_EQ(std::accumulate(spec.pictureSizes.begin(), spec.pictureSizes.end(), std::size_t{0}),
+              867074u);
+    spec.backgroundSize = 27513;
+    spec.settings.Title = "Twelve chars";
+    auto file = buildSaver(spec);
+    ASSERT_EQ(file.size(), 1114485u);
+    EXPECT_TRUE(isPackageMarker(std::span(file).subspan(1114475)));
+    EXPECT_EQ(u32At(file, 1114091), 895349u);       // DataSize
+    EXPECT_EQ(u32At(file, 1114091 + 4), 23u);       // ImageCount
+    EXPECT_EQ(u32At(file, 1114091 + 12), 867442u);  // BackgroundOffset
+    EXPECT_EQ(u32At(file, 1114091 + 16), 27513u);   // BackgroundSize
+    EXPECT_EQ(u32At(file, 1114091 + 20), 0u);       // SoundSize
+    EXPECT_EQ(u32At(file, 219136), 219504u);        // first ImageOffset
+
+    MemorySource source(file);
+    auto header = readSaverHeader(source);
+    ASSERT_TRUE(header.ok()) << header.error().message();
+    EXPECT_EQ(header->trailerOffset, 1114091u);
+    EXPECT_EQ(*saverDirectoryOffset(*header), 219136u);
+    auto dir = readSaverDirectory(source, *header);
+    ASSERT_TRUE(dir.ok()) << dir.error().message();
+    ASSERT_EQ(dir->size(), 23u);
+    std::uint64_t expected = 219504;
+    for (std::size_t i = 0; i < dir->size(); ++i) {
+        auto block = locatePicture(*header, (*dir)[i], i);
+        ASSERT_TRUE(block.ok());
+        EXPECT_EQ(block->offset, expected);
+        EXPECT_EQ(block->size, spec.pictureSizes[i]);
+        EXPECT_EQ((*dir)[i].ImageExt, ".jpg");
+        auto bytes = readBlock(source, *block, "picture");
+        ASSERT_TRUE(bytes.ok());
+        EXPECT_EQ(*bytes, patternBytes(spec.pictureSizes[i], static_cast<std::uint8_t>(i + 1)));
+        expected += block->size;
+    }
+    EXPECT_EQ(expected, 219504u + 867074u);
+    auto background = locateBackground(*header);
+    ASSERT_TRUE(background.ok());
+    ASSERT_TRUE(background->has_value());
+    EXPECT_EQ(**background, (Block{219136 + 867442, 27513}));
+    EXPECT_EQ((*background)->offset + (*background)->size, 1114091u);
+    auto sound = locateSound(*header);
+    ASSERT_TRUE(sound.ok());
+    EXPECT_FALSE(sound->has_value());
+}
+
+TEST(SaverExample, PlanGivesTheSameNumbers) {
+    SaverSpec spec;
+    spec.pictureSizes = examplePictureSizes();
+    spec.backgroundSize = 27513;
+    auto layout = planSaverLayout(219136, testing::makeContent(spec));
+    ASSERT_TRUE(layout.ok());
+    EXPECT_EQ(layout->fileSize, 1114485u);
+    EXPECT_EQ(layout->trailer.DataSize, 895349);
+    EXPECT_EQ(layout->trailer.BackgroundOffset, 867442);
+    EXPECT_EQ(layout->entries.front().ImageOffset, 219504);
+    EXPECT_EQ(layout->entries.back().ImageOffset + layout->entries.back().ImageSize,
+              219136 + 867442);
+}
+
+TEST(SaverPackage, RoundTripWithBackgroundAndSound) {
+    SaverSpec spec;
+    spec.pictureSizes = {10, 20, 30};
+    spec.backgroundSize = 64;
+    spec.soundSize = 50;
+    spec.settings = fullTrailer();
+    auto file = buildSaver(spec);
+    MemorySource source(file);
+    auto header = readSaverHeader(source);
+    ASSERT_TRUE(header.ok());
+    const SaverTrailer& t = header->trailer;
+    EXPECT_EQ(t.ImageCount, 3);
+    EXPECT_EQ(t.BackgroundOffset, 3 * 16 + 60);
+    EXPECT_EQ(t.BackgroundExt, ".bmp");
+    EXPECT_EQ(t.SoundExt, ".wav");
+    EXPECT_EQ(t.Title, "Sunsets");
+    EXPECT_EQ(t.Description, fullTrailer().Description);
+    EXPECT_EQ(t.DataSize, 3 * 16 + 60 + 64 + 50 + 394);
+    auto sound = locateSound(*header);
+    ASSERT_TRUE(sound.ok() && sound->has_value());
+    EXPECT_EQ((*sound)->offset, 1000u + 48 + 60 + 64);
+    EXPECT_EQ(*readBlock(source, **sound, "sound"), patternBytes(50, 201));
+    EXPECT_EQ(*readBlock(source, **locateBackground(*header), "bg"), patternBytes(64, 200));
+}
+
+TEST(SaverPackage, SoundWithoutBackgroundSitsAtBackgroundOffset) {
+    SaverSpec spec;
+    spec.pictureSizes = {10};
+    spec.soundSize = 7;
+    auto file = buildSaver(spec);
+    MemorySource source(file);
+    auto header = readSaverHeader(source);
+    ASSERT_TRUE(header.ok());
+    EXPECT_EQ(header->trailer.BackgroundSize, 0);
+    EXPECT_EQ(header->trailer.BackgroundOffset, 16 + 10);
+    auto background = locateBackground(*header);
+    ASSERT_TRUE(background.ok());
+    EXPECT_FALSE(background->has_value());
+    auto sound = locateSound(*header);
+    ASSERT_TRUE(sound.ok() && sound->has_value());
+    EXPECT_EQ(**sound, (Block{1000 + 26, 7}));
+}
+
+TEST(SaverPackage, SoundIsPlayedOnlyForKnownLowerCaseExtensionsAndNotMuted) {
+    SaverTrailer t;
+    t.SoundSize = 10;
+    t.SoundExt = ".wav";
+    EXPECT_TRUE(soundIsPlayed(t));
+    t.Mute = true;
+    EXPECT_FALSE(soundIsPlayed(t));
+    t.Mute = false;
+    for (const char* ext : {".WAV", ".ogg", "", "wav"}) {
+        t.SoundExt = ext;
+        EXPECT_FALSE(soundIsPlayed(t)) << ext;
+    }
+    t.SoundExt = ".mid";
+    t.SoundSize = 0;
+    EXPECT_FALSE(soundIsPlayed(t));
+}
+
+TEST(SaverPackage, PlanRefusesWhatTheFormatCannotHold) {
+    SaverSpec spec;
+    spec.pictureSizes = {};
+    auto none = planSaverLayout(10, testing::makeContent(spec));
+    ASSERT_FALSE(none.ok());
+    EXPECT_EQ(none.error().kind, ErrorKind::BadCount);
+
+    SaverContent huge;
+    huge.pictures.push_back(BlockInput{".jpg", 0x7FFFFFF0, {}});
+    auto tooLarge = planSaverLayout(1000, huge);
+    ASSERT_FALSE(tooLarge.ok());
+    EXPECT_EQ(tooLarge.error().kind, ErrorKind::TooLarge);
+
+    SaverContent badExt = testing::makeContent(SaverSpec{});
+    badExt.pictures[0].ext = ".toolong";
+    EXPECT_FALSE(planSaverLayout(0, badExt).ok());
+}
+
+TEST(SaverPackage, WriterStreamsAndReportsProgress) {
+    SaverSpec spec;
+    spec.pictureSizes = {200000, 100};
+    auto content = testing::makeContent(spec);
+    auto image = patternBytes(500, 0);
+    MemorySource imageSource(image);
+    MemorySink sink;
+    std::uint64_t last = 0, calls = 0;
+    ASSERT_TRUE(writeSaverFile(sink, imageSource, content, [&](std::uint64_t done) {
+                    EXPECT_GE(done, last);
+                    last = done;
+                    ++calls;
+                }).ok());
+    EXPECT_EQ(last, sink.bytes().size());
+    EXPECT_GT(calls, 4u);
+}
+
+}  // namespace
+}  // namespace glimmer

@@ -1,0 +1,92 @@
+#include "common/setup_package.h"
+
+#include <gtest/gtest.h>
+
+#include "common/package_marker.h"
+#include "common/saver_package.h"
+#include "tests/native/package_fixtures.h"
+
+namespace glimmer {
+namespace {
+
+using testing::buildSaver;
+using testing::buildSetup;
+using testing::SaverSpec;
+using testing::textAt;
+using testing::u32At;
+
+TEST(SetupTrailer, RoundTripAndOffsets) {
+    SetupTrailer t{1114787, "sunsets-by-anna.scr", "Twelve chars"};
+    auto bytes = encodeSetupTrailer(t);
+    ASSERT_TRUE(bytes.ok());
+    std::vector<std::uint8_t> b(bytes->begin(), bytes->end());
+    EXPECT_EQ(u32At(b, 0), 1114787u);
+    EXPECT_EQ(textAt(b, 4, 20), std::string("sunsets-by-anna.scr\0", 20));
+    EXPECT_EQ(b[259], 0);
+    EXPECT_EQ(textAt(b, 260, 13), std::string("Twelve chars\0", 13));
+    EXPECT_EQ(b[291], 0);
+    auto back = decodeSetupTrailer(*bytes, 0);
+    ASSERT_TRUE(back.ok());
+    EXPECT_EQ(*back, t);
+}
+
+TEST(SetupTrailer, FileNameOfFullWidthIsReadWhole) {
+    SetupTrailer t{400, std::string(252, 'n') + ".scr", std::string(32, 't')};
+    auto bytes = encodeSetupTrailer(t);
+    ASSERT_TRUE(bytes.ok());
+    EXPECT_EQ((*bytes)[259], 'r');
+    auto back = decodeSetupTrailer(*bytes, 0);
+    ASSERT_TRUE(back.ok());
+    EXPECT_EQ(back->SaverFileName.size(), 256u);
+    EXPECT_EQ(back->SaverTitle.size(), 32u);
+    t.SaverFileName += "x";
+    EXPECT_FALSE(encodeSetupTrailer(t).ok());
+}
+
+TEST(SetupExample, LayoutOfTheSpecExample) {
+    SaverSpec spec;
+    spec.imageSize = 219136;
+    spec.pictureSizes = std::vector<std::size_t>(23, 37526);
+    spec.pictureSizes[0] = 21440;
+    spec.pictureSizes[1] = 57592;
+    spec.pictureSizes[22] = 37522;
+    spec.backgroundSize = 27513;
+    auto saver = buildSaver(spec);
+    ASSERT_EQ(saver.size(), 1114485u);
+    auto file = buildSetup(394240, saver, "sixteen-char.scr", "Twelve chars");
+    ASSERT_EQ(file.size(), 1509027u);
+    EXPECT_EQ(u32At(file, 1509027 - 302), 1114787u);
+    EXPECT_TRUE(isPackageMarker(std::span(file).subspan(1509027 - 10)));
+    EXPECT_TRUE(isPackageMarker(std::span(file).subspan(1509027 - 312, 10)));
+
+    MemorySource source(file);
+    auto header = readSetupHeader(source);
+    ASSERT_TRUE(header.ok()) << header.error().message();
+    EXPECT_EQ(header->trailer.SaverFileName, "sixteen-char.scr");
+    EXPECT_EQ(header->trailer.SaverTitle, "Twelve chars");
+    auto block = locateSaverFile(*header);
+    ASSERT_TRUE(block.ok());
+    EXPECT_EQ(*block, (Block{394240, 1114485}));
+    MemorySink out;
+    ASSERT_TRUE(copyRange(source, *block, out, "saver file").ok());
+    EXPECT_EQ(out.bytes(), saver);
+    // The written-out saver finds its own package.
+    MemorySource written(out.bytes());
+    auto inner = readSaverHeader(written);
+    ASSERT_TRUE(inner.ok());
+    EXPECT_EQ(inner->trailer.DataSize, 895349);
+}
+
+TEST(SetupPackage, PackageSizeOf302GivesAnEmptySaverFile) {
+    auto file = buildSetup(50, {});
+    MemorySource source(file);
+    auto header = readSetupHeader(source);
+    ASSERT_TRUE(header.ok());
+    EXPECT_EQ(header->trailer.PackageSize, 302);
+    auto block = locateSaverFile(*header);
+    ASSERT_TRUE(block.ok());
+    EXPECT_EQ(*block, (Block{50, 0}));
+}
+
+}  // namespace
+}  // namespace glimmer

@@ -1,0 +1,43 @@
+// The three commands of glimmerpack with their file effects. Each returns the exit
+// code and writes its messages to the given streams.
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tools/glimmerpack/options.h"
+
+namespace glimmerpack {
+
+// Exit codes.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailed = 1;  // refused input, unreadable file, faults found
+inline constexpr int kExitUsage = 2;   // the command line itself is wrong
+
+// What a run needs from outside: where the tool's own executable lies (for the
+// default bare images) and whether stderr shows a progress line.
+struct ToolEnv {
+    std::filesystem::path exeDir;
+    bool progress = false;
+};
+
+// The default bare images, relative to the tool's own folder (see CMakeLists.txt).
+std::filesystem::path defaultSaverImage(const ToolEnv& env);
+std::filesystem::path defaultSetupImage(const ToolEnv& env);
+
+int runSaverCommand(const SaverOptions& options, const ToolEnv& env, std::ostream& out,
+                    std::ostream& err);
+int runSetupCommand(const SetupOptions& options, const ToolEnv& env, std::ostream& out,
+                    std::ostream& err);
+int runInspectCommand(const InspectOptions& options, std::ostream& out, std::ostream& err);
+
+// Parses `args` (after the program name) and runs the command.
+int runGlimmerpack(const std::vector<std::string>& args, const ToolEnv& env, std::ostream& out,
+                   std::ostream& err);
+
+// The --help texts; topic "" is the overview.
+std::string helpText(const std::string& topic);
+
+}  // namespace glimmerpack

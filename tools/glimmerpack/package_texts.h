@@ -1,0 +1,47 @@
+// The pure checks and conversions between the command line and the package fields:
+// texts in the ANSI code page within their field limits, block extensions, the
+// installer's file name. Each returns nothing and sets `error` on refusal.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/saver_package.h"
+#include "tools/glimmerpack/options.h"
+#include "tools/glimmerpack/text_encoding.h"
+
+namespace glimmerpack {
+
+// Field limits in bytes of the ANSI code page.
+inline constexpr std::size_t kTitleLimit = 32;
+inline constexpr std::size_t kDescriptionLimit = 202;
+inline constexpr std::size_t kWebsiteUrlLimit = 101;
+inline constexpr std::size_t kSaverFileNameLimit = 256;
+inline constexpr std::size_t kSaverTitleLimit = 32;
+
+// UTF-8 `text` as bytes of `page`, at most `limit` of them, without NUL.
+std::optional<std::string> fieldText(std::string_view text, const char* field, std::size_t limit,
+                                     CodePage page, std::string& error);
+
+// The trailer settings of a saver: texts converted (the description's LF line breaks
+// as CR LF), seconds, colours and booleans. Sizes and extensions are the writer's.
+std::optional<glimmer::SaverTrailer> saverSettings(const SaverOptions& options, std::string& error);
+
+enum class BlockKind { Picture, Background, Sound };
+
+// The stored extension of a block file, lower case with its dot (".jpg"): one of the
+// picture types for pictures and backgrounds, ".mid", ".mp3" or ".wav" for sounds.
+std::optional<std::string> blockExtension(const std::filesystem::path& file, BlockKind kind,
+                                          std::string& error);
+
+// The installer's SaverFileName from UTF-8: a bare Windows file name ending in
+// ".scr" (no directory, drive, "." or "..", no characters Windows forbids, no
+// trailing dot or space, no device name), in `page`, at most 256 bytes.
+std::optional<std::string> saverFileName(std::string_view name, CodePage page, std::string& error);
+
+// The rules above on a name's bytes, without conversion; the fault, if any.
+std::optional<std::string> fileNameFault(std::string_view name);
+
+}  // namespace glimmerpack
