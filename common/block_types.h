@@ -1,4 +1,4 @@
-// Picture types chosen by extension and the sound extensions that are played (Part 1.1).
+// Picture types chosen by extension and the sound extensions that are played.
 #pragma once
 
 #include <optional>

@@ -1,4 +1,4 @@
-// The ten-byte marker "Glimmerbox" that ends both packages (Parts 1.1 and 1.2).
+// The ten-byte marker "Glimmerbox" that ends both packages.
 #pragma once
 
 #include <array>

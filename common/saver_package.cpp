@@ -13,7 +13,7 @@
 namespace glimmer {
 namespace {
 
-// Offsets inside the SaverTrailer (Part 1.1).
+// Offsets inside the SaverTrailer.
 namespace trailer_at {
 constexpr std::size_t DataSize = 0, ImageCount = 4, Seconds = 8, BackgroundOffset = 12,
                       BackgroundSize = 16, SoundSize = 20, GradientColorStart = 24,

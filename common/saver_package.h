@@ -1,4 +1,4 @@
-// The saver package appended to `saver` (Part 1.1): the image directory, the picture
+// The saver package appended to `saver`: the image directory, the picture
 // blocks, an optional background and sound, the 384-byte SaverTrailer and the marker.
 // Readers work from the end of the file in separate steps, as `saver` needs them;
 // the writer lays a file out exactly as the writing algorithm says, streaming blocks.

@@ -1,4 +1,4 @@
-// The installer package appended to `setup` (Part 1.2): one complete saver file, the
+// The installer package appended to `setup`: one complete saver file, the
 // 292-byte SetupTrailer and the marker.
 #pragma once
 

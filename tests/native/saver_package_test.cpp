@@ -137,7 +137,7 @@ TEST(ImageEntry, OnlyFiveExtensionBytesAreRead) {
     EXPECT_EQ(e->ImageExt, ".jpeg");
 }
 
-// The example file of Part 1.1, rebuilt with exactly its sizes.
+// The reference saver file: 23 JPEG pictures and a background, rebuilt with exactly its sizes.
 std::vector<std::size_t> examplePictureSizes() {
     std::vector<std::size_t> sizes(23, 37526);
     sizes[0] = 21440;
@@ -146,7 +146,7 @@ std::vector<std::size_t> examplePictureSizes() {
     return sizes;
 }
 
-TEST(SaverExample, LayoutOfTheSpecExample) {
+TEST(SaverExample, LayoutOfTheExampleFile) {
     SaverSpec spec;
     spec.imageSize = 219136;
     spec.pictureSizes = examplePictureSizes();

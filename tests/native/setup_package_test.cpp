@@ -43,7 +43,7 @@ TEST(SetupTrailer, FileNameOfFullWidthIsReadWhole) {
     EXPECT_FALSE(encodeSetupTrailer(t).ok());
 }
 
-TEST(SetupExample, LayoutOfTheSpecExample) {
+TEST(SetupExample, LayoutOfTheExampleFile) {
     SaverSpec spec;
     spec.imageSize = 219136;
     spec.pictureSizes = std::vector<std::size_t>(23, 37526);
