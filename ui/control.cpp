@@ -9,6 +9,7 @@ ControlProps LinkProps() {
     ControlProps props;
     props.font = FontSpec{.underline = true, .color = kBlue};
     props.cursor = Cursor::HandPoint;
+    props.autoSize = true;
     return props;
 }
 

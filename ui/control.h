@@ -48,7 +48,8 @@ struct ControlSpec {
     Event onClick;
 };
 
-// The properties of a credit link: blue underlined Tahoma 8 points, a hand pointer.
+// The properties of a credit link: blue underlined Tahoma 8 points, a hand pointer,
+// as wide as its text.
 ControlProps LinkProps();
 
 class Control : public Component {

@@ -34,8 +34,10 @@ TEST_F(SetupWindow, HasEveryControlAtItsPlaceWithItsCaption) {
         const RECT bounds = row.control.bounds();
         EXPECT_EQ(bounds.left, row.place.left);
         EXPECT_EQ(bounds.top, row.place.top);
-        EXPECT_EQ(bounds.right, row.place.right);
-        EXPECT_EQ(bounds.bottom, row.place.bottom);
+        if (!row.control.props().autoSize) {
+            EXPECT_EQ(bounds.right, row.place.right);
+            EXPECT_EQ(bounds.bottom, row.place.bottom);
+        }
         if (row.caption) {
             EXPECT_EQ(row.control.text(), row.caption);
         }

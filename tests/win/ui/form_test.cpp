@@ -47,8 +47,10 @@ TEST_F(FormTest, ControlsSitAtTheirDeclaredPlacesWithTheirCaptions) {
         const RECT bounds = row.control.bounds();
         EXPECT_EQ(bounds.left, row.place.left);
         EXPECT_EQ(bounds.top, row.place.top);
-        EXPECT_EQ(bounds.right, row.place.right);
-        EXPECT_EQ(bounds.bottom, row.place.bottom);
+        if (!row.control.props().autoSize) {
+            EXPECT_EQ(bounds.right, row.place.right);
+            EXPECT_EQ(bounds.bottom, row.place.bottom);
+        }
         EXPECT_EQ(row.control.text(), row.caption);
         EXPECT_EQ(::GetParent(row.control.handle()), row.parent);
     }
@@ -130,6 +132,18 @@ TEST_F(FormTest, ClosingTheMainFormEndsTheProgramAndAModalFormGivesItsResult) {
     ::SendMessageW(form.handle(), WM_CLOSE, 0, 0);
     EXPECT_FALSE(form.visible());
     EXPECT_EQ(system.endRequests, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FormTest, AnAutoSizedLabelFitsItsText) {
+    form.Link.setText(L"A much longer link text than the designed width allows");
+    const RECT bounds = form.Link.bounds();
+    EXPECT_EQ(bounds.left, 8);
+    EXPECT_EQ(bounds.top, 104);
+    EXPECT_GT(bounds.right - bounds.left, 200);
 }
 
 }  // namespace
