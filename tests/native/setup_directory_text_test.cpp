@@ -9,6 +9,11 @@ struct TextCase {
     const wchar_t* expected;
 };
 
+template <std::size_t N>
+void ExpectEach(const TextCase (&cases)[N], std::wstring (*rule)(std::wstring)) {
+    for (const TextCase& c : cases) EXPECT_EQ(rule(c.input), c.expected) << "input: " << c.input;
+}
+
 TEST(SetupDirectoryText, BrowseResultLosesOneTrailingBackslashExceptAtADriveRoot) {
     const TextCase cases[] = {
         {L"C:\\Windows", L"C:\\Windows"},
@@ -20,8 +25,7 @@ TEST(SetupDirectoryText, BrowseResultLosesOneTrailingBackslashExceptAtADriveRoot
         {L"1:\\", L"1:"},
         {L"", L""},
     };
-    for (const TextCase& c : cases)
-        EXPECT_EQ(setup::TrimBrowseResult(c.input), c.expected) << "input: " << c.input;
+    ExpectEach(cases, setup::TrimBrowseResult);
 }
 
 TEST(SetupDirectoryText, OnlyABackslashCountsAsTheTrailingSeparator) {
@@ -31,8 +35,7 @@ TEST(SetupDirectoryText, OnlyABackslashCountsAsTheTrailingSeparator) {
         {L"E:\\", L"E:\\"},
         {L"C:\\dir/", L"C:\\dir/\\"},
     };
-    for (const TextCase& c : cases)
-        EXPECT_EQ(setup::WithTrailingBackslash(c.input), c.expected) << "input: " << c.input;
+    ExpectEach(cases, setup::WithTrailingBackslash);
 }
 
 TEST(SetupDirectoryText, RelativeTextsAreTheOnesToResolve) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/win/setup/installer_fixture.h"
+#include "tests/win/ui/expect_placement.h"
 
 namespace {
 
@@ -15,13 +16,7 @@ struct SetupWindow : testing::Test {
 
 TEST_F(SetupWindow, HasEveryControlAtItsPlaceWithItsCaption) {
     TSCRSetup& f = *t.form;
-    struct Row {
-        const ui::Control& control;
-        RECT place;
-        const wchar_t* caption;
-        HWND parent;
-    };
-    const Row rows[] = {
+    const ExpectedPlacement rows[] = {
         {f.GroupBox, {8, 8, 345, 73}, L"Select Directory", f.handle()},
         {f.edDirectory, {16, 24, 249, 45}, nullptr, f.GroupBox.handle()},
         {f.btnBrowse, {256, 22, 323, 47}, L"&Browse", f.GroupBox.handle()},
@@ -29,20 +24,7 @@ TEST_F(SetupWindow, HasEveryControlAtItsPlaceWithItsCaption) {
         {f.btnCancel, {264, 88, 347, 113}, L"Cancel", f.handle()},
         {f.Link, {24, 96, 144, 109}, L"Created with Glimmerbox", f.handle()},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.control.name());
-        const RECT bounds = row.control.bounds();
-        EXPECT_EQ(bounds.left, row.place.left);
-        EXPECT_EQ(bounds.top, row.place.top);
-        if (!row.control.props().autoSize) {
-            EXPECT_EQ(bounds.right, row.place.right);
-            EXPECT_EQ(bounds.bottom, row.place.bottom);
-        }
-        if (row.caption) {
-            EXPECT_EQ(row.control.text(), row.caption);
-        }
-        EXPECT_EQ(::GetParent(row.control.handle()), row.parent);
-    }
+    for (const ExpectedPlacement& row : rows) ExpectPlaced(row);
     EXPECT_EQ(f.clientWidth(), 354);
     EXPECT_EQ(f.clientHeight(), 120);
     const auto style = ::GetWindowLongPtrW(f.handle(), GWL_STYLE);
