@@ -10,7 +10,7 @@ namespace {
 
 constexpr wchar_t kWebsite[] = L"" GLIMMER_WEBSITE_URL;
 
-ui::FormSpec Design() {
+ui::FormDesign Design() {
     return {.name = "SCRSetup",
             .caption = L"Screen Saver Setup",
             .clientWidth = 354,
