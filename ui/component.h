@@ -22,6 +22,12 @@ class Component {
 // An event handler; an unassigned event is skipped.
 using Event = std::function<void(Component& sender)>;
 
+// An event bound to a form's handler method, e.g. Bind(this, &TSCRSetup::btnOKClick).
+template <typename Owner>
+Event Bind(Owner* owner, void (Owner::*handler)(Component&)) {
+    return [owner, handler](Component& sender) { (owner->*handler)(sender); };
+}
+
 inline void Raise(const Event& event, Component& sender) {
     if (event) event(sender);
 }

@@ -7,8 +7,9 @@ namespace ui {
 
 ControlProps LinkProps() {
     ControlProps props;
-    props.font = FontSpec{.underline = true, .color = kBlue};
+    props.font = FontStyle{.underline = true, .color = kBlue};
     props.cursor = Cursor::HandPoint;
+    props.autoSize = true;
     return props;
 }
 
@@ -16,17 +17,17 @@ Control::~Control() {
     if (form_) form_->forget(*this);
 }
 
-void Control::create(Form& form, HWND parent, const ControlSpec& spec, int id) {
+void Control::create(Form& form, HWND parent, const ControlRow& row, int id) {
     form_ = &form;
-    props_ = spec.props;
-    OnClick = spec.onClick;
-    setName(spec.name);
+    props_ = row.props;
+    OnClick = row.onClick;
+    setName(row.name);
     const DWORD visibility = props_.visible ? WS_VISIBLE : 0;
     window_.reset(::CreateWindowExW(
-        extendedStyle(), windowClass(), spec.caption.c_str(), WS_CHILD | visibility | style(),
-        ScaleToScreen(spec.place.left), ScaleToScreen(spec.place.top),
-        ScaleToScreen(spec.place.width), ScaleToScreen(spec.place.height), parent,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ::GetModuleHandleW(nullptr), nullptr));
+        extendedStyle(), windowClass(), row.caption.c_str(), WS_CHILD | visibility | style(),
+        ScaleToScreen(row.place.left), ScaleToScreen(row.place.top), ScaleToScreen(row.place.width),
+        ScaleToScreen(row.place.height), parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+        ::GetModuleHandleW(nullptr), nullptr));
     if (props_.font) ownFont_ = CreateFontFrom(*props_.font);
     const HFONT font = ownFont_ ? ownFont_.get() : form.fontHandle();
     ::SendMessageW(handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);

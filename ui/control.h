@@ -24,11 +24,11 @@ struct Place {
 enum class Cursor { Default, HandPoint };
 
 struct ControlProps {
-    int tabOrder = -1;             // within the parent; -1 for controls that take no focus
-    bool isDefault = false;        // pressed by Enter unless another button has the focus
-    bool isCancel = false;         // pressed by Esc
-    int modalResult = 0;           // ends a modal form with this result when clicked
-    std::optional<FontSpec> font;  // the form's font when not given
+    int tabOrder = -1;              // within the parent; -1 for controls that take no focus
+    bool isDefault = false;         // pressed by Enter unless another button has the focus
+    bool isCancel = false;          // pressed by Esc
+    int modalResult = 0;            // ends a modal form with this result when clicked
+    std::optional<FontStyle> font;  // the form's font when not given
     bool visible = true;
     bool wordWrap = false;
     bool autoSize = false;
@@ -38,7 +38,7 @@ struct ControlProps {
 };
 
 // One row of a form's table of controls. The control's C++ type is its kind.
-struct ControlSpec {
+struct ControlRow {
     Control& control;
     std::string name;
     Control* parent;  // nullptr: the form itself
@@ -48,7 +48,8 @@ struct ControlSpec {
     Event onClick;
 };
 
-// The properties of a credit link: blue underlined Tahoma 8 points, a hand pointer.
+// The properties of a credit link: blue underlined Tahoma 8 points, a hand pointer,
+// as wide as its text.
 ControlProps LinkProps();
 
 class Control : public Component {
@@ -79,7 +80,7 @@ class Control : public Component {
     Event OnClick;
 
     // Used by the form.
-    void create(Form& form, HWND parent, const ControlSpec& spec, int id);
+    void create(Form& form, HWND parent, const ControlRow& row, int id);
     // A WM_COMMAND notification code from this control.
     virtual void notify(WORD code);
 

@@ -4,6 +4,7 @@
 
 #include "ui/geometry.h"
 #include "ui/handles.h"
+#include "ui/paths.h"
 
 namespace ui {
 namespace {
@@ -34,12 +35,6 @@ int CALLBACK OnBrowseEvent(HWND dialog, UINT event, LPARAM detail, LPARAM data) 
 }
 
 }  // namespace
-
-bool IsExistingDirectory(const std::wstring& path) {
-    if (path.empty()) return false;
-    const DWORD attributes = ::GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 std::optional<std::wstring> BrowseForFolder(const FolderRequest& request) {
     ComScope com;

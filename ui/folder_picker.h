@@ -8,7 +8,4 @@ namespace ui {
 
 std::optional<std::wstring> BrowseForFolder(const FolderRequest& request);
 
-// True when `path` names an existing directory.
-bool IsExistingDirectory(const std::wstring& path);
-
 }  // namespace ui

@@ -10,7 +10,7 @@
 
 namespace ui {
 
-struct FontSpec {
+struct FontStyle {
     std::wstring name = L"Tahoma";
     int height = -11;  // pixels at 96 dpi; negative for the character height (8 points)
     bool bold = false;
@@ -18,6 +18,6 @@ struct FontSpec {
     COLORREF color = kWindowText;
 };
 
-OwnedFont CreateFontFrom(const FontSpec& spec);
+OwnedFont CreateFontFrom(const FontStyle& style);
 
 }  // namespace ui

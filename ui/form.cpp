@@ -26,33 +26,31 @@ int ShowCommandFor(WindowState state) {
 }
 
 // Tab order counts within a parent; controls without one follow in table order.
-int TabKey(const ControlSpec& spec) {
-    return spec.props.tabOrder < 0 ? INT_MAX : spec.props.tabOrder;
-}
+int TabKey(const ControlRow& row) { return row.props.tabOrder < 0 ? INT_MAX : row.props.tabOrder; }
 
 }  // namespace
 
-Form::Form(Application& application, FormSpec spec)
-    : application_(application), spec_(std::move(spec)) {
-    setName(spec_.name);
+Form::Form(Application& application, FormDesign design)
+    : application_(application), design_(std::move(design)) {
+    setName(design_.name);
     application_.addForm(*this);
 }
 
 Form::~Form() { application_.removeForm(*this); }
 
-void Form::create(const std::vector<ControlSpec>& controls) {
+void Form::create(const std::vector<ControlRow>& controls) {
     RegisterWindowClass(kFormClass, WindowProcedureOf<Form>);
-    font_ = CreateFontFrom(spec_.font);
-    if (spec_.color & 0x80000000u) {
-        background_ = ::GetSysColorBrush(static_cast<int>(spec_.color & 0xFF));
+    font_ = CreateFontFrom(design_.font);
+    if (design_.color & 0x80000000u) {
+        background_ = ::GetSysColorBrush(static_cast<int>(design_.color & 0xFF));
     } else {
-        ownBrush_.reset(::CreateSolidBrush(spec_.color));
+        ownBrush_.reset(::CreateSolidBrush(design_.color));
         background_ = ownBrush_.get();
     }
-    RECT outer{0, 0, ScaleToScreen(spec_.clientWidth), ScaleToScreen(spec_.clientHeight)};
+    RECT outer{0, 0, ScaleToScreen(design_.clientWidth), ScaleToScreen(design_.clientHeight)};
     ::AdjustWindowRectEx(&outer, windowStyle(), FALSE, windowExtendedStyle());
-    ::CreateWindowExW(windowExtendedStyle(), kFormClass, spec_.caption.c_str(), windowStyle(),
-                      spec_.place.left, spec_.place.top, outer.right - outer.left,
+    ::CreateWindowExW(windowExtendedStyle(), kFormClass, design_.caption.c_str(), windowStyle(),
+                      design_.place.left, design_.place.top, outer.right - outer.left,
                       outer.bottom - outer.top, application_.handle(), nullptr,
                       ::GetModuleHandleW(nullptr), this);
     if (!handle()) throw std::runtime_error("the window " + name() + " could not be created");
@@ -60,27 +58,27 @@ void Form::create(const std::vector<ControlSpec>& controls) {
     Raise(OnCreate, *this);
 }
 
-void Form::createChildren(const std::vector<ControlSpec>& controls, Control* parent, HWND window) {
-    std::vector<const ControlSpec*> children;
-    for (const ControlSpec& spec : controls)
-        if (spec.parent == parent) children.push_back(&spec);
+void Form::createChildren(const std::vector<ControlRow>& controls, Control* parent, HWND window) {
+    std::vector<const ControlRow*> children;
+    for (const ControlRow& row : controls)
+        if (row.parent == parent) children.push_back(&row);
     std::stable_sort(
         children.begin(), children.end(),
-        [](const ControlSpec* a, const ControlSpec* b) { return TabKey(*a) < TabKey(*b); });
-    for (const ControlSpec* spec : children) {
-        spec->control.create(*this, window, *spec, nextId_++);
-        controls_.push_back(&spec->control);
-        createChildren(controls, &spec->control, spec->control.handle());
+        [](const ControlRow* a, const ControlRow* b) { return TabKey(*a) < TabKey(*b); });
+    for (const ControlRow* row : children) {
+        row->control.create(*this, window, *row, nextId_++);
+        controls_.push_back(&row->control);
+        createChildren(controls, &row->control, row->control.handle());
     }
 }
 
 DWORD Form::windowStyle() const {
     DWORD style = 0;
-    switch (spec_.border) {
+    switch (design_.border) {
         case BorderStyle::None:
             return WS_POPUP;
         case BorderStyle::Dialog:
-            return WS_CAPTION | DS_MODALFRAME | (spec_.icons.systemMenu ? WS_SYSMENU : 0);
+            return WS_CAPTION | DS_MODALFRAME | (design_.icons.systemMenu ? WS_SYSMENU : 0);
         case BorderStyle::Sizeable:
             style = WS_CAPTION | WS_THICKFRAME;
             break;
@@ -88,16 +86,16 @@ DWORD Form::windowStyle() const {
             style = WS_CAPTION;
             break;
     }
-    if (spec_.icons.systemMenu) style |= WS_SYSMENU;
-    if (spec_.icons.minimize) style |= WS_MINIMIZEBOX;
-    if (spec_.icons.maximize) style |= WS_MAXIMIZEBOX;
+    if (design_.icons.systemMenu) style |= WS_SYSMENU;
+    if (design_.icons.minimize) style |= WS_MINIMIZEBOX;
+    if (design_.icons.maximize) style |= WS_MAXIMIZEBOX;
     return style;
 }
 
 DWORD Form::windowExtendedStyle() const {
     DWORD style = WS_EX_CONTROLPARENT;
-    if (spec_.border == BorderStyle::Dialog) style |= WS_EX_DLGMODALFRAME;
-    if (spec_.stayOnTop) style |= WS_EX_TOPMOST;
+    if (design_.border == BorderStyle::Dialog) style |= WS_EX_DLGMODALFRAME;
+    if (design_.stayOnTop) style |= WS_EX_TOPMOST;
     return style;
 }
 
@@ -108,11 +106,11 @@ void Form::show() {
     }
     if (!shownBefore_) {
         shownBefore_ = true;
-        if (spec_.position == FormPosition::ScreenCenter) CenterOnScreen(handle());
+        if (design_.position == FormPosition::ScreenCenter) CenterOnScreen(handle());
     }
     Raise(OnShow, *this);
     if (this == application_.mainForm()) application_.showTaskbarButton();
-    ::ShowWindow(handle(), ShowCommandFor(spec_.state));
+    ::ShowWindow(handle(), ShowCommandFor(design_.state));
 }
 
 void Form::hide() {
@@ -198,7 +196,7 @@ void Form::setBounds(int left, int top, int width, int height) {
 }
 
 void Form::setBorderStyle(BorderStyle border) {
-    spec_.border = border;
+    design_.border = border;
     const auto kept = static_cast<DWORD>(::GetWindowLongPtrW(handle(), GWL_STYLE)) &
                       (WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE);
     ::SetWindowLongPtrW(handle(), GWL_STYLE, windowStyle() | kept);
@@ -208,19 +206,19 @@ void Form::setBorderStyle(BorderStyle border) {
 }
 
 WindowState Form::windowState() const {
-    if (!visible()) return spec_.state;
+    if (!visible()) return design_.state;
     if (::IsIconic(handle())) return WindowState::Minimized;
     if (::IsZoomed(handle())) return WindowState::Maximized;
     return WindowState::Normal;
 }
 
 void Form::setWindowState(WindowState state) {
-    spec_.state = state;
+    design_.state = state;
     if (visible()) ::ShowWindow(handle(), ShowCommandFor(state));
 }
 
 void Form::setStayOnTop(bool stayOnTop) {
-    spec_.stayOnTop = stayOnTop;
+    design_.stayOnTop = stayOnTop;
     ::SetWindowPos(handle(), stayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
@@ -273,7 +271,7 @@ bool Form::paintBackground(HDC dc) {
 
 LRESULT Form::controlColors(HDC dc, HWND window) {
     const Control* control = controlOf(window);
-    ::SetTextColor(dc, control ? control->textColor() : ResolveColor(spec_.font.color));
+    ::SetTextColor(dc, control ? control->textColor() : ResolveColor(design_.font.color));
     ::SetBkColor(dc, color());
     ::SetBkMode(dc, TRANSPARENT);
     return reinterpret_cast<LRESULT>(background_);

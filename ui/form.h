@@ -32,7 +32,7 @@ struct BorderIcons {
     bool maximize = true;
 };
 
-struct FormSpec {
+struct FormDesign {
     std::string name;
     std::wstring caption;
     Place place;  // left and top are used when placed as designed
@@ -44,12 +44,12 @@ struct FormSpec {
     WindowState state = WindowState::Normal;
     bool stayOnTop = false;
     COLORREF color = kButtonFace;
-    FontSpec font;
+    FontStyle font;
 };
 
 class Form : public Component {
   public:
-    Form(Application& application, FormSpec spec);
+    Form(Application& application, FormDesign design);
     ~Form() override;
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -75,15 +75,15 @@ class Form : public Component {
     void setClientSize(int width, int height);
     RECT bounds() const;
     void setBounds(int left, int top, int width, int height);
-    BorderStyle borderStyle() const { return spec_.border; }
+    BorderStyle borderStyle() const { return design_.border; }
     void setBorderStyle(BorderStyle border);
     WindowState windowState() const;
     void setWindowState(WindowState state);
-    FormPosition position() const { return spec_.position; }
-    void setPosition(FormPosition position) { spec_.position = position; }
+    FormPosition position() const { return design_.position; }
+    void setPosition(FormPosition position) { design_.position = position; }
     void setStayOnTop(bool stayOnTop);
-    COLORREF color() const { return ResolveColor(spec_.color); }
-    const FontSpec& font() const { return spec_.font; }
+    COLORREF color() const { return ResolveColor(design_.color); }
+    const FontStyle& font() const { return design_.font; }
     HFONT fontHandle() const { return font_.get(); }
 
     Event OnCreate, OnShow, OnHide, OnClose;
@@ -100,10 +100,10 @@ class Form : public Component {
 
   protected:
     // Makes the window and its controls, then raises OnCreate.
-    void create(const std::vector<ControlSpec>& controls);
+    void create(const std::vector<ControlRow>& controls);
 
   private:
-    void createChildren(const std::vector<ControlSpec>& controls, Control* parent, HWND window);
+    void createChildren(const std::vector<ControlRow>& controls, Control* parent, HWND window);
     Button* findButton(bool ControlProps::*role) const;
     HWND firstTabStop() const;
     bool paintBackground(HDC dc);
@@ -112,7 +112,7 @@ class Form : public Component {
     DWORD windowExtendedStyle() const;
 
     Application& application_;
-    FormSpec spec_;
+    FormDesign design_;
     OwnedWindow window_;
     OwnedFont font_;
     OwnedBrush ownBrush_;

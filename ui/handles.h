@@ -7,6 +7,7 @@
 // After windows.h, which it needs.
 #include <mmsystem.h>
 
+#include <string>
 #include <utility>
 
 namespace ui {
@@ -148,6 +149,27 @@ class ComScope {
 
   private:
     bool initialized_;
+};
+
+}  // namespace ui
+
+namespace ui {
+
+// A file on disk that is deleted when its owner goes, unless it was kept.
+class TemporaryFile {
+  public:
+    explicit TemporaryFile(std::wstring path) : path_(std::move(path)) {}
+    ~TemporaryFile() {
+        if (!path_.empty()) ::DeleteFileW(path_.c_str());
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    const std::wstring& path() const { return path_; }
+    // The file stays (it was renamed, or it is wanted after all).
+    void keep() { path_.clear(); }
+
+  private:
+    std::wstring path_;
 };
 
 }  // namespace ui

@@ -3,28 +3,9 @@
 #include <shellapi.h>
 
 #include "ui/folder_picker.h"
+#include "ui/system_string.h"
 
 namespace ui {
-namespace {
-
-// The Get...Directory calls answer with the size they need, NUL included, when the
-// buffer is too small, and with the length they wrote otherwise.
-template <typename Call>
-std::wstring QueryDirectory(Call call) {
-    std::wstring text(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = call(text.data(), static_cast<UINT>(text.size()));
-        if (length == 0) return {};
-        if (length < text.size()) {
-            text.resize(length);
-            return text;
-        }
-        text.resize(length);
-    }
-}
-
-}  // namespace
-
 int Win32System::messageBox(HWND owner, const std::wstring& text, const std::wstring& caption,
                             UINT flags) {
     return ::MessageBoxW(owner, text.c_str(), caption.c_str(), flags);
@@ -61,11 +42,18 @@ std::wstring Win32System::executablePath() {
 }
 
 std::wstring Win32System::temporaryDirectory() {
-    return QueryDirectory([](wchar_t* buffer, UINT size) { return ::GetTempPathW(size, buffer); });
+    return QuerySystemString(
+        [](wchar_t* buffer, DWORD size) { return ::GetTempPathW(size, buffer); });
 }
 
-std::wstring Win32System::windowsDirectory() { return QueryDirectory(::GetWindowsDirectoryW); }
+std::wstring Win32System::windowsDirectory() {
+    return QuerySystemString(
+        [](wchar_t* buffer, DWORD size) { return ::GetWindowsDirectoryW(buffer, size); });
+}
 
-std::wstring Win32System::systemDirectory() { return QueryDirectory(::GetSystemDirectoryW); }
+std::wstring Win32System::systemDirectory() {
+    return QuerySystemString(
+        [](wchar_t* buffer, DWORD size) { return ::GetSystemDirectoryW(buffer, size); });
+}
 
 }  // namespace ui

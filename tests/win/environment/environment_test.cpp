@@ -1,7 +1,6 @@
 // The private Wine prefix and display that every Windows test runs in.
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 TEST(WineEnvironment, WindowsAreUnmanagedSoFullScreenExitsAreQuick) {
     HKEY key = nullptr;
@@ -9,9 +8,9 @@ TEST(WineEnvironment, WindowsAreUnmanagedSoFullScreenExitsAreQuick) {
               ERROR_SUCCESS);
     char value[8] = {};
     DWORD size = sizeof value;
-    EXPECT_EQ(RegQueryValueExA(key, "Managed", nullptr, nullptr, reinterpret_cast<BYTE*>(value),
-                               &size),
-              ERROR_SUCCESS);
+    EXPECT_EQ(
+        RegQueryValueExA(key, "Managed", nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size),
+        ERROR_SUCCESS);
     RegCloseKey(key);
     EXPECT_STREQ(value, "N");
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/win/ui/expect_placement.h"
 #include "tests/win/ui/test_form.h"
 #include "ui/recording_system.h"
 
@@ -29,29 +30,14 @@ LOGFONTW FontOf(const ui::Control& control) {
 }
 
 TEST_F(FormTest, ControlsSitAtTheirDeclaredPlacesWithTheirCaptions) {
-    struct Expected {
-        const ui::Control& control;
-        RECT place;
-        const wchar_t* caption;
-        HWND parent;
-    };
-    const Expected table[] = {
+    const ExpectedPlacement table[] = {
         {form.Box, {8, 8, 288, 68}, L"Group", form.handle()},
         {form.edText, {16, 24, 166, 45}, L"", form.Box.handle()},
         {form.btnInner, {180, 22, 247, 47}, L"&Inner", form.Box.handle()},
         {form.btnOK, {120, 100, 200, 125}, L"OK", form.handle()},
         {form.Link, {8, 104, 108, 117}, L"A link", form.handle()},
     };
-    for (const Expected& row : table) {
-        SCOPED_TRACE(row.control.name());
-        const RECT bounds = row.control.bounds();
-        EXPECT_EQ(bounds.left, row.place.left);
-        EXPECT_EQ(bounds.top, row.place.top);
-        EXPECT_EQ(bounds.right, row.place.right);
-        EXPECT_EQ(bounds.bottom, row.place.bottom);
-        EXPECT_EQ(row.control.text(), row.caption);
-        EXPECT_EQ(::GetParent(row.control.handle()), row.parent);
-    }
+    for (const ExpectedPlacement& row : table) ExpectPlaced(row);
     EXPECT_EQ(form.clientWidth(), 300);
     EXPECT_EQ(form.clientHeight(), 140);
     EXPECT_TRUE(form.cbOption.checked());
@@ -130,6 +116,18 @@ TEST_F(FormTest, ClosingTheMainFormEndsTheProgramAndAModalFormGivesItsResult) {
     ::SendMessageW(form.handle(), WM_CLOSE, 0, 0);
     EXPECT_FALSE(form.visible());
     EXPECT_EQ(system.endRequests, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FormTest, AnAutoSizedLabelFitsItsText) {
+    form.Link.setText(L"A much longer link text than the designed width allows");
+    const RECT bounds = form.Link.bounds();
+    EXPECT_EQ(bounds.left, 8);
+    EXPECT_EQ(bounds.top, 104);
+    EXPECT_GT(bounds.right - bounds.left, 200);
 }
 
 }  // namespace

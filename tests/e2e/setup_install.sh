@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# The installer as a new user meets it: setup.exe with a package appended, started
+# under Wine in a private display; Enter installs; the success message is confirmed.
+# Then a second run whose target cannot be replaced must report the error and leave
+# the earlier file as it was.
+#   setup_install.sh BUILD_DIR   (the win64 build tree)
+set -euo pipefail
+build=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+work=$build/e2e/setup_install
+prefix=$work/wineprefix
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+WINE=/usr/lib/wine/wine64
+mkdir -p "$work"
+
+xvfb_pid= setup_pid= target=
+cleanup() {
+  [ -n "$target" ] && chattr -i "$target" 2>/dev/null || true
+  [ -n "$setup_pid" ] && kill "$setup_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+if [ -n "${GLIMMER_DISPLAY:-}" ]; then
+  export DISPLAY=$GLIMMER_DISPLAY
+else
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+  export DISPLAY=:$(cat "$work/display")
+fi
+"$root/scripts/wine-prefix.sh" "$prefix"
+
+# The installer file: setup.exe, a saver file, the 292-byte trailer, the marker.
+title="Glimmer Demo" name="Glimmer Demo.scr"
+head -c 300000 /dev/urandom >"$work/saver.scr"
+python3 - "$build/bin/setup.exe" "$work/saver.scr" "$work/demo-setup.exe" "$name" "$title" <<'PY'
+import struct, sys
+setup, saver, out, name, title = sys.argv[1:]
+image, data = open(setup, "rb").read(), open(saver, "rb").read()
+trailer = struct.pack("<i", len(data) + 302) + name.encode().ljust(256, b"\0") + title.encode().ljust(32, b"\0")
+open(out, "wb").write(image + data + trailer + b"Glimmerbox")
+PY
+
+windows=$prefix/drive_c/windows
+target=$windows/$name
+rm -f "$target"
+$WINE reg delete 'HKCU\Control Panel\Desktop' /v SCRNSAVE.EXE /f >/dev/null 2>&1 || true
+wineserver -w
+
+windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
+wait_for_count() {  # name, count
+  for _ in $(seq 200); do
+    [ "$(windows_named "$1" | wc -l)" -ge "$2" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Starts the installer, presses Enter, saves the message box, confirms it.
+run_installer() {
+  local shot=$1
+  $WINE "$work/demo-setup.exe" >"$work/out.txt" 2>&1 </dev/null &
+  setup_pid=$!
+  wait_for_count "$title Setup" 1 || fail "the installer window did not appear"
+  local window
+  window=$(windows_named "$title Setup" | head -n 1)
+  import -window root "$work/window.png"
+  xdotool windowfocus --sync "$window" key Return
+  # The message box bears the window's caption: two windows of that name.
+  wait_for_count "$title Setup" 2 || fail "no message after Install"
+  sleep 0.3
+  import -window root "$shot"
+  xdotool key Return
+  for _ in $(seq 100); do kill -0 "$setup_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$setup_pid" 2>/dev/null && fail "the installer did not end after its message"
+  wait "$setup_pid" || true
+  setup_pid=
+  wineserver -w
+}
+
+# Red from the error icon, and none in the information icon.
+has_error_icon() {
+  convert "$1" -fuzz 15% -fill black +opaque '#ff0000' -fill white -opaque '#ff0000' \
+    -format '%[fx:mean>0]' info: | grep -q 1
+}
+
+screen_saver_value() {
+  grep -a -A200 '^\[Control Panel\\\\Desktop\]' "$prefix/user.reg" |
+    sed -n 's/^"SCRNSAVE.EXE"="\(.*\)"$/\1/p' | head -n 1
+}
+
+# 1. A good installation into the proposed Windows directory.
+run_installer "$work/success.png"
+has_error_icon "$work/success.png" && fail "the success message shows an error icon"
+cmp -s "$target" "$work/saver.scr" || fail "the installed file differs from the embedded one"
+value=$(screen_saver_value)
+echo "SCRNSAVE.EXE = $value"
+[[ "$value" =~ ^[Cc]:\\\\windows\\\\[^\\]{1,8}\.[Ss][Cc][Rr]$ ]] ||
+  fail "SCRNSAVE.EXE does not hold a short path into the Windows directory: $value"
+[ "$value" != 'C:\\windows\\Glimmer Demo.scr' ] || fail "SCRNSAVE.EXE holds the long path"
+
+# 2. An earlier file that cannot be replaced (immutable even for root) stays as it was.
+printf 'earlier saver' >"$target"
+chattr +i "$target" || { echo "SKIP: chattr +i is not available here"; exit 0; }
+run_installer "$work/failure.png"
+has_error_icon "$work/failure.png" || fail "the failure message shows no error icon"
+[ "$(cat "$target")" = 'earlier saver' ] || fail "the earlier file was changed"
+ls "$windows" | grep -q '^gbx.*\.tmp$' && fail "a temporary file stayed behind"
+[ "$(screen_saver_value)" = "$value" ] || fail "SCRNSAVE.EXE changed after a failure"
+echo "1 passed, 0 failed"
