@@ -21,3 +21,18 @@ echo "== $out/glimmer-demo.scr"
 echo
 echo "== $out/glimmer-demo-setup.exe"
 "$pack" inspect "$out/glimmer-demo-setup.exe"
+
+# Show the installer the way a user meets it, in a private display, and keep a picture
+# of its window. Esc leaves without installing.
+shots() {
+  . tests/e2e/lib/wine-session.sh build/win64
+  e2e_start "$out/glimmer-demo-setup.exe"
+  local window
+  window=$(e2e_wait_window "Glimmerbox Demo Setup" 30)
+  sleep 0.5
+  import -window "$window" -display "$DISPLAY" "$out/setup-window.png"
+  e2e_key Escape
+  e2e_wait_exit 10 || true
+  echo "saved $out/setup-window.png"
+}
+(shots)
