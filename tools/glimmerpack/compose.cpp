@@ -135,7 +135,7 @@ int runSetupCommand(const SetupOptions& o, const ToolEnv& env, std::ostream& out
     if (!fileName) return refuse(err, error + (o.name ? "" : " (pass --name)"));
     std::string title = index->header.trailer.Title;
     if (o.title) {
-        auto converted = fieldText(*o.title, "title", kSaverTitleLimit, o.codePage, error);
+        auto converted = fieldText(*o.title, "title", glimmer::kSaverTitleWidth, o.codePage, error);
         if (!converted) return refuse(err, error);
         title = *converted;
     }

@@ -27,16 +27,16 @@ std::optional<std::string> fieldText(std::string_view text, const char* field, s
 
 std::optional<glimmer::SaverTrailer> saverSettings(const SaverOptions& o, std::string& error) {
     glimmer::SaverTrailer t;
-    auto title = fieldText(o.title, "title", kTitleLimit, o.codePage, error);
+    auto title = fieldText(o.title, "title", glimmer::kTitleWidth, o.codePage, error);
     if (!title) return std::nullopt;
     if (title->empty()) {
         error = "title: must not be empty (it names the settings' registry key)";
         return std::nullopt;
     }
     auto description =
-        fieldText(lfToCrLf(o.description), "description", kDescriptionLimit, o.codePage, error);
+        fieldText(lfToCrLf(o.description), "description", glimmer::kDescriptionWidth, o.codePage, error);
     if (!description) return std::nullopt;
-    auto url = fieldText(o.url, "url", kWebsiteUrlLimit, o.codePage, error);
+    auto url = fieldText(o.url, "url", glimmer::kWebsiteUrlWidth - 1, o.codePage, error);
     if (!url) return std::nullopt;
     t.Title = *title;
     t.Description = *description;
@@ -88,7 +88,7 @@ std::optional<std::string> saverFileName(std::string_view name, CodePage page, s
         error = "name \"" + std::string(name) + "\": " + *fault;
         return std::nullopt;
     }
-    return fieldText(name, "name", kSaverFileNameLimit, page, error);
+    return fieldText(name, "name", glimmer::kSaverFileNameWidth, page, error);
 }
 
 }  // namespace glimmerpack

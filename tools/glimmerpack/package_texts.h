@@ -9,17 +9,11 @@
 #include <string_view>
 
 #include "common/saver_package.h"
+#include "common/setup_package.h"
 #include "tools/glimmerpack/options.h"
 #include "tools/glimmerpack/text_encoding.h"
 
 namespace glimmerpack {
-
-// Field limits in bytes of the ANSI code page.
-inline constexpr std::size_t kTitleLimit = 32;
-inline constexpr std::size_t kDescriptionLimit = 202;
-inline constexpr std::size_t kWebsiteUrlLimit = 101;
-inline constexpr std::size_t kSaverFileNameLimit = 256;
-inline constexpr std::size_t kSaverTitleLimit = 32;
 
 // UTF-8 `text` as bytes of `page`, at most `limit` of them, without NUL.
 std::optional<std::string> fieldText(std::string_view text, const char* field, std::size_t limit,
