@@ -317,6 +317,11 @@ LRESULT Form::handleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
         case WM_CLOSE:
             close();
             return 0;
+        case WM_DESTROY:
+            // Our own teardown unregisters the form first; a main form that loses its
+            // window otherwise (an embedding parent destroyed) leaves nothing to run for.
+            if (this == application_.mainForm()) application_.terminate();
+            break;
     }
     return ::DefWindowProcW(handle(), message, wparam, lparam);
 }
