@@ -13,7 +13,11 @@ struct FormTest : testing::Test {
 
     void SetUp() override {
         form.show();
-        application.processMessages();
+        // Activation goes through the X server and arrives a moment later.
+        for (int i = 0; i < 200 && ::GetFocus() == nullptr; ++i) {
+            application.processMessages();
+            ::Sleep(10);
+        }
     }
 
     void press(WPARAM key) {
