@@ -43,12 +43,7 @@ Form::~Form() { application_.removeForm(*this); }
 void Form::create(const std::vector<ControlSpec>& controls) {
     RegisterWindowClass(kFormClass, WindowProcedureOf<Form>);
     font_ = CreateFontFrom(spec_.font);
-    if (spec_.color & 0x80000000u) {
-        background_ = ::GetSysColorBrush(static_cast<int>(spec_.color & 0xFF));
-    } else {
-        ownBrush_.reset(::CreateSolidBrush(spec_.color));
-        background_ = ownBrush_.get();
-    }
+    makeBackgroundBrush();
     RECT outer{0, 0, ScaleToScreen(spec_.clientWidth), ScaleToScreen(spec_.clientHeight)};
     ::AdjustWindowRectEx(&outer, windowStyle(), FALSE, windowExtendedStyle());
     ::CreateWindowExW(windowExtendedStyle(), kFormClass, spec_.caption.c_str(), windowStyle(),
@@ -72,6 +67,32 @@ void Form::createChildren(const std::vector<ControlSpec>& controls, Control* par
         controls_.push_back(&spec->control);
         createChildren(controls, &spec->control, spec->control.handle());
     }
+}
+
+void Form::makeBackgroundBrush() {
+    if (spec_.color & 0x80000000u) {
+        background_ = ::GetSysColorBrush(static_cast<int>(spec_.color & 0xFF));
+        ownBrush_.reset();
+    } else {
+        ownBrush_.reset(::CreateSolidBrush(spec_.color));
+        background_ = ownBrush_.get();
+    }
+}
+
+void Form::setColor(COLORREF color) {
+    spec_.color = color;
+    makeBackgroundBrush();
+    ::InvalidateRect(handle(), nullptr, TRUE);
+}
+
+void Form::destroyWindow() {
+    application_.removeForm(*this);
+    window_.reset();
+}
+
+void Form::alignToClient(HWND child) {
+    clientAligned_.push_back(child);
+    ::MoveWindow(child, 0, 0, clientWidth(), clientHeight(), TRUE);
 }
 
 DWORD Form::windowStyle() const {
@@ -319,6 +340,10 @@ LRESULT Form::handleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
         case WM_CLOSE:
             close();
             return 0;
+        case WM_SIZE:
+            for (HWND child : clientAligned_)
+                ::MoveWindow(child, 0, 0, LOWORD(lparam), HIWORD(lparam), TRUE);
+            break;
     }
     return ::DefWindowProcW(handle(), message, wparam, lparam);
 }
