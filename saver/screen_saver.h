@@ -6,11 +6,16 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/component.h"
+#include "ui/window_thunk.h"
 
 namespace ui {
+class Application;
 class Form;
 class Panel;
 }  // namespace ui
@@ -69,8 +74,19 @@ class TScreenSaver : public ui::Component {
     void UnhookWindowProc();
     LRESULT SaverWindowProc(UINT msg, WPARAM wparam, LPARAM lparam);
 
+    // Steps shared by several modes.
+    std::vector<std::string> Arguments() const;
+    char ModeLetter() const;
+    void HideApplicationWindow();
+    void MakeApplicationToolWindow();
+    void EmbedInPreview(HWND previewWindow);
+    // A window handle as argument 2 gives it: a signed 32-bit number.
+    static HWND WindowFromArgument(std::int32_t handle);
+
+    ui::Application& FApplication;
     ui::Form* OwnerForm;
     WNDPROC FOldWindowProc = nullptr;
+    std::unique_ptr<ui::WindowThunk> FWindowProcInstance;
 };
 
 }  // namespace saver

@@ -121,7 +121,13 @@ Form* Application::formOf(HWND window) const {
 }
 
 void Application::showTaskbarButton() {
-    if (!::IsWindowVisible(window_)) ::ShowWindow(window_, SW_SHOWNOACTIVATE);
+    if (!taskbarButtonHidden_ && !::IsWindowVisible(window_))
+        ::ShowWindow(window_, SW_SHOWNOACTIVATE);
+}
+
+void Application::hideTaskbarButton() {
+    taskbarButtonHidden_ = true;
+    ::ShowWindow(window_, SW_HIDE);
 }
 
 LRESULT Application::handleMessage(UINT message, WPARAM wparam, LPARAM lparam) {

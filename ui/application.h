@@ -62,6 +62,9 @@ class Application {
     Form* formOf(HWND window) const;
     const std::vector<Form*>& forms() const { return forms_; }
     void showTaskbarButton();
+    // Hides the window that carries the taskbar button; showing the main form then
+    // leaves it hidden.
+    void hideTaskbarButton();
 
     // Used by the window procedure.
     Application& application() { return *this; }
@@ -80,6 +83,7 @@ class Application {
     std::vector<Form*> forms_;
     MessageHook hook_;
     bool terminated_ = false;
+    bool taskbarButtonHidden_ = false;
 };
 
 }  // namespace ui

@@ -71,6 +71,9 @@ class Control : public Component {
     RECT bounds() const;
     void setBounds(int left, int top, int width, int height);
     void bringToFront();
+    // Scales position, size and an own font by multiplier/divisor; a control on the
+    // form's font follows the form's.
+    void scaleBy(int multiplier, int divisor);
     void setFocus();
     COLORREF textColor() const;
     // Raises the click event as a user's click would.

@@ -344,6 +344,11 @@ LRESULT Form::handleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
             for (HWND child : clientAligned_)
                 ::MoveWindow(child, 0, 0, LOWORD(lparam), HIWORD(lparam), TRUE);
             break;
+        case WM_DESTROY:
+            // Our own teardown unregisters the form first; a main form that loses its
+            // window otherwise (an embedding parent destroyed) leaves nothing to run for.
+            if (this == application_.mainForm()) application_.terminate();
+            break;
     }
     return ::DefWindowProcW(handle(), message, wparam, lparam);
 }

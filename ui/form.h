@@ -82,6 +82,8 @@ class Form : public Component {
     FormPosition position() const { return spec_.position; }
     void setPosition(FormPosition position) { spec_.position = position; }
     void setStayOnTop(bool stayOnTop);
+    // Scales the font and every control's position, size and font by multiplier/divisor.
+    void scaleBy(int multiplier, int divisor);
     COLORREF color() const { return ResolveColor(spec_.color); }
     void setColor(COLORREF color);
     const FontSpec& font() const { return spec_.font; }
@@ -97,6 +99,8 @@ class Form : public Component {
     // Enter, Esc and the dialog keys for this form; true when the message was used.
     bool handleDialogKey(MSG& message);
     Control* controlOf(HWND window) const;
+    // Every control of the form, nested ones included, in creation order.
+    const std::vector<Control*>& controls() const { return controls_; }
     void forget(Control& control);
 
     // Used by the window procedure.

@@ -1,0 +1,7 @@
+#include "saver/display_settings_dialog.h"
+
+namespace saver {
+
+HWND DisplaySettingsDialog() { return ::FindWindowW(nullptr, L"Display Properties"); }
+
+}  // namespace saver

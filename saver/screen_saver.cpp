@@ -1,0 +1,79 @@
+// Start-up, the mode dispatch, the steps the modes share and the restoring at the end.
+#include "saver/screen_saver.h"
+
+#include "saver/display_settings_dialog.h"
+#include "saver/logic/command_line.h"
+#include "ui/form.h"
+#include "ui/panel.h"
+#include "ui/text.h"
+
+namespace saver {
+
+// No form designer exists, so the component is never in a design state: the checks for
+// an owner that is no form and for a second host on one form have nothing to guard.
+TScreenSaver::TScreenSaver(ui::Form& owner) : FApplication(owner.application()), OwnerForm(&owner) {
+    setName("ScreenSaver");
+}
+
+TScreenSaver::~TScreenSaver() {
+    UnhookWindowProc();
+    if (ModeLetter() == 'C') ::EnableWindow(DisplaySettingsDialog(), TRUE);
+    if (SystemKeysDisabled) {
+        UINT previous = 0;
+        ::SystemParametersInfoW(SPI_SETSCREENSAVERRUNNING, 0, &previous, 0);
+    }
+    if (AutoMouseHide) ::ShowCursor(TRUE);
+}
+
+void TScreenSaver::DetachOwner() { OwnerForm = nullptr; }
+
+void TScreenSaver::Loaded() {
+    ui::Panel* panel = nullptr;
+    for (ui::Control* control : OwnerForm->controls())
+        if (control == ConfigurationBoxPanel) panel = ConfigurationBoxPanel;
+    if (!panel) {
+        ConfigurationBoxStyle = cbsMessageDlg;
+        ConfigurationBoxPanel = nullptr;
+    } else if (AutoPanelHide) {
+        panel->setVisible(false);
+    }
+    if (AutoEnable) ActivateMode();
+}
+
+void TScreenSaver::ActivateMode() {
+    switch (ModeLetter()) {
+        case 'P':
+            ActivatePreview();
+            break;
+        case 'S':
+            ActivateMainSaver();
+            break;
+        case 'A':
+            ActivatePasswordSet();
+            break;
+        default:
+            ActivateConfigBox();
+            break;
+    }
+}
+
+std::vector<std::string> TScreenSaver::Arguments() const {
+    return splitCommandLine(ui::NarrowAnsi(FApplication.system().commandLine()));
+}
+
+char TScreenSaver::ModeLetter() const { return modeLetter(argumentAt(Arguments(), 1)); }
+
+HWND TScreenSaver::WindowFromArgument(std::int32_t handle) {
+    return reinterpret_cast<HWND>(static_cast<std::intptr_t>(handle));
+}
+
+// The application window is ours by handle: a lookup by its title would also find our
+// own main form, which carries the same caption, or another saver's window.
+void TScreenSaver::HideApplicationWindow() { FApplication.hideTaskbarButton(); }
+
+// Replaces the whole extended style, so the window gets no taskbar button.
+void TScreenSaver::MakeApplicationToolWindow() {
+    ::SetWindowLongPtrW(FApplication.handle(), GWL_EXSTYLE, WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
+}
+
+}  // namespace saver
