@@ -5,57 +5,23 @@
 //   PICTURE is WIDTHxHEIGHT:RRGGBB; START and STOP are gradient colours RRGGBB.
 //   --padding adds a picture of that many megabytes that is never decoded (ImageExt
 //   ".bin"), for packages of a given size.
+#include <windows.h>
+
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "common/saver_package.h"
+#include "tests/win/saver_runtime/picture_fixtures.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-void put32(Bytes& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
-
-void put16(Bytes& out, std::uint16_t v) {
-    out.push_back(static_cast<std::uint8_t>(v));
-    out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-
-// A 24-bit bottom-up Windows bitmap of one colour.
-Bytes solidBitmap(int width, int height, std::uint32_t rgb) {
-    const std::uint32_t stride = (static_cast<std::uint32_t>(width) * 3 + 3) & ~3u;
-    const std::uint32_t pixels = stride * static_cast<std::uint32_t>(height);
-    Bytes out{'B', 'M'};
-    put32(out, 54 + pixels);
-    put32(out, 0);
-    put32(out, 54);
-    put32(out, 40);
-    put32(out, static_cast<std::uint32_t>(width));
-    put32(out, static_cast<std::uint32_t>(height));
-    put16(out, 1);
-    put16(out, 24);
-    for (int i = 0; i < 6; ++i) put32(out, 0);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            out.push_back(static_cast<std::uint8_t>(rgb));
-            out.push_back(static_cast<std::uint8_t>(rgb >> 8));
-            out.push_back(static_cast<std::uint8_t>(rgb >> 16));
-        }
-        out.resize(out.size() + (stride - static_cast<std::uint32_t>(width) * 3), 0);
-    }
-    return out;
-}
-
-std::uint32_t parseRgb(const char* text) { return std::strtoul(text, nullptr, 16); }
-
 // 0x00BBGGRR from RRGGBB.
 std::uint32_t colorOf(const char* text) {
-    const std::uint32_t rgb = parseRgb(text);
+    const std::uint32_t rgb = std::strtoul(text, nullptr, 16);
     return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
 }
 
@@ -89,7 +55,7 @@ int main(int argc, char** argv) {
             if (std::sscanf(argument.c_str(), "%dx%d:%6s", &width, &height, rgb) != 3)
                 return fail("bad picture " + argument);
             content.pictures.push_back(
-                glimmer::memoryBlock(".bmp", solidBitmap(width, height, parseRgb(rgb))));
+                glimmer::memoryBlock(".bmp", fixtures::solidBitmap(width, height, colorOf(rgb))));
         }
     }
     auto image = glimmer::FileSource::open(argv[1]);
