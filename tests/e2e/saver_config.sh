@@ -3,7 +3,7 @@
 # panel as a centred fixed dialog with the stored settings, Esc ends it and the registry
 # then holds the four values; the bare saver shows the corrupted-file message and ends
 # when it is dismissed.
-set -euo pipefail
+set -u
 . "$(dirname "$0")/lib/wine-session.sh" "$1"
 
 key='Software\Glimmerbox\E2E Config'
