@@ -25,7 +25,8 @@ pixel_is() { # file x y #RRGGBB
 xdotool mousemove 500 400
 e2e_start "$saver" /s
 e2e_wait_window "E2E Full Screen" >/dev/null
-sleep 0.5
+shown=$(date +%s%N)
+sleep 0.3
 e2e_screenshot "$E2E_TMP/first.png"
 # Picture 0 (red, 200 x 100) centred on 1024 x 768: from 412,334 to 611,433.
 pixel_is "$E2E_TMP/first.png" 512 384 "#FF0000"
@@ -36,10 +37,17 @@ pixel_is "$E2E_TMP/first.png" 512 0 "#000000"
 pixel_is "$E2E_TMP/first.png" 512 767 "#FFFFFF"
 pixel_is "$E2E_TMP/first.png" 300 384 "$(e2e_pixel "$E2E_TMP/first.png" 700 384)"
 
-# Picture 1 follows one interval (2 s) after the start.
-sleep 2
-e2e_screenshot "$E2E_TMP/second.png"
-pixel_is "$E2E_TMP/second.png" 512 384 "#0000FF"
+# Picture 1 (blue) follows one interval, 2 s, after the start: not before 1.5 s, and
+# within 4 s even on a busy machine.
+changed=
+for _ in $(seq 60); do
+  e2e_screenshot "$E2E_TMP/second.png"
+  if [ "$(e2e_pixel "$E2E_TMP/second.png" 512 384)" = "#0000FF" ]; then changed=$(date +%s%N); break; fi
+  sleep 0.05
+done
+[ -n "$changed" ] || e2e_fail "picture 1 did not follow"
+elapsed=$(((changed - shown) / 1000000))
+[ "$elapsed" -ge 1500 ] && [ "$elapsed" -le 4000 ] || e2e_fail "picture 1 after ${elapsed} ms"
 
 # A move of 6 pixels ends it.
 xdotool mousemove 506 400
