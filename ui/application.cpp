@@ -65,7 +65,8 @@ void Application::processMessages() {
 
 void Application::dispatch(MSG& message) {
     bool handled = false;
-    if (hook_) hook_(message, handled);
+    // A copy: the hook may empty itself while it runs (a form hidden from the hook).
+    if (MessageHook hook = hook_) hook(message, handled);
     if (handled) return;
     if (Form* form = formOf(::GetAncestor(message.hwnd, GA_ROOT)))
         if (form->handleDialogKey(message)) return;

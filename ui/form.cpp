@@ -41,12 +41,7 @@ Form::~Form() { application_.removeForm(*this); }
 void Form::create(const std::vector<ControlRow>& controls) {
     RegisterWindowClass(kFormClass, WindowProcedureOf<Form>);
     font_ = CreateFontFrom(design_.font);
-    if (design_.color & 0x80000000u) {
-        background_ = ::GetSysColorBrush(static_cast<int>(design_.color & 0xFF));
-    } else {
-        ownBrush_.reset(::CreateSolidBrush(design_.color));
-        background_ = ownBrush_.get();
-    }
+    makeBackgroundBrush();
     RECT outer{0, 0, ScaleToScreen(design_.clientWidth), ScaleToScreen(design_.clientHeight)};
     ::AdjustWindowRectEx(&outer, windowStyle(), FALSE, windowExtendedStyle());
     ::CreateWindowExW(windowExtendedStyle(), kFormClass, design_.caption.c_str(), windowStyle(),
@@ -70,6 +65,32 @@ void Form::createChildren(const std::vector<ControlRow>& controls, Control* pare
         controls_.push_back(&row->control);
         createChildren(controls, &row->control, row->control.handle());
     }
+}
+
+void Form::makeBackgroundBrush() {
+    if (design_.color & 0x80000000u) {
+        background_ = ::GetSysColorBrush(static_cast<int>(design_.color & 0xFF));
+        ownBrush_.reset();
+    } else {
+        ownBrush_.reset(::CreateSolidBrush(design_.color));
+        background_ = ownBrush_.get();
+    }
+}
+
+void Form::setColor(COLORREF color) {
+    design_.color = color;
+    makeBackgroundBrush();
+    ::InvalidateRect(handle(), nullptr, TRUE);
+}
+
+void Form::destroyWindow() {
+    application_.removeForm(*this);
+    window_.reset();
+}
+
+void Form::alignToClient(HWND child) {
+    clientAligned_.push_back(child);
+    ::MoveWindow(child, 0, 0, clientWidth(), clientHeight(), TRUE);
 }
 
 DWORD Form::windowStyle() const {
@@ -317,6 +338,10 @@ LRESULT Form::handleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
         case WM_CLOSE:
             close();
             return 0;
+        case WM_SIZE:
+            for (HWND child : clientAligned_)
+                ::MoveWindow(child, 0, 0, LOWORD(lparam), HIWORD(lparam), TRUE);
+            break;
         case WM_DESTROY:
             // Our own teardown unregisters the form first; a main form that loses its
             // window otherwise (an embedding parent destroyed) leaves nothing to run for.

@@ -85,10 +85,16 @@ class Form : public Component {
     // Scales the font and every control's position, size and font by multiplier/divisor.
     void scaleBy(int multiplier, int divisor);
     COLORREF color() const { return ResolveColor(design_.color); }
+    void setColor(COLORREF color);
     const FontStyle& font() const { return design_.font; }
     HFONT fontHandle() const { return font_.get(); }
 
     Event OnCreate, OnShow, OnHide, OnClose;
+    // Keeps a child window that is not a control of the table over the whole client area.
+    void alignToClient(HWND child);
+    // Destroys the window and its child windows ahead of the form's members; the form
+    // leaves the application first, as a form that is being torn down.
+    void destroyWindow();
 
     // Enter, Esc and the dialog keys for this form; true when the message was used.
     bool handleDialogKey(MSG& message);
@@ -114,6 +120,7 @@ class Form : public Component {
     LRESULT controlColors(HDC dc, HWND control);
     DWORD windowStyle() const;
     DWORD windowExtendedStyle() const;
+    void makeBackgroundBrush();
 
     Application& application_;
     FormDesign design_;
@@ -122,6 +129,7 @@ class Form : public Component {
     OwnedBrush ownBrush_;
     HBRUSH background_ = nullptr;
     std::vector<Control*> controls_;
+    std::vector<HWND> clientAligned_;
     HWND lastFocus_ = nullptr;
     bool shownBefore_ = false;
     bool modal_ = false;

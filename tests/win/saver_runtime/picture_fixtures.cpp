@@ -38,30 +38,45 @@ void drawHalves(HDC dc) {
 
 }  // namespace
 
-Bytes bitmapFile() {
-    const int stride = (kWidth * 3 + 3) / 4 * 4;
+namespace {
+
+// A 24-bit bottom-up bitmap file whose pixels in column x have colourAt(x).
+template <typename ColourAt>
+Bytes bitmapWith(int width, int height, ColourAt colourAt) {
+    const int stride = (width * 3 + 3) / 4 * 4;
     BITMAPFILEHEADER file{};
     BITMAPINFOHEADER info{};
     info.biSize = sizeof(info);
-    info.biWidth = kWidth;
-    info.biHeight = kHeight;  // bottom-up, as most files are
+    info.biWidth = width;
+    info.biHeight = height;  // bottom-up, as most files are
     info.biPlanes = 1;
     info.biBitCount = 24;
     file.bfType = 0x4D42;
     file.bfOffBits = sizeof(file) + sizeof(info);
-    file.bfSize = file.bfOffBits + stride * kHeight;
+    file.bfSize = file.bfOffBits + stride * height;
     Bytes out;
     append(out, file);
     append(out, info);
-    for (int row = 0; row < kHeight; ++row) {
-        for (int x = 0; x < kWidth; ++x) {
-            const std::uint8_t bgr[3] = {static_cast<std::uint8_t>(leftHalf(x) ? 0 : 255), 0,
-                                         static_cast<std::uint8_t>(leftHalf(x) ? 255 : 0)};
+    for (int row = 0; row < height; ++row) {
+        for (int x = 0; x < width; ++x) {
+            const COLORREF colour = colourAt(x);
+            const std::uint8_t bgr[3] = {GetBValue(colour), GetGValue(colour), GetRValue(colour)};
             std::ranges::copy(bgr, std::back_inserter(out));
         }
-        out.resize(out.size() + stride - kWidth * 3);
+        out.resize(out.size() + stride - width * 3);
     }
     return out;
+}
+
+}  // namespace
+
+Bytes bitmapFile() {
+    return bitmapWith(kWidth, kHeight,
+                      [](int x) { return leftHalf(x) ? RGB(255, 0, 0) : RGB(0, 0, 255); });
+}
+
+Bytes solidBitmap(int width, int height, COLORREF colour) {
+    return bitmapWith(width, height, [colour](int) { return colour; });
 }
 
 Bytes iconFile() {

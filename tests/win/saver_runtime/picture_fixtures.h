@@ -19,6 +19,8 @@ inline constexpr int kWidth = 8;
 inline constexpr int kHeight = 4;
 
 Bytes bitmapFile();
+// A 24-bit bitmap of one colour, of any size.
+Bytes solidBitmap(int width, int height, COLORREF colour);
 // 16 x 16, 32-bit with alpha: the top half red and opaque, the bottom half transparent.
 Bytes iconFile();
 Bytes placeableMetafile();

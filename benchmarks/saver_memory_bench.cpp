@@ -1,0 +1,123 @@
+// Runs the real saver full screen with two generated packages, one with 10 MB of JPEG
+// pictures and one with 500 MB, and prints for each the time from the start to the
+// first picture on the screen and the saver's peak working set after a few picture
+// changes. The two peaks should agree within a few MB: no part of the package but the
+// picture on show is held in memory.
+//
+//   saver_memory_bench [SAVER.exe]   (default: saver.exe beside this program)
+#include <windows.h>
+// After windows.h, which it needs.
+#include <psapi.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "../tests/win/saver_runtime/picture_fixtures.h"
+#include "common/saver_package.h"
+#include "ui/handles.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+constexpr char kTitle[] = "Memory Benchmark";
+
+// Red with some texture, so the file has a usual size and the probe knows it on screen.
+COLORREF reddish(int x, int y, int, int) {
+    return RGB(230 + (x * 7 + y * 13) % 25, (x * 5 + y * 3) % 40, (x * 11 + y * 7) % 40);
+}
+
+bool isReddish(COLORREF c) { return GetRValue(c) > 180 && GetGValue(c) < 90 && GetBValue(c) < 90; }
+
+// A saver file whose pictures are copies of one JPEG, `megabytes` of them together.
+fs::path writePackage(const fs::path& saver, const fs::path& picture, std::uint64_t megabytes) {
+    const fs::path out =
+        fs::temp_directory_path() / ("saver_memory_" + std::to_string(megabytes) + ".scr");
+    glimmer::SaverContent content;
+    content.settings.Title = kTitle;
+    content.settings.Seconds = 1;
+    content.settings.GradientColorStop = RGB(255, 255, 255);
+    const std::uint64_t target = megabytes * 1024 * 1024;
+    for (std::uint64_t total = 0; total < target; total += fs::file_size(picture)) {
+        auto block = glimmer::fileBlock(".jpg", picture);
+        if (!block) throw std::runtime_error(block.error().message());
+        content.pictures.push_back(std::move(block.value()));
+    }
+    auto image = glimmer::FileSource::open(saver);
+    auto sink = glimmer::FileSink::create(out);
+    if (!image || !sink) throw std::runtime_error("cannot open the saver or the package");
+    if (auto written = glimmer::writeSaverFile(**sink, **image, content); !written)
+        throw std::runtime_error(written.error().message());
+    if (auto closed = (*sink)->close(); !closed) throw std::runtime_error(closed.error().message());
+    return out;
+}
+
+COLORREF screenCentre() {
+    ui::WindowDC screen(nullptr);
+    return ::GetPixel(screen.get(), ::GetSystemMetrics(SM_CXSCREEN) / 2,
+                      ::GetSystemMetrics(SM_CYSCREEN) / 2);
+}
+
+void run(const fs::path& package, std::uint64_t megabytes) {
+    std::wstring commandLine = L"\"" + package.wstring() + L"\" /s";
+    STARTUPINFOW startup{sizeof(startup)};
+    PROCESS_INFORMATION created{};
+    const auto start = Clock::now();
+    if (!::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                          &startup, &created)) {
+        std::printf("%4llu MB: the saver could not be started\n",
+                    static_cast<unsigned long long>(megabytes));
+        return;
+    }
+    const ui::OwnedHandle process(created.hProcess);
+    const ui::OwnedHandle thread(created.hThread);
+    double firstPicture = -1;
+    while (Clock::now() - start < std::chrono::seconds(20)) {
+        if (isReddish(screenCentre())) {
+            firstPicture = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    // A few picture changes, one a second.
+    std::this_thread::sleep_for(std::chrono::milliseconds(3500));
+    PROCESS_MEMORY_COUNTERS counters{sizeof(counters)};
+    const bool measured = ::GetProcessMemoryInfo(process.get(), &counters, sizeof(counters));
+    ::TerminateProcess(process.get(), 0);
+    ::WaitForSingleObject(process.get(), 5000);
+    std::printf(
+        "%4llu MB of pictures (%.0f MB file): first picture after %.0f ms, peak working "
+        "set %.1f MB\n",
+        static_cast<unsigned long long>(megabytes),
+        static_cast<double>(fs::file_size(package)) / (1024 * 1024), firstPicture,
+        measured ? static_cast<double>(counters.PeakWorkingSetSize) / (1024 * 1024) : -1.0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const fs::path self(argv[0]);
+        const fs::path saver = argc > 1 ? fs::path(argv[1]) : self.parent_path() / "saver.exe";
+        const fs::path picture =
+            fixtures::writeTemp("saver_memory.jpg", fixtures::encodeJpeg(1600, 1200, 92, reddish));
+        std::printf("picture: 1600 x 1200 JPEG of %.2f MB\n",
+                    static_cast<double>(fs::file_size(picture)) / (1024 * 1024));
+        for (const std::uint64_t megabytes : {10ull, 500ull}) {
+            const fs::path package = writePackage(saver, picture, megabytes);
+            run(package, megabytes);
+            fs::remove(package);
+        }
+        fs::remove(picture);
+        ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Glimmerbox\\Memory Benchmark");
+        return 0;
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "saver_memory_bench: %s\n", failure.what());
+        return 1;
+    }
+}

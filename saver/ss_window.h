@@ -1,0 +1,105 @@
+// The saver's main window SSWindow: it loads the package and the user's settings, runs
+// the slideshow over the background with the sound, ends on the user's input, stores the
+// settings when it closes, and carries the configuration panel CfgBox.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/byte_source.h"
+#include "common/saver_package.h"
+#include "saver/logic/deactivation.h"
+#include "saver/logic/settings.h"
+#include "saver/package_blocks.h"
+#include "saver/screen_saver.h"
+#include "saver/setting_control.h"
+#include "ui/background.h"
+#include "ui/button.h"
+#include "ui/check_box.h"
+#include "ui/form.h"
+#include "ui/group_box.h"
+#include "ui/image_control.h"
+#include "ui/label.h"
+#include "ui/media_player.h"
+#include "ui/panel.h"
+#include "ui/spin_edit.h"
+#include "ui/timer.h"
+
+namespace saver {
+
+class TAboutWindow;
+
+class TSSWindow : public ui::Form {
+  public:
+    explicit TSSWindow(ui::Application& application);
+    ~TSSWindow() override;
+
+    // Components in creation order, the visible ones stacked from the bottom up. The
+    // background and the picture are made once the window exists.
+    std::optional<ui::Background> Bg;
+    std::optional<ui::ImageControl> Picture;
+    ui::Panel CfgBox;
+    ui::GroupBox GroupBox2;
+    ui::Label Label1;
+    ui::SpinEdit edSeconds{kSecondsSetting.minimum, kSecondsSetting.maximum};
+    ui::Label Label2;
+    ui::CheckBox cbStretch;
+    ui::GroupBox GroupBox1;
+    ui::CheckBox cbMute;
+    ui::CheckBox cbLoop;
+    ui::Button Button1;
+    ui::Button btnWebsite;
+    ui::Button btnClose;
+    ui::MediaPlayer MPlay;
+    TScreenSaver ScreenSaver{*this};
+    ui::Timer Timer;
+
+    // Made after this window; shown from the panel.
+    TAboutWindow* AboutWindow = nullptr;
+
+    // The loaded trailer: the package's record merged with the user's settings, filled
+    // once by ReadGIF and read by everything after it.
+    glimmer::SaverTrailer LoadedTrailer;
+    std::vector<glimmer::ImageEntry> Images;
+    int CurrentImage = 0;
+    ScreenPoint StartPoint;
+
+    // Loads the package and the settings; ConfigOnly stops after the settings. False
+    // when a step failed; a file without the marker also ends the program.
+    bool ReadGIF(bool ConfigOnly);
+    // Shows picture Index of Images; false when it cannot be read or decoded.
+    bool LoadImage(int Index);
+
+    void ScreenSaverMainSaverActive(ui::Component& Sender);
+    void ScreenSaverPreviewActive(ui::Component& Sender);
+    void ScreenSaverConfigBoxActive(ui::Component& Sender);
+    void TimerTimer();
+    void MPlayNotify();
+    void FormShow(ui::Component& Sender);
+    void FormHide(ui::Component& Sender);
+    void FormClose(ui::Component& Sender);
+    void DeactivateScrSaver(MSG& Msg, bool& Handled);
+    void btnCloseClick(ui::Component& Sender);
+    void Button1Click(ui::Component& Sender);
+    void btnWebsiteClick(ui::Component& Sender);
+
+  private:
+    // The panel control of each setting, in the order of kSettings.
+    std::array<SettingControl, kSettings.size()> settingControls();
+    std::wstring settingsKey() const;
+    std::filesystem::path temporaryPath(const wchar_t* base, const std::string& ext) const;
+    void mergeStoredSettings();
+    void showSettings();
+    void loadBackground(const glimmer::ByteSource& file, const glimmer::SaverHeader& header);
+    void startSound(const glimmer::ByteSource& file, const glimmer::SaverHeader& header);
+    void storeSettings();
+
+    std::wstring TempFolder;  // empty until full-screen or preview loading
+    TemporaryFile SoundFile;  // deleted at close, played or not
+};
+
+}  // namespace saver

@@ -1,0 +1,72 @@
+// A stand-in for the display settings' preview: a window with a 152 x 112 preview area,
+// a child window whose handle is written to the file named on the command line, as a
+// decimal number. Once a window of another program has been in that area for a second,
+// it appends "child W H visible|hidden" for it: Wine draws another program's child window
+// nowhere and cannot lend it a device context, so its pixels cannot be looked at from
+// here. It ends when closed.
+#include <windows.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr UINT_PTR kLookTimer = 1;
+const char* g_report = nullptr;
+int g_ticksWithChild = 0;
+
+void reportChild(HWND child) {
+    RECT client{};
+    ::GetClientRect(child, &client);
+    if (std::FILE* file = std::fopen(g_report, "a")) {
+        std::fprintf(file, "child %ld %ld %s\n", client.right, client.bottom,
+                     ::IsWindowVisible(child) ? "visible" : "hidden");
+        std::fclose(file);
+    }
+}
+
+HWND g_area = nullptr;
+
+LRESULT CALLBACK HostProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+        case WM_TIMER:
+            if (const HWND child = ::GetWindow(g_area, GW_CHILD)) {
+                if (++g_ticksWithChild == 4) reportChild(child);
+            }
+            return 0;
+        case WM_DESTROY:
+            ::PostQuitMessage(0);
+            return 0;
+    }
+    return ::DefWindowProcW(window, message, wparam, lparam);
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
+    g_report = commandLine;
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = HostProcedure;
+    windowClass.hInstance = instance;
+    windowClass.hbrBackground = static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
+    windowClass.lpszClassName = L"GlimmerPreviewHost";
+    ::RegisterClassW(&windowClass);
+    RECT outer{0, 0, 172, 132};
+    ::AdjustWindowRect(&outer, WS_OVERLAPPEDWINDOW, FALSE);
+    const HWND window = ::CreateWindowW(L"GlimmerPreviewHost", L"Preview Host",
+                                        WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, 100,
+                                        100, outer.right - outer.left, outer.bottom - outer.top,
+                                        nullptr, nullptr, instance, nullptr);
+    g_area = ::CreateWindowW(L"STATIC", L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 10, 10, 152,
+                             112, window, nullptr, instance, nullptr);
+    ::SetTimer(window, kLookTimer, 250, nullptr);
+    if (std::FILE* file = std::fopen(commandLine, "w")) {
+        std::fprintf(file, "%lld\n", static_cast<long long>(reinterpret_cast<INT_PTR>(g_area)));
+        std::fclose(file);
+    }
+    MSG message;
+    while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+        ::TranslateMessage(&message);
+        ::DispatchMessageW(&message);
+    }
+    return 0;
+}

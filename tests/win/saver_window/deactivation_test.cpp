@@ -1,0 +1,95 @@
+// The end of a full-screen run on the user's input, through real queued messages, and
+// what the close leaves behind.
+#include <gtest/gtest.h>
+
+#include "tests/win/saver_runtime/picture_fixtures.h"
+#include "tests/win/saver_window/saver_run.h"
+
+namespace {
+
+using fixtures::SaverRun;
+using fixtures::SettingsKey;
+
+struct Deactivation : testing::Test {
+    SettingsKey key{"Deactivation"};
+
+    std::unique_ptr<SaverRun> start() {
+        glimmer::SaverContent content;
+        content.settings = fixtures::packageSettings("Deactivation");
+        content.settings.Seconds = 0;
+        content.pictures.push_back(glimmer::memoryBlock(".bmp", fixtures::bitmapFile()));
+        ::SetCursorPos(300, 200);
+        auto run =
+            std::make_unique<SaverRun>(fixtures::writeSaverFile("deactivation", content), L"/s");
+        run->show();
+        return run;
+    }
+};
+
+TEST_F(Deactivation, ShowingRecordsTheCursorAsTheStartPoint) {
+    auto run = start();
+    EXPECT_EQ(run->window->StartPoint.x, 300);
+    EXPECT_EQ(run->window->StartPoint.y, 200);
+}
+
+TEST_F(Deactivation, QueuedInputEndsTheSaverAsTheTableSays) {
+    const struct {
+        const char* name;
+        UINT message;
+        WPARAM wparam;
+        LPARAM lparam;
+        bool ends;
+    } cases[] = {
+        {"move of 5 on both axes", WM_MOUSEMOVE, 0, MAKELPARAM(305, 195), false},
+        {"move back to the start", WM_MOUSEMOVE, 0, MAKELPARAM(300, 200), false},
+        {"move of 6 across", WM_MOUSEMOVE, 0, MAKELPARAM(306, 200), true},
+        {"move of 6 up", WM_MOUSEMOVE, 0, MAKELPARAM(300, 194), true},
+        {"key down", WM_KEYDOWN, 'A', 0, true},
+        {"key up", WM_KEYUP, 'A', 0, true},
+        {"Alt with a key", WM_SYSKEYDOWN, 'F', 0x20000000, true},
+        {"left button", WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(300, 200), true},
+        {"right button", WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(300, 200), true},
+        {"middle button", WM_MBUTTONDOWN, MK_MBUTTON, MAKELPARAM(300, 200), true},
+        {"left release", WM_LBUTTONUP, 0, MAKELPARAM(300, 200), false},
+        {"wheel", WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), MAKELPARAM(300, 200), false},
+        {"extra button", WM_XBUTTONDOWN, MAKEWPARAM(0, XBUTTON1), MAKELPARAM(300, 200), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto run = start();
+        ::PostMessageW(run->window->handle(), c.message, c.wparam, c.lparam);
+        run->application->processMessages();
+        EXPECT_EQ(run->system.endRequests, c.ends ? 1 : 0);
+        EXPECT_EQ(run->window->visible(), !c.ends);
+        EXPECT_EQ(key.exists(), c.ends);
+        ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Glimmerbox\\Deactivation");
+    }
+}
+
+TEST_F(Deactivation, ARunEndedAtOnceStoresAllFourSettingsAndLetsGoOfTheHook) {
+    auto run = start();
+    ::PostMessageW(run->window->handle(), WM_KEYDOWN, VK_SPACE, 0);
+    ::PostMessageW(run->window->handle(), WM_KEYDOWN, VK_SPACE, 0);
+    run->application->processMessages();
+    // Seconds 0 from the package goes back as the spin edit's 1.
+    EXPECT_EQ(key.storedSettings(), (std::vector<long long>{1, 0, 1, 0}));
+    EXPECT_EQ(run->system.endRequests, 1);
+    EXPECT_TRUE(std::filesystem::is_empty(run->temporaryFolder()));
+}
+
+TEST_F(Deactivation, APreviewEndsWhenTheWindowItIsEmbeddedInGoes) {
+    glimmer::SaverContent content;
+    content.settings = fixtures::packageSettings("Deactivation");
+    content.pictures.push_back(glimmer::memoryBlock(".bmp", fixtures::bitmapFile()));
+    const auto path = fixtures::writeSaverFile("preview_parent", content);
+    ui::OwnedWindow parent(::CreateWindowExW(0, L"STATIC", L"Preview", WS_OVERLAPPEDWINDOW, 0, 0,
+                                             300, 200, nullptr, nullptr, nullptr, nullptr));
+    const auto handle = reinterpret_cast<std::intptr_t>(parent.get());
+    SaverRun run(path, L"/p " + std::to_wstring(handle));
+    EXPECT_EQ(::GetParent(run.window->handle()), parent.get());
+    EXPECT_EQ(run.system.endRequests, 0);
+    parent.reset();
+    EXPECT_EQ(run.system.endRequests, 1);
+}
+
+}  // namespace

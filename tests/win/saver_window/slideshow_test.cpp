@@ -1,0 +1,269 @@
+// The slideshow in full-screen and preview mode: order, skipping, the background, the
+// sound and the temporary files, with pictures the tests make.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "tests/win/saver_runtime/picture_fixtures.h"
+#include "tests/win/saver_window/saver_run.h"
+#include "ui/dib.h"
+
+namespace {
+
+using fixtures::SaverRun;
+using fixtures::SettingsKey;
+
+constexpr COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0), kBlue = RGB(0, 0, 255);
+
+glimmer::BlockInput solid(COLORREF colour, int width = 40, int height = 30) {
+    return glimmer::memoryBlock(".bmp", fixtures::solidBitmap(width, height, colour));
+}
+
+glimmer::BlockInput damaged() {
+    fixtures::Bytes bytes = fixtures::solidBitmap(40, 30, kRed);
+    bytes.resize(20);
+    return glimmer::memoryBlock(".bmp", bytes);
+}
+
+glimmer::SaverContent contentOf(std::vector<glimmer::BlockInput> pictures) {
+    glimmer::SaverContent content;
+    content.settings = fixtures::packageSettings("Slideshow");
+    content.pictures = std::move(pictures);
+    return content;
+}
+
+// What a window shows at a point of its client area, as it paints itself.
+COLORREF pixelOf(HWND window, int x, int y) {
+    const ui::Size size = ui::clientSize(window);
+    ui::Dib canvas(size.width, size.height);
+    ::SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.dc()), PRF_CLIENT);
+    const std::uint32_t pixel = canvas.row(y)[x];
+    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+}
+
+COLORREF centreOf(const saver::TSSWindow& window) {
+    const ui::Size size = ui::clientSize(window.Picture->window());
+    return pixelOf(window.Picture->window(), size.width / 2, size.height / 2);
+}
+
+std::vector<std::filesystem::path> temporaryFiles(const SaverRun& run) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(run.temporaryFolder()))
+        files.push_back(entry.path().filename());
+    return files;
+}
+
+struct Slideshow : testing::Test {
+    SettingsKey key{"Slideshow"};
+};
+
+TEST_F(Slideshow, ShowsPictureZeroAtTheStartThenTheDirectoryOrderRoundAgain) {
+    SaverRun run(
+        fixtures::writeSaverFile("order", contentOf({solid(kRed), solid(kGreen), solid(kBlue)})),
+        L"/s");
+    saver::TSSWindow& window = *run.window;
+    EXPECT_EQ(centreOf(window), kRed);
+    EXPECT_EQ(window.CurrentImage, 1);
+    EXPECT_TRUE(window.Timer.enabled());
+    EXPECT_EQ(window.Timer.interval(), 7000u);
+    for (COLORREF expected : {kGreen, kBlue, kRed, kGreen}) {
+        window.TimerTimer();
+        EXPECT_EQ(centreOf(window), expected);
+    }
+    EXPECT_TRUE(temporaryFiles(run).empty());
+}
+
+TEST_F(Slideshow, OnePictureIsDrawnAnewAtEveryTick) {
+    SaverRun run(fixtures::writeSaverFile("single", contentOf({solid(kGreen)})), L"/s");
+    for (int tick = 0; tick < 3; ++tick) {
+        EXPECT_EQ(run.window->CurrentImage, 0);
+        EXPECT_EQ(centreOf(*run.window), kGreen);
+        run.window->TimerTimer();
+    }
+}
+
+TEST_F(Slideshow, SecondsZeroKeepsTheFirstPictureWithATimerThatNeverFires) {
+    glimmer::SaverContent content = contentOf({solid(kRed), solid(kGreen)});
+    content.settings.Seconds = 0;
+    SaverRun run(fixtures::writeSaverFile("seconds0", content), L"/s");
+    EXPECT_EQ(run.window->Timer.interval(), 0u);
+    const auto until = ::GetTickCount64() + 300;
+    while (::GetTickCount64() < until) run.application->processMessages();
+    EXPECT_EQ(centreOf(*run.window), kRed);
+    EXPECT_EQ(run.window->CurrentImage, 1);
+}
+
+TEST_F(Slideshow, APictureThatCannotBeShownIsSkippedAtOnceWithoutAMessage) {
+    glimmer::SaverContent content =
+        contentOf({solid(kRed), damaged(), glimmer::memoryBlock(".xyz", {1, 2, 3}), solid(kBlue)});
+    SaverRun run(fixtures::writeSaverFile("damaged", content), L"/s");
+    saver::TSSWindow& window = *run.window;
+    EXPECT_EQ(centreOf(window), kRed);
+    window.TimerTimer();
+    EXPECT_EQ(centreOf(window), kBlue);
+    EXPECT_EQ(window.CurrentImage, 0);
+    EXPECT_TRUE(run.system.messageBoxes.empty());
+    EXPECT_TRUE(temporaryFiles(run).empty());
+}
+
+TEST_F(Slideshow, WhenNoPictureCanBeShownTheBackgroundStaysAlone) {
+    SaverRun run(fixtures::writeSaverFile("all_damaged", contentOf({damaged(), damaged()})), L"/s");
+    saver::TSSWindow& window = *run.window;
+    EXPECT_EQ(run.system.endRequests, 0);
+    const HWND picture = window.Picture->window();
+    const ui::Size size = ui::clientSize(picture);
+    EXPECT_EQ(pixelOf(picture, size.width / 2, 0), RGB(0, 0, 0));
+    window.TimerTimer();
+    EXPECT_TRUE(run.system.messageBoxes.empty());
+}
+
+TEST_F(Slideshow, AnEmptyDirectoryShowsTheBackgroundAlone) {
+    auto path = fixtures::writeSaverFile("empty_directory", contentOf({solid(kRed)}));
+    {
+        // ImageCount sits 4 bytes into the trailer, 394 bytes before the end.
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(-394 + 4, std::ios::end);
+        const char zero[4] = {};
+        file.write(zero, 4);
+    }
+    SaverRun run(path, L"/s");
+    saver::TSSWindow& window = *run.window;
+    EXPECT_TRUE(window.Images.empty());
+    EXPECT_TRUE(window.Timer.enabled());
+    window.TimerTimer();
+    EXPECT_EQ(window.CurrentImage, 0);
+    EXPECT_EQ(run.system.endRequests, 0);
+}
+
+TEST_F(Slideshow, PicturesAreCentredUnlessStretched) {
+    for (const bool stretch : {false, true}) {
+        SCOPED_TRACE(stretch);
+        glimmer::SaverContent content = contentOf({solid(kGreen, 300, 100)});
+        content.settings.Stretch = stretch;
+        SaverRun run(fixtures::writeSaverFile("stretch", content), L"/s");
+        const HWND picture = run.window->Picture->window();
+        const ui::Size size = ui::clientSize(picture);
+        // A corner shows the picture only when it is stretched over the whole window.
+        EXPECT_EQ(pixelOf(picture, 2, 2) == kGreen, stretch);
+        EXPECT_EQ(pixelOf(picture, size.width / 2, size.height / 2), kGreen);
+        EXPECT_EQ(pixelOf(picture, size.width / 2 - 151, size.height / 2) == kGreen, stretch);
+    }
+}
+
+TEST_F(Slideshow, PreviewStretchesThePicturesButKeepsTheSetting) {
+    SaverRun run(fixtures::writeSaverFile("preview", contentOf({solid(kGreen, 10, 10)})), L"/p");
+    EXPECT_TRUE(run.window->Picture->stretch());
+    EXPECT_FALSE(run.window->cbStretch.checked());
+    EXPECT_EQ(pixelOf(run.window->Picture->window(), 1, 1), kGreen);
+    run.window->close();
+    EXPECT_EQ(key.storedSettings()[1], 0);
+}
+
+TEST_F(Slideshow, TheGradientRunsFromTheStartColourAtTheTopToTheStopColourAtTheBottom) {
+    SaverRun run(fixtures::writeSaverFile("gradient", contentOf({solid(kRed, 4, 4)})), L"/s");
+    const HWND background = run.window->Bg->window();
+    const ui::Size size = ui::clientSize(background);
+    EXPECT_EQ(pixelOf(background, 5, 0), RGB(0, 0, 0));
+    EXPECT_EQ(pixelOf(background, 5, size.height - 1), RGB(255, 255, 255));
+    EXPECT_EQ(run.window->color(), RGB(0, 0, 0));
+    EXPECT_FALSE(run.window->Bg->showsTexture());
+}
+
+TEST_F(Slideshow, ABackgroundPictureIsTiledInsteadOfTheGradient) {
+    glimmer::SaverContent content = contentOf({solid(kRed, 4, 4)});
+    content.background = glimmer::memoryBlock(".bmp", fixtures::solidBitmap(64, 64, kBlue));
+    SaverRun run(fixtures::writeSaverFile("texture", content), L"/s");
+    EXPECT_TRUE(run.window->Bg->showsTexture());
+    const HWND background = run.window->Bg->window();
+    const ui::Size size = ui::clientSize(background);
+    EXPECT_EQ(pixelOf(background, 0, 0), kBlue);
+    EXPECT_EQ(pixelOf(background, size.width - 1, size.height - 1), kBlue);
+    EXPECT_TRUE(temporaryFiles(run).empty());
+}
+
+TEST_F(Slideshow, ABackgroundThatCannotBeDecodedEndsTheRunWithoutAMessage) {
+    glimmer::SaverContent content = contentOf({solid(kRed)});
+    content.background = glimmer::memoryBlock(".bmp", {'B', 'M', 0, 0});
+    SaverRun run(fixtures::writeSaverFile("bad_background", content), L"/s");
+    EXPECT_EQ(run.system.endRequests, 1);
+    EXPECT_TRUE(run.system.messageBoxes.empty());
+    EXPECT_FALSE(run.window->Timer.enabled());
+    EXPECT_TRUE(temporaryFiles(run).empty());
+}
+
+// 0.1 s of 8 kHz, 8-bit mono silence.
+fixtures::Bytes shortWave() {
+    fixtures::Bytes out{'R', 'I', 'F', 'F', 0, 0, 0,   0,   'W', 'A',  'V',  'E', 'f', 'm',  't',
+                        ' ', 16,  0,   0,   0, 1, 0,   1,   0,   0x40, 0x1F, 0,   0,   0x40, 0x1F,
+                        0,   0,   1,   0,   8, 0, 'd', 'a', 't', 'a',  0x20, 3,   0,   0};
+    out[4] = static_cast<std::uint8_t>(36 + 800);
+    out[5] = static_cast<std::uint8_t>((36 + 800) >> 8);
+    out.resize(out.size() + 800, 0x80);
+    return out;
+}
+
+fixtures::Bytes fileBytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(Slideshow, TheSoundIsWrittenFromItsPlaceOnlyWhenItIsPlayedAndDeletedAtClose) {
+    const struct {
+        const char* name;
+        const char* ext;
+        bool background;
+        bool mutedByUser;
+        bool written;
+    } cases[] = {
+        {"wav without background", ".wav", false, false, true},
+        {"wav after the background", ".wav", true, false, true},
+        {"muted by the user", ".wav", false, true, false},
+        {"upper-case extension", ".WAV", false, false, false},
+        {"another type", ".ogg", false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsKey key("Sound");
+        if (c.mutedByUser) key.writeInteger(L"Mute", 1);
+        glimmer::SaverContent content = contentOf({solid(kRed)});
+        content.settings.Title = "Sound";
+        if (c.background)
+            content.background = glimmer::memoryBlock(".bmp", fixtures::solidBitmap(8, 8, kBlue));
+        content.sound = glimmer::memoryBlock(c.ext, shortWave());
+        SaverRun run(fixtures::writeSaverFile("sound", content), L"/s");
+        EXPECT_EQ(run.system.endRequests, 0);
+        EXPECT_TRUE(run.system.messageBoxes.empty());
+        const auto sound = run.temporaryFolder() / (std::string("SSSND") + c.ext);
+        EXPECT_EQ(std::filesystem::exists(sound), c.written);
+        if (c.written) EXPECT_EQ(fileBytes(sound), shortWave());
+        run.window->close();
+        EXPECT_TRUE(temporaryFiles(run).empty());
+        EXPECT_FALSE(run.window->MPlay.isOpen());
+    }
+}
+
+TEST_F(Slideshow, TheSoundStartsAgainOnlyOnASuccessfulCompletionWithLoopOn) {
+    const struct {
+        bool loop;
+        WPARAM report;
+        bool playsAgain;
+    } cases[] = {{true, MCI_NOTIFY_SUCCESSFUL, true},
+                 {true, MCI_NOTIFY_ABORTED, false},
+                 {true, MCI_NOTIFY_SUPERSEDED, false},
+                 {true, MCI_NOTIFY_FAILURE, false},
+                 {false, MCI_NOTIFY_SUCCESSFUL, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.loop << " " << c.report);
+        glimmer::SaverContent content = contentOf({solid(kRed)});
+        content.settings.Loop = c.loop;
+        content.sound = glimmer::memoryBlock(".wav", shortWave());
+        SaverRun run(fixtures::writeSaverFile("loop", content), L"/s");
+        saver::TSSWindow& window = *run.window;
+        // A restart gives its play command the notify switch, which that takes.
+        window.MPlay.setNotify(true);
+        ::SendMessageW(window.MPlay.window(), MM_MCINOTIFY, c.report, 0);
+        EXPECT_EQ(window.MPlay.notify(), !c.playsAgain);
+    }
+}
+
+}  // namespace

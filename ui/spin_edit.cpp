@@ -1,0 +1,90 @@
+#include "ui/spin_edit.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+namespace ui {
+
+std::optional<int> ParseWholeNumber(std::wstring_view text) {
+    const auto first = text.find_first_not_of(L" \t");
+    if (first == std::wstring_view::npos) return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(L" \t") - first + 1);
+    std::string digits;
+    for (wchar_t c : text) {
+        if (c > 0x7F) return std::nullopt;
+        digits.push_back(static_cast<char>(c));
+    }
+    // from_chars takes a minus sign but no plus sign.
+    std::string_view number = digits;
+    if (number.starts_with('+')) {
+        number.remove_prefix(1);
+        if (number.starts_with('-')) return std::nullopt;
+    }
+    int value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc() || end != number.data() + number.size()) return std::nullopt;
+    return value;
+}
+
+int SpinEdit::value() const {
+    return std::clamp(ParseWholeNumber(text()).value_or(MinValue), MinValue, MaxValue);
+}
+
+void SpinEdit::setValue(int value) {
+    setText(std::to_wstring(std::clamp(value, MinValue, MaxValue)));
+}
+
+void SpinEdit::step(int direction) {
+    const long long next = static_cast<long long>(value()) + direction;
+    setValue(static_cast<int>(std::clamp<long long>(next, MinValue, MaxValue)));
+}
+
+void SpinEdit::notify(WORD code) {
+    if (code == EN_KILLFOCUS) setValue(value());
+}
+
+void SpinEdit::created() {
+    INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_UPDOWN_CLASS};
+    ::InitCommonControlsEx(&classes);
+    RECT client{};
+    ::GetClientRect(handle(), &client);
+    const int width = ::GetSystemMetrics(SM_CXVSCROLL);
+    buttons_ = ::CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE, client.right - width,
+                                 0, width, client.bottom, handle(), nullptr,
+                                 ::GetModuleHandleW(nullptr), nullptr);
+    // The position never moves: each press is one step of our own value.
+    ::SendMessageW(buttons_, UDM_SETRANGE32, 0, 2);
+    ::SendMessageW(buttons_, UDM_SETPOS32, 0, 1);
+    ::SendMessageW(handle(), EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, width));
+    ::SetWindowSubclass(handle(), EditProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
+}
+
+LRESULT CALLBACK SpinEdit::EditProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
+                                         UINT_PTR, DWORD_PTR self) {
+    auto& edit = *reinterpret_cast<SpinEdit*>(self);
+    switch (message) {
+        case WM_NOTIFY: {
+            const auto* header = reinterpret_cast<const NMHDR*>(lparam);
+            if (header->hwndFrom == edit.buttons_ && header->code == UDN_DELTAPOS) {
+                edit.step(reinterpret_cast<const NMUPDOWN*>(lparam)->iDelta > 0 ? 1 : -1);
+                return 1;
+            }
+            break;
+        }
+        case WM_KEYDOWN:
+            if (wparam == VK_UP || wparam == VK_DOWN) {
+                edit.step(wparam == VK_UP ? 1 : -1);
+                return 0;
+            }
+            break;
+        case WM_NCDESTROY:
+            ::RemoveWindowSubclass(window, EditProcedure, 0);
+            break;
+    }
+    return ::DefSubclassProc(window, message, wparam, lparam);
+}
+
+}  // namespace ui
