@@ -30,6 +30,9 @@ function(glimmer_gtest name dir)
   if(WIN32)
     add_test(NAME ${name}
              COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-run.sh $<TARGET_FILE:${name}>)
+    # One Wine program at a time: Wine's X11 driver has races under load that end a
+    # test program with an X protocol error unrelated to the code under test.
+    set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
   else()
     include(GoogleTest)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
