@@ -22,17 +22,58 @@ echo
 echo "== $out/glimmer-demo-setup.exe"
 "$pack" inspect "$out/glimmer-demo-setup.exe"
 
-# Show the installer the way a user meets it, in a private display, and keep a picture
-# of its window. Esc leaves without installing.
+# Run both programs the way a user meets them, in a private display (Wine in Xvfb), and
+# keep screenshots in out/demo/. Nothing is installed: the installer is left with Esc.
 shots() {
   . tests/e2e/lib/wine-session.sh build/win64
+  local saver="$out/glimmer-demo.scr" title="Glimmerbox Demo" window
+
   e2e_start "$out/glimmer-demo-setup.exe"
-  local window
-  window=$(e2e_wait_window "Glimmerbox Demo Setup" 30)
+  window=$(e2e_wait_window "$title Setup" 30)
   sleep 0.5
   import -window "$window" -display "$DISPLAY" "$out/setup-window.png"
   e2e_key Escape
   e2e_wait_exit 10 || true
-  echo "saved $out/setup-window.png"
+
+  # The configuration panel, then its About window (four tabs lead to "About...").
+  e2e_start "$saver" /c
+  window=$(e2e_wait_window "$title" 30)
+  sleep 0.5
+  import -window "$window" -display "$DISPLAY" "$out/config-panel.png"
+  e2e_key Tab Tab Tab Tab space
+  window=$(e2e_wait_window "About" 10)
+  sleep 0.3
+  import -window "$window" -display "$DISPLAY" "$out/about-window.png"
+  e2e_key Return
+  sleep 0.3
+  e2e_key Escape
+  e2e_wait_exit 10 || true
+
+  # Full screen for a few seconds: two successive pictures, then a mouse move ends it.
+  e2e_mouse_move 512 384
+  e2e_start "$saver" /s
+  e2e_wait_window "$title" 30 >/dev/null
+  sleep 1
+  e2e_screenshot "$out/fullscreen-1.png"
+  sleep 3
+  e2e_screenshot "$out/fullscreen-2.png"
+  e2e_mouse_move 600 450
+  e2e_wait_exit 10 || true
+
+  # The preview inside a stand-in for the display settings' preview area.
+  "$E2E_WINE" build/win64/bin/e2e_preview_host.exe "Z:$(echo "$E2E_TMP/host.txt" | tr / '\\')" \
+    >/dev/null 2>&1 &
+  local host_pid=$!
+  for _ in $(seq 100); do [ -s "$E2E_TMP/host.txt" ] && break; sleep 0.1; done
+  e2e_start "$saver" /p "$(head -n 1 "$E2E_TMP/host.txt" | tr -d '\r\n')"
+  window=$(e2e_wait_window "Preview Host" 30)
+  sleep 2
+  import -window "$window" -display "$DISPLAY" "$out/preview.png"
+  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+  e2e_key alt+F4
+  wait "$host_pid" 2>/dev/null || true
+  e2e_wait_exit 10 || true
+
+  ls "$out"/*.png
 }
 (shots)

@@ -42,8 +42,11 @@ e2e_start() {
 e2e_wait_window() { # caption [seconds] -> prints the X window id
   local caption=$1 limit=${2:-20} id
   for _ in $(seq $((limit * 10))); do
-    id=$(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | head -n 1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
+    # The application's own zero-size window carries the same caption: skip it.
+    for id in $(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null || true); do
+      eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null | grep '^WIDTH=')"
+      [ "${WIDTH:-0}" -gt 8 ] && { echo "$id"; return 0; }
+    done
     sleep 0.1
   done
   e2e_fail "no window captioned '$caption' within ${limit}s"
