@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The installer as a new user meets it: setup.exe with a package appended, started
 # under Wine in a private display; Enter installs; the success message is confirmed.
-# Then a second run whose target cannot be replaced must report the error and leave
-# the earlier file as it was.
+# Then the saver named by SCRNSAVE.EXE runs as the system starts it, with /s; and a
+# second run whose target cannot be replaced must report the error and leave the
+# earlier file as it was.
 #   setup_install.sh BUILD_DIR   (the win64 build tree)
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -33,16 +34,15 @@ else
 fi
 "$root/scripts/wine-prefix.sh" "$prefix"
 
-# The installer file: setup.exe, a saver file, the 292-byte trailer, the marker.
+# The installer file: a real saver (two plain pictures on a black gradient) composed
+# into an installer by the authoring tool, as a user would.
 title="Glimmer Demo" name="Glimmer Demo.scr"
-head -c 300000 /dev/urandom >"$work/saver.scr"
-python3 - "$build/bin/setup.exe" "$work/saver.scr" "$work/demo-setup.exe" "$name" "$title" <<'PY'
-import struct, sys
-setup, saver, out, name, title = sys.argv[1:]
-image, data = open(setup, "rb").read(), open(saver, "rb").read()
-trailer = struct.pack("<i", len(data) + 302) + name.encode().ljust(256, b"\0") + title.encode().ljust(32, b"\0")
-open(out, "wb").write(image + data + trailer + b"Glimmerbox")
-PY
+$WINE "$build/bin/e2e_pack.exe" "$build/bin/saver.exe" "$work/saver.scr" "$title" 2 \
+  000000 000000 200x100:00FF00 200x100:FF00FF >"$work/pack.txt" 2>&1 ||
+  fail "packing the saver: $(cat "$work/pack.txt")"
+"$build/../native/bin/glimmerpack" setup -o "$work/demo-setup.exe" --image "$build/bin/setup.exe" \
+  --saver "$work/saver.scr" --name "$name" --title "$title" >/dev/null ||
+  fail "composing the installer"
 
 windows=$prefix/drive_c/windows
 target=$windows/$name
@@ -102,7 +102,31 @@ echo "SCRNSAVE.EXE = $value"
   fail "SCRNSAVE.EXE does not hold a short path into the Windows directory: $value"
 [ "$value" != 'C:\\windows\\Glimmer Demo.scr' ] || fail "SCRNSAVE.EXE holds the long path"
 
-# 2. An earlier file that cannot be replaced (immutable even for root) stays as it was.
+# 2. The system starts the saver named by SCRNSAVE.EXE with /s: the slideshow runs and
+#    a mouse move ends it.
+xdotool mousemove 500 400
+$WINE "${value//\\\\/\\}" /s >"$work/saver-out.txt" 2>&1 </dev/null &
+saver_pid=$!
+shown=
+for _ in $(seq 200); do
+  for id in $(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$id" | grep '^WIDTH=')"
+    [ "$WIDTH" -eq 1024 ] && shown=$id
+  done
+  [ -n "$shown" ] && break
+  sleep 0.1
+done
+[ -n "$shown" ] || fail "the installed saver showed no full-screen window"
+sleep 0.5
+import -window root "$work/installed-saver.png"
+pixel=$(convert "$work/installed-saver.png" -crop 1x1+512+384 -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}')
+[ "$pixel" = "#00FF00" ] || fail "the installed saver shows $pixel, not its first picture"
+xdotool mousemove 520 400
+for _ in $(seq 50); do kill -0 "$saver_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$saver_pid" 2>/dev/null && fail "the installed saver did not end on a mouse move"
+wineserver -w
+
+# 3. An earlier file that cannot be replaced (immutable even for root) stays as it was.
 printf 'earlier saver' >"$target"
 chattr +i "$target" || { echo "SKIP: chattr +i is not available here"; exit 0; }
 run_installer "$work/failure.png"
