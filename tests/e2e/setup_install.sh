@@ -6,33 +6,15 @@
 # earlier file as it was.
 #   setup_install.sh BUILD_DIR   (the win64 build tree)
 set -euo pipefail
-build=$(cd "$1" && pwd)
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
-work=$build/e2e/setup_install
-prefix=$work/wineprefix
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
-WINE=/usr/lib/wine/wine64
+work=$(cd "$1" && pwd)/e2e/setup_install
 mkdir -p "$work"
-
-xvfb_pid= setup_pid= target=
-cleanup() {
-  [ -n "$target" ] && chattr -i "$target" 2>/dev/null || true
-  [ -n "$setup_pid" ] && kill "$setup_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-if [ -n "${GLIMMER_DISPLAY:-}" ]; then
-  export DISPLAY=$GLIMMER_DISPLAY
-else
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-  xvfb_pid=$!
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-  export DISPLAY=:$(cat "$work/display")
-fi
-"$root/scripts/wine-prefix.sh" "$prefix"
+# A prefix of its own: installing writes into its Windows directory and registry.
+export GLIMMER_WINEPREFIX=$work/wineprefix
+. "$(dirname "$0")/lib/wine-session.sh" "$1"
+build=$E2E_BUILD WINE=$E2E_WINE prefix=$WINEPREFIX
+setup_pid= target=
+trap '[ -n "$target" ] && chattr -i "$target" 2>/dev/null; e2e_cleanup' EXIT
+fail() { e2e_fail "$@"; }
 
 # The installer file: a real saver (two plain pictures on a black gradient) composed
 # into an installer by the authoring tool, as a user would.

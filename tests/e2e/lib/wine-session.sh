@@ -19,10 +19,10 @@ E2E_XVFB=
 E2E_PID=
 
 e2e_fail() { echo "FAIL: $*" >&2; exit 1; }
-e2e_cleanup() {
-  [ -n "$E2E_PID" ] && kill "$E2E_PID" 2>/dev/null
-  WINEPREFIX=$WINEPREFIX wineserver -k 2>/dev/null
-  [ -n "$E2E_XVFB" ] && kill "$E2E_XVFB" 2>/dev/null
+e2e_cleanup() { # must run to its end even under set -e
+  [ -z "$E2E_PID" ] || kill "$E2E_PID" 2>/dev/null || true
+  WINEPREFIX=$WINEPREFIX wineserver -k 2>/dev/null || true
+  [ -z "$E2E_XVFB" ] || kill "$E2E_XVFB" 2>/dev/null || true
   rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
