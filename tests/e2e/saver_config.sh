@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The configuration panel as a user meets it: a packed saver started with /c shows the
 # panel as a centred fixed dialog with the stored settings, Esc ends it and the registry
-# then holds the four values; the bare saver shows the corrupted-file message and ends
-# when it is dismissed.
+# then holds the four values; so does a start without argument; the bare saver shows
+# the corrupted-file message in every mode and ends when it is dismissed.
 set -u
 . "$(dirname "$0")/lib/wine-session.sh" "$1"
 
@@ -15,19 +15,8 @@ saver="$E2E_TMP/config.scr"
 "$E2E_WINE" "$E2E_BUILD/bin/e2e_pack.exe" "$E2E_BUILD/bin/saver.exe" "$saver" "E2E Config" 9 \
   000000 FFFFFF 64x64:FF0000 >"$E2E_TMP/pack.log" 2>&1 || e2e_fail "packing: $(cat "$E2E_TMP/pack.log")"
 
-# The application window that carries the taskbar button has the same caption and no size.
-form_window() { # caption -> the X window id of the visible window with that caption and a size
-  local id
-  e2e_wait_window "$1" >/dev/null
-  for id in $(xdotool search --onlyvisible --name "^$1\$"); do
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    [ "$WIDTH" -gt 50 ] && { echo "$id"; return 0; }
-  done
-  e2e_fail "no sized window captioned '$1'"
-}
-
 e2e_start "$saver" /c
-panel=$(form_window "E2E Config")
+panel=$(e2e_wait_window "E2E Config")
 eval "$(xdotool getwindowgeometry --shell "$panel")"
 # Client 393 x 177 plus a fixed dialog frame, centred on the 1024 x 768 screen.
 [ "$WIDTH" -ge 393 ] && [ "$WIDTH" -le 410 ] || e2e_fail "panel width $WIDTH"
@@ -46,10 +35,21 @@ for pair in Seconds=0xe Stretch=0x0 Loop=0x1 Mute=0x1; do
 done
 "$E2E_WINE" reg delete "HKCU\\$key" /f >/dev/null 2>&1 || true
 
-# The bare saver: the message captioned with the built-in title, then the end.
-e2e_start "$E2E_BUILD/bin/saver.exe" /s
-box=$(form_window "Screen Saver")
-xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
-e2e_key Return
-e2e_wait_exit 10 || true
+# Started with no argument it is the same panel.
+e2e_start "$saver"
+panel=$(e2e_wait_window "E2E Config")
+xdotool windowactivate --sync "$panel" 2>/dev/null || xdotool windowfocus "$panel"
+e2e_key Escape
+e2e_wait_exit 10 || e2e_fail "the saver without argument ended with an error"
+"$E2E_WINE" reg delete "HKCU\\$key" /f >/dev/null 2>&1 || true
+
+# The bare saver, in every mode: the message captioned with the built-in title, then the end.
+for mode in /s "/p 0" /c; do
+  # shellcheck disable=SC2086
+  e2e_start "$E2E_BUILD/bin/saver.exe" $mode
+  box=$(e2e_wait_window "Screen Saver")
+  xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+  e2e_key Return
+  e2e_wait_exit 10 || true
+done
 echo "PASS saver_config"
