@@ -65,7 +65,7 @@ run_installer() {
 
 # Red from the error icon, and none in the information icon.
 has_error_icon() {
-  convert "$1" -fuzz 15% -fill black +opaque '#ff0000' -fill white -opaque '#ff0000' \
+  /usr/bin/convert "$1" -fuzz 15% -fill black +opaque '#ff0000' -fill white -opaque '#ff0000' \
     -format '%[fx:mean>0]' info: | grep -q 1
 }
 
@@ -101,7 +101,7 @@ done
 [ -n "$shown" ] || fail "the installed saver showed no full-screen window"
 sleep 0.5
 import -window root "$work/installed-saver.png"
-pixel=$(convert "$work/installed-saver.png" -crop 1x1+512+384 -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}')
+pixel=$(e2e_pixel "$work/installed-saver.png" 512 384)
 [ "$pixel" = "#00FF00" ] || fail "the installed saver shows $pixel, not its first picture"
 xdotool mousemove 520 400
 for _ in $(seq 50); do kill -0 "$saver_pid" 2>/dev/null || break; sleep 0.1; done
