@@ -8,23 +8,9 @@ std::unique_ptr<glimmer::FileSource> OpenOwnFile(const std::wstring& path) {
     return Take(glimmer::FileSource::open(std::filesystem::path(path)));
 }
 
-TemporaryFile& TemporaryFile::operator=(TemporaryFile&& other) noexcept {
-    if (this != &other) {
-        remove();
-        path_ = std::exchange(other.path_, {});
-    }
-    return *this;
-}
-
-void TemporaryFile::remove() const {
-    if (path_.empty()) return;
-    std::error_code ignored;
-    std::filesystem::remove(path_, ignored);
-}
-
-TemporaryFile ExtractBlock(const glimmer::ByteSource& file, glimmer::Block block,
+ui::TemporaryFile ExtractBlock(const glimmer::ByteSource& file, glimmer::Block block,
                            std::filesystem::path path, std::string_view what) {
-    TemporaryFile extracted(std::move(path));
+    ui::TemporaryFile extracted(std::move(path));
     auto sink = Take(glimmer::FileSink::create(extracted.path()));
     if (auto copied = glimmer::copyRange(file, block, *sink, what); !copied)
         throw LoadFailure(copied.error().message());
@@ -36,7 +22,7 @@ ui::Picture LoadPictureBlock(const glimmer::ByteSource& file, glimmer::Block blo
                              const std::filesystem::path& path, std::string_view what) {
     if (!glimmer::pictureTypeFromExtension(path.extension().string()))
         throw LoadFailure(std::string(what) + ": not a picture type");
-    const TemporaryFile extracted = ExtractBlock(file, block, path, what);
+    const ui::TemporaryFile extracted = ExtractBlock(file, block, path, what);
     return ui::Picture::load(extracted.path());
 }
 

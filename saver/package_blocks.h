@@ -11,6 +11,7 @@
 
 #include "common/byte_source.h"
 #include "common/result.h"
+#include "ui/handles.h"
 #include "ui/picture.h"
 
 namespace saver {
@@ -29,26 +30,9 @@ T Take(glimmer::Result<T> result) {
 
 std::unique_ptr<glimmer::FileSource> OpenOwnFile(const std::wstring& path);
 
-// A file that is deleted when its owner lets go of it, whether or not it was written.
-class TemporaryFile {
-  public:
-    TemporaryFile() = default;
-    explicit TemporaryFile(std::filesystem::path path) : path_(std::move(path)) {}
-    TemporaryFile(TemporaryFile&& other) noexcept : path_(std::exchange(other.path_, {})) {}
-    TemporaryFile& operator=(TemporaryFile&& other) noexcept;
-    ~TemporaryFile() { remove(); }
-
-    const std::filesystem::path& path() const { return path_; }
-    // Deletes the file if it is there; nothing is reported.
-    void remove() const;
-
-  private:
-    std::filesystem::path path_;
-};
-
 // Copies `block` of `file` into `path`, creating or overwriting it. The file is deleted
 // again when the result is let go of, also when writing fails half-way.
-TemporaryFile ExtractBlock(const glimmer::ByteSource& file, glimmer::Block block,
+ui::TemporaryFile ExtractBlock(const glimmer::ByteSource& file, glimmer::Block block,
                            std::filesystem::path path, std::string_view what);
 
 // Decodes a picture block through `path`, whose extension chooses the decoder, and

@@ -107,6 +107,10 @@ TSSWindow::~TSSWindow() {
     hide();
     destroyWindow();
     ScreenSaver.DetachOwner();
+    // A preview whose parent window went first never closed: its sound file goes here,
+    // after the player has let go of it.
+    MPlay.close();
+    SoundFile.remove();
 }
 
 std::array<SettingControl, kSettings.size()> TSSWindow::settingControls() {

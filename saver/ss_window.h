@@ -99,7 +99,7 @@ class TSSWindow : public ui::Form {
     void storeSettings();
 
     std::wstring TempFolder;  // empty until full-screen or preview loading
-    TemporaryFile SoundFile;  // deleted at close, played or not
+    ui::TemporaryFile SoundFile;  // deleted at close, played or not
 };
 
 }  // namespace saver

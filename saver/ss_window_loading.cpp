@@ -92,7 +92,7 @@ void TSSWindow::startSound(const glimmer::ByteSource& file, const glimmer::Saver
     if (!glimmer::isPlayedSoundExtension(LoadedTrailer.SoundExt)) return;
     const std::filesystem::path path = temporaryPath(L"SSSND", LoadedTrailer.SoundExt);
     if (!glimmer::soundIsPlayed(LoadedTrailer)) {
-        SoundFile = TemporaryFile(path);
+        SoundFile = ui::TemporaryFile(path);
         return;
     }
     SoundFile = ExtractBlock(file, *Take(glimmer::locateSound(header)), path, "sound");

@@ -8,6 +8,7 @@
 #include <mmsystem.h>
 
 #include <string>
+#include <filesystem>
 #include <utility>
 
 namespace ui {
@@ -155,21 +156,32 @@ class ComScope {
 
 namespace ui {
 
-// A file on disk that is deleted when its owner goes, unless it was kept.
+// A file on disk that is deleted when its owner goes, unless it was kept; whether or
+// not it was ever written.
 class TemporaryFile {
   public:
-    explicit TemporaryFile(std::wstring path) : path_(std::move(path)) {}
-    ~TemporaryFile() {
+    TemporaryFile() = default;
+    explicit TemporaryFile(std::filesystem::path path) : path_(std::move(path)) {}
+    TemporaryFile(TemporaryFile&& other) noexcept : path_(std::exchange(other.path_, {})) {}
+    TemporaryFile& operator=(TemporaryFile&& other) noexcept {
+        if (this != &other) {
+            remove();
+            path_ = std::exchange(other.path_, {});
+        }
+        return *this;
+    }
+    ~TemporaryFile() { remove(); }
+
+    const std::filesystem::path& path() const { return path_; }
+    // Deletes the file now if it is there; nothing is reported.
+    void remove() const {
         if (!path_.empty()) ::DeleteFileW(path_.c_str());
     }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    const std::wstring& path() const { return path_; }
     // The file stays (it was renamed, or it is wanted after all).
     void keep() { path_.clear(); }
 
   private:
-    std::wstring path_;
+    std::filesystem::path path_;
 };
 
 }  // namespace ui

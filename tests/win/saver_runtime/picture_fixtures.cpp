@@ -228,4 +228,30 @@ std::filesystem::path writeTemp(const std::string& name, const Bytes& bytes) {
     return path;
 }
 
+Bytes shortWave() {
+    constexpr std::uint32_t kSamples = 800;
+    Bytes out;
+    auto put = [&out](const void* p, std::size_t n) {
+        const std::size_t end = out.size();
+        out.resize(end + n);
+        std::memcpy(out.data() + end, p, n);
+    };
+    auto put32 = [&put](std::uint32_t v) { put(&v, 4); };
+    auto put16 = [&put](std::uint16_t v) { put(&v, 2); };
+    put("RIFF", 4);
+    put32(36 + kSamples);
+    put("WAVEfmt ", 8);
+    put32(16);
+    put16(1);  // PCM
+    put16(1);
+    put32(8000);
+    put32(8000);
+    put16(1);
+    put16(8);
+    put("data", 4);
+    put32(kSamples);
+    out.resize(out.size() + kSamples, 0x80);
+    return out;
+}
+
 }  // namespace fixtures

@@ -31,6 +31,8 @@ Bytes encodeJpeg(int width, int height, int quality,
                  COLORREF (*colour)(int x, int y, int width, int height));
 // Index 2 is transparent and fills the bottom row.
 Bytes gifFile();
+// 0.1 s of 8 kHz, 8-bit mono silence as a WAV file.
+Bytes shortWave();
 
 std::filesystem::path writeTemp(const std::string& name, const Bytes& bytes);
 

@@ -81,6 +81,7 @@ TEST_F(Deactivation, APreviewEndsWhenTheWindowItIsEmbeddedInGoes) {
     glimmer::SaverContent content;
     content.settings = fixtures::packageSettings("Deactivation");
     content.pictures.push_back(glimmer::memoryBlock(".bmp", fixtures::bitmapFile()));
+    content.sound = glimmer::memoryBlock(".wav", fixtures::shortWave());
     const auto path = fixtures::writeSaverFile("preview_parent", content);
     ui::OwnedWindow parent(::CreateWindowExW(0, L"STATIC", L"Preview", WS_OVERLAPPEDWINDOW, 0, 0,
                                              300, 200, nullptr, nullptr, nullptr, nullptr));
@@ -90,6 +91,9 @@ TEST_F(Deactivation, APreviewEndsWhenTheWindowItIsEmbeddedInGoes) {
     EXPECT_EQ(run.system.endRequests, 0);
     parent.reset();
     EXPECT_EQ(run.system.endRequests, 1);
+    // The window was never closed; its end still leaves no temporary file behind.
+    run.window.reset();
+    EXPECT_TRUE(std::filesystem::is_empty(run.temporaryFolder()));
 }
 
 }  // namespace

@@ -191,16 +191,6 @@ TEST_F(Slideshow, ABackgroundThatCannotBeDecodedEndsTheRunWithoutAMessage) {
     EXPECT_TRUE(temporaryFiles(run).empty());
 }
 
-// 0.1 s of 8 kHz, 8-bit mono silence.
-fixtures::Bytes shortWave() {
-    fixtures::Bytes out{'R', 'I', 'F', 'F', 0, 0, 0,   0,   'W', 'A',  'V',  'E', 'f', 'm',  't',
-                        ' ', 16,  0,   0,   0, 1, 0,   1,   0,   0x40, 0x1F, 0,   0,   0x40, 0x1F,
-                        0,   0,   1,   0,   8, 0, 'd', 'a', 't', 'a',  0x20, 3,   0,   0};
-    out[4] = static_cast<std::uint8_t>(36 + 800);
-    out[5] = static_cast<std::uint8_t>((36 + 800) >> 8);
-    out.resize(out.size() + 800, 0x80);
-    return out;
-}
 
 fixtures::Bytes fileBytes(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -229,13 +219,13 @@ TEST_F(Slideshow, TheSoundIsWrittenFromItsPlaceOnlyWhenItIsPlayedAndDeletedAtClo
         content.settings.Title = "Sound";
         if (c.background)
             content.background = glimmer::memoryBlock(".bmp", fixtures::solidBitmap(8, 8, kBlue));
-        content.sound = glimmer::memoryBlock(c.ext, shortWave());
+        content.sound = glimmer::memoryBlock(c.ext, fixtures::shortWave());
         SaverRun run(fixtures::writeSaverFile("sound", content), L"/s");
         EXPECT_EQ(run.system.endRequests, 0);
         EXPECT_TRUE(run.system.messageBoxes.empty());
         const auto sound = run.temporaryFolder() / (std::string("SSSND") + c.ext);
         EXPECT_EQ(std::filesystem::exists(sound), c.written);
-        if (c.written) EXPECT_EQ(fileBytes(sound), shortWave());
+        if (c.written) EXPECT_EQ(fileBytes(sound), fixtures::shortWave());
         run.window->close();
         EXPECT_TRUE(temporaryFiles(run).empty());
         EXPECT_FALSE(run.window->MPlay.isOpen());
@@ -256,7 +246,7 @@ TEST_F(Slideshow, TheSoundStartsAgainOnlyOnASuccessfulCompletionWithLoopOn) {
         SCOPED_TRACE(testing::Message() << c.loop << " " << c.report);
         glimmer::SaverContent content = contentOf({solid(kRed)});
         content.settings.Loop = c.loop;
-        content.sound = glimmer::memoryBlock(".wav", shortWave());
+        content.sound = glimmer::memoryBlock(".wav", fixtures::shortWave());
         SaverRun run(fixtures::writeSaverFile("loop", content), L"/s");
         saver::TSSWindow& window = *run.window;
         // A restart gives its play command the notify switch, which that takes.
