@@ -3,7 +3,7 @@
 # private Xvfb display that this script starts and stops. Output goes through a file
 # (a lingering wineserver would hold a pipe open), then to our stdout.
 #
-#   wine-run.sh [--prefix DIR] [--keep-display] PROGRAM.exe [ARGS...]
+#   wine-run.sh [--prefix DIR] PROGRAM.exe [ARGS...]
 # Environment: GLIMMER_WINEPREFIX (default: <dir of PROGRAM>/../wineprefix),
 #              GLIMMER_DISPLAY (use this X display instead of starting one).
 set -euo pipefail
@@ -14,27 +14,16 @@ if [ "${1:-}" = --prefix ]; then prefix=$2; shift 2; fi
 program=$1; shift
 [ -n "$prefix" ] || prefix=$(cd "$(dirname "$program")/.." && pwd)/wineprefix
 
-export WINEPREFIX=$prefix WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
-WINE=/usr/lib/wine/wine64
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/wine-env.sh"
+wine_env "$prefix"
 work=$(mktemp -d)
-xvfb_pid=
 cleanup() { # must run to its end even under set -e
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  stop_display
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-start_display() {
-  # -displayfd picks a free display number and reports it once the server listens.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-  xvfb_pid=$!
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-  [ -s "$work/display" ] || { echo "wine-run: Xvfb did not start" >&2; exit 1; }
-  export DISPLAY=:$(cat "$work/display")
-}
-
-if [ -n "${GLIMMER_DISPLAY:-}" ]; then export DISPLAY=$GLIMMER_DISPLAY; else start_display; fi
+start_display "$work"
 "$here/wine-prefix.sh" "$prefix"
 
 set +e
@@ -42,5 +31,5 @@ set +e
 rc=$?
 set -e
 cat "$work/out"; cat "$work/err" >&2
-"${WINE%64}server64" -w 2>/dev/null || wineserver -w 2>/dev/null || true
+wineserver -w 2>/dev/null || true
 exit $rc

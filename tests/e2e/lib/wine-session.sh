@@ -11,27 +11,22 @@
 
 E2E_BUILD=$(cd "$1" && pwd)
 E2E_SCRIPTS=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../../scripts" && pwd)
-export WINEPREFIX=${GLIMMER_WINEPREFIX:-$E2E_BUILD/wineprefix}
-export WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
-E2E_WINE=/usr/lib/wine/wine64
+. "$E2E_SCRIPTS/wine-env.sh"
+wine_env "${GLIMMER_WINEPREFIX:-$E2E_BUILD/wineprefix}"
+E2E_WINE=$WINE
 E2E_TMP=$(mktemp -d)
-E2E_XVFB=
 E2E_PID=
 
 e2e_fail() { echo "FAIL: $*" >&2; exit 1; }
 e2e_cleanup() { # must run to its end even under set -e
   [ -z "$E2E_PID" ] || kill "$E2E_PID" 2>/dev/null || true
-  WINEPREFIX=$WINEPREFIX wineserver -k 2>/dev/null || true
-  [ -z "$E2E_XVFB" ] || kill "$E2E_XVFB" 2>/dev/null || true
+  wineserver -k 2>/dev/null || true
+  stop_display
   rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$E2E_TMP/display" 2>/dev/null &
-E2E_XVFB=$!
-for _ in $(seq 100); do [ -s "$E2E_TMP/display" ] && break; sleep 0.05; done
-[ -s "$E2E_TMP/display" ] || e2e_fail "Xvfb did not start"
-export DISPLAY=:$(cat "$E2E_TMP/display")
+start_display "$E2E_TMP" || e2e_fail "no display"
 "$E2E_SCRIPTS/wine-prefix.sh" "$WINEPREFIX"
 
 e2e_start() {

@@ -1,0 +1,30 @@
+# Sourced by the scripts that run Windows programs: the Wine settings the project runs
+# with, and a private X display.
+#
+#   wine_env PREFIX             exports WINEPREFIX and the quiet settings; sets WINE
+#   start_display WORKDIR       starts a private Xvfb (its pid in XVFB_PID) and exports
+#                               DISPLAY; GLIMMER_DISPLAY names a display to use instead
+#   stop_display                ends that Xvfb, if one was started
+
+WINE=/usr/lib/wine/wine64
+XVFB_PID=
+
+wine_env() {
+  export WINEPREFIX=$1 WINEDEBUG=${WINEDEBUG:--all}
+  export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+}
+
+start_display() {
+  if [ -n "${GLIMMER_DISPLAY:-}" ]; then export DISPLAY=$GLIMMER_DISPLAY; return 0; fi
+  # -displayfd picks a free display number and reports it once the server listens.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$1/display" 2>/dev/null &
+  XVFB_PID=$!
+  for _ in $(seq 100); do [ -s "$1/display" ] && break; sleep 0.05; done
+  [ -s "$1/display" ] || { echo "Xvfb did not start" >&2; return 1; }
+  export DISPLAY=:$(cat "$1/display")
+}
+
+stop_display() { # must run to its end even under set -e
+  if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; wait "$XVFB_PID" 2>/dev/null || true; fi
+  XVFB_PID=
+}
