@@ -126,7 +126,8 @@ std::FILE* openFile(const std::filesystem::path& path, const char* mode);
 // Called after each chunk with the bytes done so far in the current operation.
 using ProgressFn = std::function<void(std::uint64_t done)>;
 
-inline constexpr std::size_t kCopyChunk = 64 * 1024;
+// Large enough for a copy at the disk's pace, small enough that memory stays flat.
+inline constexpr std::size_t kCopyChunk = 1024 * 1024;
 
 // Copies `block` of `source` to `sink` in chunks of kCopyChunk bytes.
 Status copyRange(const ByteSource& source, Block block, ByteSink& sink, std::string_view what,
