@@ -1,6 +1,7 @@
 #include "common/saver_package.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string_view>
 #include <tuple>
 
@@ -26,13 +27,37 @@ namespace entry_at {
 constexpr std::size_t ImageOffset = 0, ImageSize = 4, ImageExt = 8;
 }  // namespace entry_at
 
-// Reads one stored integer; negative values are errors.
-Status getCount(const std::uint8_t* bytes, std::size_t at, std::uint64_t base, const char* field,
-                std::int32_t& out) {
-    auto value = static_cast<std::int32_t>(getU32le(bytes + at));
-    if (value < 0) return makeError(ErrorKind::Negative, base + at, field, std::to_string(value));
-    out = value;
-    return {};
+// The integer fields of the SaverTrailer. They are stored signed; a negative one is
+// read as it stands and fails only the step that uses it.
+struct IntField {
+    std::size_t at;
+    const char* name;
+    std::int32_t SaverTrailer::*member;
+};
+constexpr IntField kDataSize{trailer_at::DataSize, "DataSize", &SaverTrailer::DataSize};
+constexpr IntField kImageCount{trailer_at::ImageCount, "ImageCount", &SaverTrailer::ImageCount};
+constexpr IntField kSeconds{trailer_at::Seconds, "Seconds", &SaverTrailer::Seconds};
+constexpr IntField kBackgroundOffset{trailer_at::BackgroundOffset, "BackgroundOffset",
+                                     &SaverTrailer::BackgroundOffset};
+constexpr IntField kBackgroundSize{trailer_at::BackgroundSize, "BackgroundSize",
+                                   &SaverTrailer::BackgroundSize};
+constexpr IntField kSoundSize{trailer_at::SoundSize, "SoundSize", &SaverTrailer::SoundSize};
+constexpr IntField kIntFields[] = {kDataSize,         kImageCount,     kSeconds,
+                                   kBackgroundOffset, kBackgroundSize, kSoundSize};
+
+std::int32_t getInt(const std::uint8_t* bytes, std::size_t at) {
+    return static_cast<std::int32_t>(getU32le(bytes + at));
+}
+
+Error negativeField(std::uint64_t at, const char* field, std::int32_t value) {
+    return makeError(ErrorKind::Negative, at, field, std::to_string(value));
+}
+
+// The field's value, or an error when it is negative.
+Result<std::uint64_t> unsignedField(const SaverHeader& header, const IntField& field) {
+    const std::int32_t value = header.trailer.*field.member;
+    if (value < 0) return negativeField(header.trailerOffset + field.at, field.name, value);
+    return static_cast<std::uint64_t>(value);
 }
 
 Status putCount(std::uint8_t* bytes, std::size_t at, const char* field, std::int32_t value) {
@@ -48,20 +73,10 @@ std::span<const std::uint8_t> fieldOf(std::span<const std::uint8_t> bytes, std::
 
 }  // namespace
 
-Result<SaverTrailer> decodeSaverTrailer(std::span<const std::uint8_t, kSaverTrailerSize> bytes,
-                                        std::uint64_t offset) {
+SaverTrailer decodeSaverTrailer(std::span<const std::uint8_t, kSaverTrailerSize> bytes) {
     const std::uint8_t* p = bytes.data();
     SaverTrailer t;
-    for (auto [at, name, field] : {
-             std::tuple{trailer_at::DataSize, "DataSize", &t.DataSize},
-             std::tuple{trailer_at::ImageCount, "ImageCount", &t.ImageCount},
-             std::tuple{trailer_at::Seconds, "Seconds", &t.Seconds},
-             std::tuple{trailer_at::BackgroundOffset, "BackgroundOffset", &t.BackgroundOffset},
-             std::tuple{trailer_at::BackgroundSize, "BackgroundSize", &t.BackgroundSize},
-             std::tuple{trailer_at::SoundSize, "SoundSize", &t.SoundSize},
-         }) {
-        if (Status s = getCount(p, at, offset, name, *field); !s) return s.error();
-    }
+    for (const IntField& field : kIntFields) t.*field.member = getInt(p, field.at);
     t.GradientColorStart = getU32le(p + trailer_at::GradientColorStart);
     t.GradientColorStop = getU32le(p + trailer_at::GradientColorStop);
     t.Stretch = p[trailer_at::Stretch] != 0;
@@ -78,16 +93,8 @@ Result<SaverTrailer> decodeSaverTrailer(std::span<const std::uint8_t, kSaverTrai
 Result<SaverTrailerBytes> encodeSaverTrailer(const SaverTrailer& t) {
     SaverTrailerBytes bytes{};
     std::uint8_t* p = bytes.data();
-    for (auto [at, name, value] : {
-             std::tuple{trailer_at::DataSize, "DataSize", t.DataSize},
-             std::tuple{trailer_at::ImageCount, "ImageCount", t.ImageCount},
-             std::tuple{trailer_at::Seconds, "Seconds", t.Seconds},
-             std::tuple{trailer_at::BackgroundOffset, "BackgroundOffset", t.BackgroundOffset},
-             std::tuple{trailer_at::BackgroundSize, "BackgroundSize", t.BackgroundSize},
-             std::tuple{trailer_at::SoundSize, "SoundSize", t.SoundSize},
-         }) {
-        if (Status s = putCount(p, at, name, value); !s) return s.error();
-    }
+    for (const IntField& field : kIntFields)
+        if (Status s = putCount(p, field.at, field.name, t.*field.member); !s) return s.error();
     putU32le(p + trailer_at::GradientColorStart, t.GradientColorStart);
     putU32le(p + trailer_at::GradientColorStop, t.GradientColorStop);
     p[trailer_at::Stretch] = t.Stretch ? 1 : 0;
@@ -110,16 +117,10 @@ Result<SaverTrailerBytes> encodeSaverTrailer(const SaverTrailer& t) {
     return bytes;  // reserved bytes 381..383 stay 0
 }
 
-Result<ImageEntry> decodeImageEntry(std::span<const std::uint8_t, kImageEntrySize> bytes,
-                                    std::uint64_t offset) {
+ImageEntry decodeImageEntry(std::span<const std::uint8_t, kImageEntrySize> bytes) {
     ImageEntry e;
-    if (Status s =
-            getCount(bytes.data(), entry_at::ImageOffset, offset, "ImageOffset", e.ImageOffset);
-        !s)
-        return s.error();
-    if (Status s = getCount(bytes.data(), entry_at::ImageSize, offset, "ImageSize", e.ImageSize);
-        !s)
-        return s.error();
+    e.ImageOffset = getInt(bytes.data(), entry_at::ImageOffset);
+    e.ImageSize = getInt(bytes.data(), entry_at::ImageSize);
     // Only the first five bytes of the extension are significant.
     e.ImageExt = getText(fieldOf(bytes, entry_at::ImageExt, kExtWidth));
     return e;
@@ -146,14 +147,14 @@ Result<SaverHeader> readSaverHeader(const ByteSource& file) {
     SaverHeader header;
     header.fileSize = file.size();
     header.trailerOffset = file.size() - kSaverTailSize;
-    auto trailer = decodeSaverTrailer(bytes, header.trailerOffset);
-    if (!trailer) return trailer.error();
-    header.trailer = std::move(trailer.value());
+    header.trailer = decodeSaverTrailer(bytes);
     return header;
 }
 
 Result<std::uint64_t> saverDirectoryOffset(const SaverHeader& header) {
-    auto dataSize = static_cast<std::uint64_t>(header.trailer.DataSize);
+    auto stored = unsignedField(header, kDataSize);
+    if (!stored) return stored.error();
+    const std::uint64_t dataSize = *stored;
     if (dataSize > header.fileSize)
         return makeError(ErrorKind::OutOfRange, header.trailerOffset, "DataSize",
                          std::to_string(dataSize) + " is larger than the file of " +
@@ -168,8 +169,10 @@ Result<std::vector<ImageEntry>> readSaverDirectory(const ByteSource& file,
                                                    const SaverHeader& header) {
     auto dir = saverDirectoryOffset(header);
     if (!dir) return dir.error();
-    const std::uint64_t count = static_cast<std::uint64_t>(header.trailer.ImageCount);
-    const std::uint64_t countAt = header.trailerOffset + 4;
+    auto stored = unsignedField(header, kImageCount);
+    if (!stored) return stored.error();
+    const std::uint64_t count = *stored;
+    const std::uint64_t countAt = header.trailerOffset + trailer_at::ImageCount;
     if (count == 0) return makeError(ErrorKind::BadCount, countAt, "ImageCount", "0 pictures");
     // The directory must fit between Dir and the trailer: checked before allocating.
     const std::uint64_t space = header.trailerOffset - *dir;
@@ -190,9 +193,7 @@ Result<std::vector<ImageEntry>> readSaverDirectory(const ByteSource& file,
         for (std::uint64_t i = 0; i < n; ++i) {
             std::span<const std::uint8_t, kImageEntrySize> record(part.data() + i * kImageEntrySize,
                                                                   kImageEntrySize);
-            auto entry = decodeImageEntry(record, at + i * kImageEntrySize);
-            if (!entry) return entry.error();
-            entries.push_back(std::move(entry.value()));
+            entries.push_back(decodeImageEntry(record));
         }
         done += n;
     }
@@ -218,6 +219,9 @@ Result<Block> locatePicture(const SaverHeader& header, const ImageEntry& entry, 
     if (!dir) return dir.error();
     const std::string what = "picture " + std::to_string(index);
     const std::uint64_t entryAt = *dir + index * kImageEntrySize;
+    if (entry.ImageOffset < 0) return negativeField(entryAt, "ImageOffset", entry.ImageOffset);
+    if (entry.ImageSize < 0)
+        return negativeField(entryAt + entry_at::ImageSize, "ImageSize", entry.ImageSize);
     if (entry.ImageSize == 0) return makeError(ErrorKind::OutOfRange, entryAt, what, "ImageSize 0");
     return blockInside(header,
                        Block{static_cast<std::uint64_t>(entry.ImageOffset),
@@ -228,14 +232,23 @@ Result<Block> locatePicture(const SaverHeader& header, const ImageEntry& entry, 
 namespace {
 
 // A block counted from Dir that may be absent (size 0): the background or the sound.
-Result<std::optional<Block>> optionalBlock(const SaverHeader& header, std::uint64_t fromDir,
-                                           std::int32_t size, std::size_t fieldAt,
-                                           const char* what) {
-    if (size == 0) return std::optional<Block>{};
+// It starts `fromDir` bytes behind Dir, the sum of the fields that place it.
+Result<std::optional<Block>> optionalBlock(const SaverHeader& header,
+                                           std::initializer_list<IntField> placedBy,
+                                           const IntField& sizeField, const char* what) {
+    auto size = unsignedField(header, sizeField);
+    if (!size) return size.error();
+    if (*size == 0) return std::optional<Block>{};
+    std::uint64_t fromDir = 0;
+    for (const IntField& field : placedBy) {
+        auto value = unsignedField(header, field);
+        if (!value) return value.error();
+        fromDir += *value;
+    }
     auto dir = saverDirectoryOffset(header);
     if (!dir) return dir.error();
-    auto block = blockInside(header, Block{*dir + fromDir, static_cast<std::uint64_t>(size)},
-                             header.trailerOffset + fieldAt, what);
+    auto block = blockInside(header, Block{*dir + fromDir, *size},
+                             header.trailerOffset + sizeField.at, what);
     if (!block) return block.error();
     return std::optional<Block>{*block};
 }
@@ -243,17 +256,11 @@ Result<std::optional<Block>> optionalBlock(const SaverHeader& header, std::uint6
 }  // namespace
 
 Result<std::optional<Block>> locateBackground(const SaverHeader& header) {
-    const SaverTrailer& t = header.trailer;
-    return optionalBlock(header, static_cast<std::uint64_t>(t.BackgroundOffset), t.BackgroundSize,
-                         trailer_at::BackgroundSize, "background");
+    return optionalBlock(header, {kBackgroundOffset}, kBackgroundSize, "background");
 }
 
 Result<std::optional<Block>> locateSound(const SaverHeader& header) {
-    const SaverTrailer& t = header.trailer;
-    return optionalBlock(header,
-                         static_cast<std::uint64_t>(t.BackgroundOffset) +
-                             static_cast<std::uint64_t>(t.BackgroundSize),
-                         t.SoundSize, trailer_at::SoundSize, "sound");
+    return optionalBlock(header, {kBackgroundOffset, kBackgroundSize}, kSoundSize, "sound");
 }
 
 bool soundIsPlayed(const SaverTrailer& trailer) {

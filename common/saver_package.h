@@ -30,7 +30,7 @@ inline constexpr std::size_t kWebsiteUrlWidth = 102;  // at most 101 bytes and a
 inline constexpr std::size_t kExtWidth = 5;
 inline constexpr std::size_t kImageExtWidth = 8;
 
-// Texts are raw ANSI bytes; integers are never negative when read.
+// Texts are raw ANSI bytes; integers as stored, negative ones included.
 struct SaverTrailer {
     std::int32_t DataSize = 0;
     std::int32_t ImageCount = 0;
@@ -61,12 +61,11 @@ struct ImageEntry {
 using SaverTrailerBytes = std::array<std::uint8_t, kSaverTrailerSize>;
 using ImageEntryBytes = std::array<std::uint8_t, kImageEntrySize>;
 
-// Decoding: `offset` is where the bytes sit in the file, for error messages. Integers
-// that are negative are errors; booleans are on for any byte but 0.
-Result<SaverTrailer> decodeSaverTrailer(std::span<const std::uint8_t, kSaverTrailerSize> bytes,
-                                        std::uint64_t offset);
-Result<ImageEntry> decodeImageEntry(std::span<const std::uint8_t, kImageEntrySize> bytes,
-                                    std::uint64_t offset);
+// Decoding checks no range: a negative integer is kept as it stands and fails only the
+// step that uses it (locating the directory, a picture, the background or the sound).
+// Booleans are on for any byte but 0.
+SaverTrailer decodeSaverTrailer(std::span<const std::uint8_t, kSaverTrailerSize> bytes);
+ImageEntry decodeImageEntry(std::span<const std::uint8_t, kImageEntrySize> bytes);
 
 // Encoding refuses negative integers, texts longer than their fields (the URL keeps
 // one NUL) and texts holding a NUL byte. Reserved bytes and text padding are 0.

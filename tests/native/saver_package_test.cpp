@@ -40,9 +40,7 @@ SaverTrailer fullTrailer() {
 TEST(SaverTrailer, RoundTrips) {
     auto bytes = encodeSaverTrailer(fullTrailer());
     ASSERT_TRUE(bytes.ok());
-    auto back = decodeSaverTrailer(*bytes, 0);
-    ASSERT_TRUE(back.ok()) << back.error().message();
-    EXPECT_EQ(*back, fullTrailer());
+    EXPECT_EQ(decodeSaverTrailer(*bytes), fullTrailer());
 }
 
 TEST(SaverTrailer, FieldsSitAtTheirOffsetsLittleEndian) {
@@ -82,9 +80,7 @@ TEST(SaverTrailer, TitleOfFullWidthWithoutNulIsReadWhole) {
     ASSERT_TRUE(bytes.ok());
     EXPECT_EQ((*bytes)[35 + 31], 'T');
     EXPECT_EQ((*bytes)[67], 0);  // the description starts right after
-    auto back = decodeSaverTrailer(*bytes, 0);
-    ASSERT_TRUE(back.ok());
-    EXPECT_EQ(back->Title, std::string(32, 'T'));
+    EXPECT_EQ(decodeSaverTrailer(*bytes).Title, std::string(32, 'T'));
 }
 
 TEST(SaverTrailer, TextLimitsAreRefused) {
@@ -105,14 +101,31 @@ TEST(SaverTrailer, TextLimitsAreRefused) {
     EXPECT_TRUE(encodeSaverTrailer(ok).ok());
 }
 
-TEST(SaverTrailer, NegativeIntegersAreErrors) {
-    SaverTrailerBytes bytes{};
-    bytes[8] = 0xFF, bytes[9] = 0xFF, bytes[10] = 0xFF, bytes[11] = 0xFF;  // Seconds = -1
-    auto t = decodeSaverTrailer(bytes, 1000);
-    ASSERT_FALSE(t.ok());
-    EXPECT_EQ(t.error().kind, ErrorKind::Negative);
-    EXPECT_EQ(t.error().offset, 1008u);
-    EXPECT_EQ(t.error().context, "Seconds");
+// No field's range is checked when the trailer is read: a negative value fails only the
+// step that uses it, so the rest of the package still loads.
+TEST(SaverTrailer, NegativeIntegersFailOnlyTheirOwnStep) {
+    SaverSpec spec;
+    spec.soundSize = 30;
+    spec.settings.Mute = true;
+    auto file = buildSaver(spec);
+    const std::size_t trailer = file.size() - 394;
+    testing::putU32At(file, trailer + 8, 0xFFFFFFFFu);   // Seconds -1
+    testing::putU32At(file, trailer + 20, 0xFFFFFFF6u);  // SoundSize -10
+    MemorySource source(file);
+    auto header = readSaverHeader(source);
+    ASSERT_TRUE(header.ok()) << header.error().message();
+    EXPECT_EQ(header->trailer.Seconds, -1);
+    EXPECT_EQ(header->trailer.SoundSize, -10);
+    EXPECT_FALSE(soundIsPlayed(header->trailer));
+    auto entries = readSaverDirectory(source, *header);
+    ASSERT_TRUE(entries.ok());
+    EXPECT_TRUE(locatePicture(*header, (*entries)[1], 1).ok());
+    EXPECT_TRUE(locateBackground(*header).ok());
+    auto sound = locateSound(*header);
+    ASSERT_FALSE(sound.ok());
+    EXPECT_EQ(sound.error().kind, ErrorKind::Negative);
+    EXPECT_EQ(sound.error().offset, trailer + 20);
+    EXPECT_EQ(sound.error().context, "SoundSize");
 }
 
 TEST(ImageEntry, RoundTripAndBytes) {
@@ -123,18 +136,14 @@ TEST(ImageEntry, RoundTripAndBytes) {
     EXPECT_EQ(u32At(b, 0), 219504u);
     EXPECT_EQ(u32At(b, 4), 21440u);
     EXPECT_EQ(textAt(b, 8, 8), std::string(".jpeg\0\0\0", 8));
-    auto back = decodeImageEntry(*bytes, 0);
-    ASSERT_TRUE(back.ok());
-    EXPECT_EQ(*back, e);
+    EXPECT_EQ(decodeImageEntry(*bytes), e);
 }
 
 TEST(ImageEntry, OnlyFiveExtensionBytesAreRead) {
     ImageEntryBytes bytes{};
     const char ext[] = ".jpegXYZ";
     for (int i = 0; i < 8; ++i) bytes[8 + i] = static_cast<std::uint8_t>(ext[i]);
-    auto e = decodeImageEntry(bytes, 0);
-    ASSERT_TRUE(e.ok());
-    EXPECT_EQ(e->ImageExt, ".jpeg");
+    EXPECT_EQ(decodeImageEntry(bytes).ImageExt, ".jpeg");
 }
 
 // The reference saver file: 23 JPEG pictures and a background, rebuilt with exactly its sizes.
