@@ -87,7 +87,9 @@ Status writeSetupFile(ByteSink& sink, const ByteSource& image, const ByteSource&
     if (Status s = copyRange(saver, Block{0, saver.size()}, sink, "saver file", afterImage); !s)
         return s;
     if (Status s = sink.write(*bytes); !s) return s;
-    return sink.write(packageMarkerBytes());
+    if (Status s = sink.write(packageMarkerBytes()); !s) return s;
+    if (progress) progress(imageSize + packageSize);
+    return {};
 }
 
 }  // namespace glimmer

@@ -187,6 +187,7 @@ TEST_F(GlimmerpackTest, RefusalsLeaveAnEarlierFileUntouched) {
     writeFile(at("empty.jpg"), {});
     writeFile(at("notasaver.scr"), patternBytes(1000, 3));
     writeFile(at("image.exe"), saverImage_);
+    writeFile(at("bitmap.jpg"), bmp_);
     const std::string out = at("out.scr").string();
     const std::string pic = at("one.bmp").string();
     struct Case {
@@ -203,6 +204,12 @@ TEST_F(GlimmerpackTest, RefusalsLeaveAnEarlierFileUntouched) {
          "description: 203"},
         {{"saver", "-o", out, "--title", "T", at("missing.bmp").string()}, "cannot read"},
         {{"saver", "-o", out, "--title", "T", at("empty.jpg").string()}, "empty file"},
+        {{"saver", "-o", out, "--title", "T", at("bitmap.jpg").string()},
+         "bytes are not those of a \".jpg\" file"},
+        {{"saver", "-o", out, "--title", "T", "--description", "a\tb", pic},
+         "description: holds a control character"},
+        {{"saver", "-o", out, "--title", "T", "--description", "a\rb", pic},
+         "description: line breaks must be CR LF"},
         {{"saver", "-o", out, "--title", "T", "--image", at("nope.exe").string(), pic},
          "cannot open"},
         {{"saver", "-o", out, "--title", "T"}, "no pictures"},
@@ -220,6 +227,9 @@ TEST_F(GlimmerpackTest, RefusalsLeaveAnEarlierFileUntouched) {
     fs::copy_file(at("good.scr"), at("good.exe"));
     EXPECT_EQ(run({"setup", "-o", out, "--saver", at("good.exe").string()}), kExitFailed);
     EXPECT_NE(err_.str().find("must end in .scr (pass --name)"), std::string::npos) << err_.str();
+    EXPECT_EQ(run({"setup", "-o", out, "--saver", at("good.scr").string(), "--title", ""}),
+              kExitFailed);
+    EXPECT_NE(err_.str().find("title: must not be empty"), std::string::npos) << err_.str();
     for (const char* name : {"..\\evil.scr", "C:\\x.scr", "a/b.scr", "..", "x:y.scr"}) {
         EXPECT_EQ(run({"setup", "-o", out, "--saver", at("good.scr").string(), "--name", name}),
                   kExitFailed)
@@ -259,6 +269,34 @@ TEST_F(GlimmerpackTest, InspectGoodFiles) {
     EXPECT_NE(out_.str().find("  saver package"), std::string::npos);
 }
 
+// Layouts without a background or a sound, and a saver whose description holds the
+// marker text where an installer keeps its inner saver's marker.
+TEST_F(GlimmerpackTest, InspectTellsLayoutsAndPackageKindsApart) {
+    const std::string pic = at("one.bmp").string();
+    ASSERT_EQ(run({"saver", "-o", at("plain.scr").string(), "--title", "T", pic}), kExitOk);
+    EXPECT_EQ(run({"inspect", at("plain.scr").string()}), kExitOk) << err_.str();
+    EXPECT_NE(out_.str().find("background: none"), std::string::npos);
+    EXPECT_NE(out_.str().find("sound: none"), std::string::npos);
+    ASSERT_EQ(run({"saver", "-o", at("sound.scr").string(), "--title", "T", "--sound",
+                   at("chime.wav").string(), pic}),
+              kExitOk);
+    EXPECT_EQ(run({"inspect", at("sound.scr").string()}), kExitOk) << err_.str();
+    EXPECT_NE(out_.str().find("background: none"), std::string::npos);
+    EXPECT_NE(out_.str().find("sound: 90 bytes"), std::string::npos) << out_.str();
+
+    // Description bytes 15 to 24 sit 312 bytes before the end of a saver file.
+    ASSERT_EQ(run({"saver", "-o", at("marker.scr").string(), "--title", "T", "--description",
+                   "A screen saver Glimmerbox edition", pic}),
+              kExitOk);
+    EXPECT_EQ(run({"inspect", at("marker.scr").string()}), kExitOk) << err_.str();
+    EXPECT_NE(out_.str().find("saver package"), std::string::npos);
+    EXPECT_EQ(out_.str().find("installer package"), std::string::npos) << out_.str();
+    ASSERT_EQ(run({"setup", "-o", at("marker.exe").string(), "--saver", at("marker.scr").string()}),
+              kExitOk);
+    EXPECT_EQ(run({"inspect", at("marker.exe").string()}), kExitOk) << err_.str();
+    EXPECT_NE(out_.str().find("installer package"), std::string::npos);
+}
+
 TEST_F(GlimmerpackTest, InspectReportsEveryFault) {
     ASSERT_EQ(run(saverArgs("good.scr")), kExitOk);
     const Bytes good = readFile(at("good.scr"));
@@ -286,6 +324,12 @@ TEST_F(GlimmerpackTest, InspectReportsEveryFault) {
          "ImageCount: bad count"},
         {"truncated", [](Bytes& f) { f.erase(f.begin(), f.begin() + 3100); }, "DataSize"},
         {"not a JPEG", [&](Bytes& f) { f[3348] = 'x'; }, "picture 1: bytes do not look like"},
+        {"blocks do not add up", [&](Bytes& f) { glimmer::testing::putU32At(f, t + 20, 89); },
+         "fault: DataSize: "},
+        {"negative sound", [&](Bytes& f) { glimmer::testing::putU32At(f, t + 20, 0xFFFFFFFFu); },
+         "fault: SoundSize: -1, negative"},
+        {"seconds 0", [&](Bytes& f) { glimmer::testing::putU32At(f, t + 8, 0); },
+         "fault: Seconds: 0, below 1"},
     };
     for (const Case& c : cases) {
         Bytes bad = good;

@@ -63,9 +63,10 @@ TEST(FieldText, LimitsCountCodePageBytes) {
     std::string error;
     std::string thirtyTwoEuros;
     for (int i = 0; i < 32; ++i) thirtyTwoEuros += "\xE2\x82\xAC";  // 96 UTF-8 bytes
-    EXPECT_TRUE(fieldText(thirtyTwoEuros, "title", glimmer::kTitleWidth, CodePage::Windows1252, error));
-    EXPECT_FALSE(
-        fieldText(thirtyTwoEuros + "x", "title", glimmer::kTitleWidth, CodePage::Windows1252, error));
+    EXPECT_TRUE(
+        fieldText(thirtyTwoEuros, "title", glimmer::kTitleWidth, CodePage::Windows1252, error));
+    EXPECT_FALSE(fieldText(thirtyTwoEuros + "x", "title", glimmer::kTitleWidth,
+                           CodePage::Windows1252, error));
     EXPECT_EQ(error, "title: 33 characters, at most 32 fit");
     EXPECT_FALSE(fieldText(std::string("a\0b", 3), "title", 32, CodePage::Windows1252, error));
 }
@@ -111,7 +112,8 @@ TEST(SaverFileName, BareWindowsNamesEndingInScr) {
          {std::string(""), std::string("."), std::string(".."), std::string("dir\\a.scr"),
           std::string("dir/a.scr"), std::string("C:a.scr"), std::string("a?.scr"),
           std::string("a.scr."), std::string("a.scr "), std::string("a.exe"),
-          std::string("con.scr"), std::string("tab\t.scr"), std::string(253, 'n') + ".scr"})
+          std::string("con.scr"), std::string("con .scr"), std::string("CONOUT$.scr"),
+          std::string("tab\t.scr"), std::string(253, 'n') + ".scr"})
         EXPECT_FALSE(saverFileName(bad, CodePage::Windows1252, error)) << bad;
 }
 

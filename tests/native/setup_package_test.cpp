@@ -11,6 +11,7 @@ namespace {
 
 using testing::buildSaver;
 using testing::buildSetup;
+using testing::patternBytes;
 using testing::SaverSpec;
 using testing::textAt;
 using testing::u32At;
@@ -86,6 +87,48 @@ TEST(SetupPackage, PackageSizeOf302GivesAnEmptySaverFile) {
     auto block = locateSaverFile(*header);
     ASSERT_TRUE(block.ok());
     EXPECT_EQ(*block, (Block{50, 0}));
+}
+
+// A saver file of a given size that is never read: enough to test the size limit.
+class SizedSource final : public ByteSource {
+  public:
+    explicit SizedSource(std::uint64_t size) : size_(size) {}
+    std::uint64_t size() const override { return size_; }
+
+  private:
+    Status readInside(std::uint64_t offset, std::span<std::uint8_t>,
+                      std::string_view what) const override {
+        return makeError(ErrorKind::Io, offset, std::string(what), "not readable");
+    }
+    std::uint64_t size_;
+};
+
+TEST(SetupPackage, WriterKeepsPackageSizeWithinItsSignedField) {
+    const std::vector<std::uint8_t> image(16, 0);
+    MemorySource imageSource(image);
+    MemorySink sink;
+    auto tooLarge = writeSetupFile(sink, imageSource, SizedSource(0x7FFFFFFFu - 302 + 1), "a.scr",
+                                   "A", nullptr);
+    ASSERT_FALSE(tooLarge.ok());
+    EXPECT_EQ(tooLarge.error().kind, ErrorKind::TooLarge);
+    EXPECT_TRUE(sink.bytes().empty());
+    // One byte less fits: the writer goes on and meets the unreadable source.
+    auto fits =
+        writeSetupFile(sink, imageSource, SizedSource(0x7FFFFFFFu - 302), "a.scr", "A", nullptr);
+    ASSERT_FALSE(fits.ok());
+    EXPECT_EQ(fits.error().kind, ErrorKind::Io);
+}
+
+TEST(SetupPackage, WriterProgressEndsAtTheFileSize) {
+    const auto image = patternBytes(3000, 1), saver = patternBytes(5000, 2);
+    MemorySource imageSource(image), saverSource(saver);
+    MemorySink sink;
+    std::uint64_t last = 0;
+    ASSERT_TRUE(
+        writeSetupFile(sink, imageSource, saverSource, "a.scr", "A", [&](std::uint64_t done) {
+            last = done;
+        }).ok());
+    EXPECT_EQ(last, sink.bytes().size());
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // `glimmerpack saver` and `glimmerpack setup`: check everything, then stream the file
 // out through a temporary file.
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "common/saver_package.h"
 #include "common/setup_package.h"
+#include "tools/glimmerpack/block_signature.h"
 #include "tools/glimmerpack/commands.h"
 #include "tools/glimmerpack/output_file.h"
 #include "tools/glimmerpack/package_texts.h"
@@ -65,6 +68,18 @@ std::optional<glimmer::BlockInput> blockFile(const std::filesystem::path& path, 
     }
     if (block->size == 0) {
         error = utf8FromPath(path) + ": empty file";
+        return std::nullopt;
+    }
+    // A file renamed to a type it is not would be skipped by the saver without a word.
+    std::vector<std::uint8_t> head(
+        static_cast<std::size_t>(std::min<std::uint64_t>(block->size, kSignatureBytes)));
+    auto source = block->open();
+    if (!source || !(*source)->read(0, head, "signature")) {
+        error = utf8FromPath(path) + ": cannot read this file";
+        return std::nullopt;
+    }
+    if (!looksLike(*ext, head)) {
+        error = utf8FromPath(path) + ": its bytes are not those of a \"" + *ext + "\" file";
         return std::nullopt;
     }
     return std::move(block.value());
@@ -139,6 +154,7 @@ int runSetupCommand(const SetupOptions& o, const ToolEnv& env, std::ostream& out
         if (!converted) return refuse(err, error);
         title = *converted;
     }
+    if (title.empty()) return refuse(err, "title: must not be empty (pass --title)");
     auto image = openImage(o.image, defaultSetupImage(env), "setup.exe");
     if (!image) return refuse(err, image.error());
     const std::uint64_t total = (*image)->size() + (*saver)->size() + glimmer::kSetupTailSize;

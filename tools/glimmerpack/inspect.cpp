@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/block_types.h"
@@ -12,6 +13,7 @@
 #include "common/package_marker.h"
 #include "common/saver_package.h"
 #include "common/setup_package.h"
+#include "tools/glimmerpack/block_signature.h"
 #include "tools/glimmerpack/commands.h"
 #include "tools/glimmerpack/package_texts.h"
 
@@ -84,39 +86,6 @@ const char* pictureTypeName(glimmer::PictureType type) {
     return "?";
 }
 
-// Whether the first bytes of a block look like its extension says.
-bool looksLike(std::string_view ext, const std::vector<std::uint8_t>& head) {
-    auto starts = [&](std::initializer_list<std::uint8_t> magic, std::size_t at = 0) {
-        if (head.size() < at + magic.size()) return false;
-        std::size_t i = at;
-        for (std::uint8_t m : magic)
-            if (head[i++] != m) return false;
-        return true;
-    };
-    if (ext == ".mid") return starts({'M', 'T', 'h', 'd'});
-    if (ext == ".wav") return starts({'R', 'I', 'F', 'F'});
-    if (ext == ".mp3")
-        return starts({'I', 'D', '3'}) ||
-               (head.size() > 1 && head[0] == 0xFF && (head[1] & 0xE0) == 0xE0);
-    auto type = glimmer::pictureTypeFromExtension(ext);
-    if (!type) return true;  // reported as an unknown extension instead
-    switch (*type) {
-        case glimmer::PictureType::Bitmap:
-            return starts({'B', 'M'});
-        case glimmer::PictureType::Icon:
-            return starts({0, 0, 1, 0});
-        case glimmer::PictureType::Metafile:
-            return starts({0xD7, 0xCD, 0xC6, 0x9A}) || starts({1, 0, 9, 0}) || starts({2, 0, 9, 0});
-        case glimmer::PictureType::EnhancedMetafile:
-            return starts({' ', 'E', 'M', 'F'}, 40);
-        case glimmer::PictureType::Jpeg:
-            return starts({0xFF, 0xD8});
-        case glimmer::PictureType::Gif:
-            return starts({'G', 'I', 'F', '8'});
-    }
-    return true;
-}
-
 // Prints a block and checks that it lies inside the file and starts as its type does.
 void checkBlock(const ByteSource& file, Report& report, const std::string& where, Block block,
                 const std::string& ext) {
@@ -129,7 +98,7 @@ void checkBlock(const ByteSource& file, Report& report, const std::string& where
         return;
     }
     std::vector<std::uint8_t> head(
-        static_cast<std::size_t>(std::min<std::uint64_t>(block.size, 44)));
+        static_cast<std::size_t>(std::min<std::uint64_t>(block.size, kSignatureBytes)));
     if (file.read(block.offset, head, "block") && !looksLike(ext, head))
         report.fault(where, "bytes do not look like " + escapedText(ext));
 }
@@ -147,21 +116,6 @@ void checkPadding(Report& report, const std::string& where, std::span<const std:
 
 void checkBoolean(Report& report, const std::string& where, std::uint8_t value) {
     if (value > 1) report.fault(where, "is " + std::to_string(value) + ", not 0 or 1");
-}
-
-void checkDescription(Report& report, const std::string& where, std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool cr = text[i] == '\r', lf = text[i] == '\n';
-        if ((cr && (i + 1 >= text.size() || text[i + 1] != '\n')) ||
-            (lf && (i == 0 || text[i - 1] != '\r'))) {
-            report.fault(where, "line breaks must be CR LF");
-            return;
-        }
-        if (!cr && !lf && static_cast<unsigned char>(text[i]) < 32) {
-            report.fault(where, "holds a control character");
-            return;
-        }
-    }
 }
 
 void inspectSaver(const ByteSource& file, Report& report, const std::string& in) {
@@ -206,8 +160,13 @@ void inspectSaver(const ByteSource& file, Report& report, const std::string& in)
     if (raw[370] != 0) report.fault(in + "WebsiteUrl: ", "no NUL inside the field");
     if (raw[381] || raw[382] || raw[383]) report.fault(in + "reserved bytes: ", "not 0");
     if (t.Title.empty()) report.fault(in + "Title: ", "empty");
-    checkDescription(report, in + "Description: ", t.Description);
-    if (t.Seconds == 0) report.fault(in + "Seconds: ", "0");
+    if (auto fault = descriptionFault(t.Description)) report.fault(in + "Description: ", *fault);
+    if (t.Seconds < 1) report.fault(in + "Seconds: ", std::to_string(t.Seconds) + ", below 1");
+    // DataSize and ImageCount are reported by the steps that read with them.
+    for (auto [name, value] :
+         {std::pair{"BackgroundOffset: ", t.BackgroundOffset},
+          std::pair{"BackgroundSize: ", t.BackgroundSize}, std::pair{"SoundSize: ", t.SoundSize}})
+        if (value < 0) report.fault(in + name, std::to_string(value) + ", negative");
 
     auto dir = glimmer::saverDirectoryOffset(*header);
     if (!dir) {
@@ -320,12 +279,15 @@ int runInspectCommand(const InspectOptions& options, std::ostream& out, std::ost
     Report report(out, err);
     out << utf8FromPath(options.file) << ": " << source.size() << " bytes\n";
     // An installer ends with its own marker and, 302 bytes earlier, the inner saver's.
+    // A saver's description can hold the marker text at that place too, so a file that
+    // reads cleanly as a saver is taken for one.
     std::array<std::uint8_t, glimmer::kMarkerSize> inner{};
     const bool installer =
         source.size() >= glimmer::kSetupTailSize + glimmer::kMarkerSize &&
         source.read(source.size() - glimmer::kSetupTailSize - glimmer::kMarkerSize, inner,
                     "marker") &&
-        glimmer::isPackageMarker(inner) && glimmer::checkPackageMarker(source).ok();
+        glimmer::isPackageMarker(inner) && glimmer::checkPackageMarker(source).ok() &&
+        !glimmer::indexSaverFile(source).ok();
     if (installer)
         inspectSetup(source, report);
     else

@@ -2,6 +2,7 @@
 
 #include "common/ascii.h"
 #include "common/block_types.h"
+#include "setup/logic/saver_file_name.h"
 
 namespace glimmerpack {
 
@@ -25,6 +26,18 @@ std::optional<std::string> fieldText(std::string_view text, const char* field, s
     return bytes;
 }
 
+std::optional<std::string> descriptionFault(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool cr = text[i] == '\r', lf = text[i] == '\n';
+        if ((cr && (i + 1 >= text.size() || text[i + 1] != '\n')) ||
+            (lf && (i == 0 || text[i - 1] != '\r')))
+            return "line breaks must be CR LF";
+        if (!cr && !lf && static_cast<unsigned char>(text[i]) < 32)
+            return "holds a control character";
+    }
+    return std::nullopt;
+}
+
 std::optional<glimmer::SaverTrailer> saverSettings(const SaverOptions& o, std::string& error) {
     glimmer::SaverTrailer t;
     auto title = fieldText(o.title, "title", glimmer::kTitleWidth, o.codePage, error);
@@ -33,9 +46,13 @@ std::optional<glimmer::SaverTrailer> saverSettings(const SaverOptions& o, std::s
         error = "title: must not be empty (it names the settings' registry key)";
         return std::nullopt;
     }
-    auto description =
-        fieldText(lfToCrLf(o.description), "description", glimmer::kDescriptionWidth, o.codePage, error);
+    auto description = fieldText(lfToCrLf(o.description), "description", glimmer::kDescriptionWidth,
+                                 o.codePage, error);
     if (!description) return std::nullopt;
+    if (auto fault = descriptionFault(*description)) {
+        error = "description: " + *fault;
+        return std::nullopt;
+    }
     auto url = fieldText(o.url, "url", glimmer::kWebsiteUrlWidth - 1, o.codePage, error);
     if (!url) return std::nullopt;
     t.Title = *title;
@@ -66,20 +83,16 @@ std::optional<std::string> blockExtension(const std::filesystem::path& file, Blo
 }
 
 std::optional<std::string> fileNameFault(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") return "not a file name";
-    for (char c : name) {
-        if (static_cast<unsigned char>(c) < 32) return "holds a control character";
-        if (std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos)
-            return std::string("holds '") + c + "' (no directory, drive or wildcard)";
-    }
-    if (name.back() == '.' || name.back() == ' ') return "ends with a dot or a space";
+    // The installer's own rule, so that every name written here installs. It looks at
+    // ASCII only, so the code page's other bytes can stand for their characters.
+    std::wstring wide;
+    for (char c : name) wide += static_cast<wchar_t>(static_cast<unsigned char>(c));
+    if (!setup::IsPlainFileName(wide))
+        return "not a plain file name (no directory, drive, \".\" or \"..\", none of "
+               "\\ / : * ? \" < > |, no control character, no trailing dot or space, "
+               "no device name)";
     const std::string lower = glimmer::asciiLower(name);
     if (lower.size() < 5 || lower.substr(lower.size() - 4) != ".scr") return "must end in .scr";
-    const std::string stem = lower.substr(0, lower.find('.'));
-    for (const char* device :
-         {"con",  "prn",  "aux",  "nul",  "com1", "com2", "com3", "com4", "com5", "com6", "com7",
-          "com8", "com9", "lpt1", "lpt2", "lpt3", "lpt4", "lpt5", "lpt6", "lpt7", "lpt8", "lpt9"})
-        if (stem == device) return "is a Windows device name";
     return std::nullopt;
 }
 

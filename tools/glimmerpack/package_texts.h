@@ -19,6 +19,10 @@ namespace glimmerpack {
 std::optional<std::string> fieldText(std::string_view text, const char* field, std::size_t limit,
                                      CodePage page, std::string& error);
 
+// What is wrong with a stored description, if anything: line breaks other than CR LF,
+// or other control characters.
+std::optional<std::string> descriptionFault(std::string_view text);
+
 // The trailer settings of a saver: texts converted (the description's LF line breaks
 // as CR LF), seconds, colours and booleans. Sizes and extensions are the writer's.
 std::optional<glimmer::SaverTrailer> saverSettings(const SaverOptions& options, std::string& error);
