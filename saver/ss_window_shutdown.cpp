@@ -18,10 +18,11 @@ void TSSWindow::DeactivateScrSaver(MSG& Msg, bool&) {
 
 void TSSWindow::FormHide(ui::Component&) { application().setMessageHook({}); }
 
-// The player lets go of the sound file first, so that it can be deleted.
+// The player lets go of the sound file first, so that it can be deleted. The file is
+// forgotten too: by the window's end another saver may have written one of that name.
 void TSSWindow::FormClose(ui::Component&) {
     MPlay.close();
-    SoundFile.remove();
+    SoundFile = ui::TemporaryFile();
     storeSettings();
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "ui/geometry/rect.h"
 #include "ui/handles.h"
@@ -17,6 +18,14 @@ class Dib {
     Dib() = default;
     // Empty when the system refuses the bitmap; the caller checks with operator bool.
     Dib(int width, int height);
+    Dib(Dib&&) noexcept = default;
+    // Member-wise assignment would delete the old bitmap while its DC still holds it,
+    // which the system refuses: the bitmap would leak. The old pair goes as a whole.
+    Dib& operator=(Dib&& other) noexcept {
+        Dib taken(std::move(other));
+        swap(taken);
+        return *this;  // `taken` now releases the old DC, then the old bitmap
+    }
 
     explicit operator bool() const { return static_cast<bool>(bitmap_); }
     Size size() const { return size_; }
@@ -30,6 +39,13 @@ class Dib {
     void setOpaque(bool opaque) { opaque_ = opaque; }
 
   private:
+    void swap(Dib& other) noexcept {
+        std::swap(bitmap_, other.bitmap_);
+        std::swap(dc_, other.dc_);
+        std::swap(bits_, other.bits_);
+        std::swap(size_, other.size_);
+        std::swap(opaque_, other.opaque_);
+    }
     std::size_t pixelCount() const {
         return static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height);
     }

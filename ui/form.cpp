@@ -120,8 +120,10 @@ DWORD Form::windowExtendedStyle() const {
     return style;
 }
 
+// A window can be visible before its first show (a preview copies its parent's
+// visible style): the first show still raises OnShow.
 void Form::show() {
-    if (visible()) {
+    if (visible() && shownBefore_) {
         ::BringWindowToTop(handle());
         return;
     }

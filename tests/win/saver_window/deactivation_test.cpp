@@ -32,6 +32,25 @@ TEST_F(Deactivation, ShowingRecordsTheCursorAsTheStartPoint) {
     EXPECT_EQ(run->window->StartPoint.y, 200);
 }
 
+// Embedding copies the preview window's visible style; the window's first show still
+// records the start point.
+TEST_F(Deactivation, AnEmbeddedPreviewRecordsTheStartPointToo) {
+    glimmer::SaverContent content;
+    content.settings = fixtures::packageSettings("Deactivation");
+    content.pictures.push_back(glimmer::memoryBlock(".bmp", fixtures::bitmapFile()));
+    const ui::OwnedWindow parent(::CreateWindowExW(0, L"STATIC", L"Preview",
+                                                   WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200,
+                                                   nullptr, nullptr, nullptr, nullptr));
+    const auto handle = reinterpret_cast<std::intptr_t>(parent.get());
+    SaverRun run(fixtures::writeSaverFile("preview_start", content),
+                 L"/p " + std::to_wstring(handle));
+    ASSERT_TRUE(::IsWindowVisible(run.window->handle()));
+    ::SetCursorPos(120, 90);
+    run.show();
+    EXPECT_EQ(run.window->StartPoint.x, 120);
+    EXPECT_EQ(run.window->StartPoint.y, 90);
+}
+
 TEST_F(Deactivation, QueuedInputEndsTheSaverAsTheTableSays) {
     const struct {
         const char* name;
