@@ -6,6 +6,7 @@
 
 #include "common/byte_source.h"
 #include "setup/logic/saver_file_name.h"
+#include "setup/target_replacement.h"
 #include "ui/handles.h"
 #include "ui/paths.h"
 #include "ui/registry.h"
@@ -33,16 +34,6 @@ glimmer::Block LocateSaverFile(const glimmer::ByteSource& file,
     return *block;
 }
 
-// A new, empty file with a unique name in `directory`, next to where the target goes,
-// so that the final rename stays within one volume.
-std::wstring CreateTemporaryFileIn(const std::wstring& directory) {
-    std::wstring path(MAX_PATH, L'\0');  // the call's contract
-    if (!::GetTempFileNameW(directory.c_str(), L"gbx", 0, path.data()))
-        throw InstallError("no temporary file can be created in the directory");
-    path.resize(wcslen(path.c_str()));
-    return path;
-}
-
 void CopySaverFile(const std::wstring& executable, const glimmer::SetupTrailer& trailer,
                    const std::wstring& target) {
     auto source = glimmer::FileSource::open(std::filesystem::path(executable));
@@ -56,6 +47,14 @@ void CopySaverFile(const std::wstring& executable, const glimmer::SetupTrailer& 
 
 }  // namespace
 
+std::wstring CreateTemporaryFileIn(const std::wstring& directory) {
+    std::wstring path(MAX_PATH, L'\0');  // the call's contract
+    if (!::GetTempFileNameW(directory.c_str(), L"gbx", 0, path.data()))
+        throw InstallError("no temporary file can be created in the directory");
+    path.resize(wcslen(path.c_str()));
+    return path;
+}
+
 std::wstring InstallSaverFile(const std::wstring& executable, const glimmer::SetupTrailer& trailer,
                               const std::wstring& directory) {
     const std::wstring name = ui::WidenAnsi(trailer.SaverFileName);
@@ -68,14 +67,13 @@ std::wstring InstallSaverFile(const std::wstring& executable, const glimmer::Set
     ui::Registry registry;
     if (!registry.openKey(kDesktopKey, true))
         throw InstallError("the screen saver setting cannot be opened");
-    if (!::MoveFileExW(written.path().c_str(), target.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        throw InstallError("the saver file cannot replace the target");
+    TargetReplacement replacement(written.path().wstring(), target, directory);
     written.keep();
 
     const std::wstring shortPath = ui::ShortPath(target);
     if (shortPath.empty()) throw InstallError("the saver file has no short path");
     registry.writeString(kScreenSaverValue, shortPath);
+    replacement.commit();
     return target;
 }
 

@@ -20,4 +20,8 @@ class InstallError : public std::runtime_error {
 std::wstring InstallSaverFile(const std::wstring& executable, const glimmer::SetupTrailer& trailer,
                               const std::wstring& directory);
 
+// A new, empty file with a unique name in `directory`, next to where the target goes,
+// so that renames stay within one volume. Throws InstallError.
+std::wstring CreateTemporaryFileIn(const std::wstring& directory);
+
 }  // namespace setup

@@ -1,0 +1,64 @@
+// The last step of an installation can still fail after the saver file took the target's
+// name (its short path, the registry): what was there before must come back.
+#include "setup/target_replacement.h"
+
+#include <gtest/gtest.h>
+
+#include "setup/saver_installation.h"
+#include "tests/win/setup/installer_fixture.h"
+
+namespace {
+
+struct TargetReplacementTest : testing::Test {
+    fs::path directory = fs::temp_directory_path() / "glimmer-replacement";
+    fs::path target = directory / "Saver.scr";
+    fs::path finished = directory / "finished.tmp";
+
+    void SetUp() override {
+        fs::remove_all(directory);
+        fs::create_directories(directory);
+        WriteBytes(finished, {'n', 'e', 'w'});
+    }
+    void TearDown() override { fs::remove_all(directory); }
+
+    std::wstring dir() const { return directory.wstring() + L"\\"; }
+    std::vector<fs::path> files() const {
+        std::vector<fs::path> names;
+        for (const auto& entry : fs::directory_iterator(directory))
+            names.push_back(entry.path().filename());
+        return names;
+    }
+};
+
+TEST_F(TargetReplacementTest, WithoutCommitTheEarlierFileComesBack) {
+    WriteBytes(target, {'o', 'l', 'd'});
+    { setup::TargetReplacement replacement(finished.wstring(), target.wstring(), dir()); }
+    EXPECT_EQ(ReadBytes(target), (Bytes{'o', 'l', 'd'}));
+    EXPECT_EQ(files(), std::vector<fs::path>{"Saver.scr"});
+}
+
+TEST_F(TargetReplacementTest, WithoutCommitAndNoEarlierFileNothingStays) {
+    { setup::TargetReplacement replacement(finished.wstring(), target.wstring(), dir()); }
+    EXPECT_TRUE(files().empty());
+}
+
+TEST_F(TargetReplacementTest, CommitKeepsTheNewFileAlone) {
+    WriteBytes(target, {'o', 'l', 'd'});
+    {
+        setup::TargetReplacement replacement(finished.wstring(), target.wstring(), dir());
+        replacement.commit();
+    }
+    EXPECT_EQ(ReadBytes(target), (Bytes{'n', 'e', 'w'}));
+    EXPECT_EQ(files(), std::vector<fs::path>{"Saver.scr"});
+}
+
+TEST_F(TargetReplacementTest, ADirectoryOfThatNameIsNeitherMovedNorReplaced) {
+    fs::create_directories(target);
+    EXPECT_THROW(setup::TargetReplacement(finished.wstring(), target.wstring(), dir()),
+                 setup::InstallError);
+    EXPECT_TRUE(fs::is_directory(target));
+    EXPECT_TRUE(fs::exists(finished));
+    EXPECT_EQ(files().size(), 2u);
+}
+
+}  // namespace
