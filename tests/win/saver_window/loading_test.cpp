@@ -86,7 +86,9 @@ TEST(Loading, StoredSettingsOverThePackageDefaults) {
         SaverRun run(fixtures::writeSaverFile("loading", contentWith(settings)), L"/c");
         expectShown(run, c.expected);
         EXPECT_TRUE(run.system.messageBoxes.empty());
-        if (std::string(c.name) == "no key") EXPECT_FALSE(key.exists()) << "loading wrote the key";
+        if (std::string(c.name) == "no key") {
+            EXPECT_FALSE(key.exists()) << "loading wrote the key";
+        }
     }
 }
 

@@ -225,7 +225,9 @@ TEST_F(Slideshow, TheSoundIsWrittenFromItsPlaceOnlyWhenItIsPlayedAndDeletedAtClo
         EXPECT_TRUE(run.system.messageBoxes.empty());
         const auto sound = run.temporaryFolder() / (std::string("SSSND") + c.ext);
         EXPECT_EQ(std::filesystem::exists(sound), c.written);
-        if (c.written) EXPECT_EQ(fileBytes(sound), fixtures::shortWave());
+        if (c.written) {
+            EXPECT_EQ(fileBytes(sound), fixtures::shortWave());
+        }
         run.window->close();
         EXPECT_TRUE(temporaryFiles(run).empty());
         EXPECT_FALSE(run.window->MPlay.isOpen());
