@@ -10,10 +10,6 @@ constexpr std::int64_t kLongestTimerInterval = 0x7FFFFFFF;
 
 }  // namespace
 
-std::int32_t spinEditSeconds(std::int32_t seconds) {
-    return std::clamp(seconds, kMinSeconds, kMaxSeconds);
-}
-
 std::uint32_t timerIntervalMs(std::int32_t seconds) {
     const std::int64_t ms = std::int64_t{seconds} * 1000;
     return static_cast<std::uint32_t>(std::clamp<std::int64_t>(ms, 0, kLongestTimerInterval));

@@ -1,4 +1,4 @@
-// What the seconds setting becomes in the panel and in the picture timer.
+// The seconds setting: the panel's range, and what it becomes in the picture timer.
 #pragma once
 
 #include <cstdint>
@@ -7,9 +7,6 @@ namespace saver {
 
 inline constexpr std::int32_t kMinSeconds = 1;
 inline constexpr std::int32_t kMaxSeconds = 60;
-
-// The value the seconds spin edit holds: clamped into 1 to 60.
-std::int32_t spinEditSeconds(std::int32_t seconds);
 
 // The picture timer's interval in milliseconds, from the unclamped setting: 0 for 0 (the
 // timer never fires); saturated at the largest interval the system timer takes instead

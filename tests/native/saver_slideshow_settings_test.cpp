@@ -21,24 +21,23 @@ TEST(NextImageIndex, SinglePictureAndEmptyDirectory) {
     EXPECT_EQ(saver::nextImageIndex(7, 3), 0) << "an index past the end starts again";
 }
 
-TEST(Seconds, SpinEditClampsTimerDoesNot) {
+// The panel shows the seconds clamped into 1 to 60; the timer takes them as stored.
+TEST(Seconds, TimerTakesTheUnclampedSeconds) {
     const struct {
         std::int32_t seconds;
-        std::int32_t spin;
         std::uint32_t intervalMs;
     } cases[] = {
-        {0, 1, 0},  // the timer never fires, the panel shows 1
-        {1, 1, 1000},
-        {5, 5, 5000},
-        {60, 60, 60000},
-        {90, 60, 90000},
-        {-3, 1, 0},
-        {2147483, 60, 2147483000},
-        {2147484, 60, 0x7FFFFFFF},  // saturated, no wrap into a short interval
-        {INT32_MAX, 60, 0x7FFFFFFF},
+        {0, 0},  // the timer never fires
+        {1, 1000},
+        {5, 5000},
+        {60, 60000},
+        {90, 90000},
+        {-3, 0},
+        {2147483, 2147483000},
+        {2147484, 0x7FFFFFFF},  // saturated, no wrap into a short interval
+        {INT32_MAX, 0x7FFFFFFF},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(saver::spinEditSeconds(c.seconds), c.spin) << c.seconds;
         EXPECT_EQ(saver::timerIntervalMs(c.seconds), c.intervalMs) << c.seconds;
     }
 }

@@ -16,6 +16,9 @@ glimmer::SaverContent contentWith(glimmer::SaverTrailer settings) {
     glimmer::SaverContent content;
     content.settings = std::move(settings);
     content.pictures.push_back(glimmer::memoryBlock(".bmp", fixtures::bitmapFile()));
+    // Present so that a configuration run can be seen to leave them alone.
+    content.background = glimmer::memoryBlock(".bmp", fixtures::bitmapFile());
+    content.sound = glimmer::memoryBlock(".wav", fixtures::shortWave());
     return content;
 }
 
@@ -36,6 +39,9 @@ void expectShown(const SaverRun& run, const Shown& expected) {
     EXPECT_EQ(window.cbMute.checked(), expected.mute);
     EXPECT_EQ(window.caption(), expected.caption);
     EXPECT_EQ(run.application->title(), expected.caption);
+    EXPECT_TRUE(window.Images.empty()) << "configuration mode reads no directory";
+    EXPECT_TRUE(std::filesystem::is_empty(run.temporaryFolder()))
+        << "nor a background or a sound";
 }
 
 TEST(Loading, StoredSettingsOverThePackageDefaults) {

@@ -72,6 +72,8 @@ TEST_P(Installation, LeavesTheMessageFilesAndRegistryOfItsOutcome) {
                       L"There was an error installing Glimmer Demo. Installation is not complete.");
             EXPECT_EQ(message.caption, L"Glimmer Demo Setup");
             EXPECT_EQ(message.flags, static_cast<UINT>(MB_OK | MB_ICONERROR));
+            EXPECT_EQ(t.form->edDirectory.text(), directory.wstring() + L"\\")
+                << "the appended backslash stays whatever follows";
             EXPECT_EQ(t.system.endRequests, 1);
             break;
     }
