@@ -40,8 +40,7 @@ void expectShown(const SaverRun& run, const Shown& expected) {
     EXPECT_EQ(window.caption(), expected.caption);
     EXPECT_EQ(run.application->title(), expected.caption);
     EXPECT_TRUE(window.Images.empty()) << "configuration mode reads no directory";
-    EXPECT_TRUE(std::filesystem::is_empty(run.temporaryFolder()))
-        << "nor a background or a sound";
+    EXPECT_TRUE(std::filesystem::is_empty(run.temporaryFolder())) << "nor a background or a sound";
 }
 
 TEST(Loading, StoredSettingsOverThePackageDefaults) {

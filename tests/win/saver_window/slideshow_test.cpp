@@ -191,7 +191,6 @@ TEST_F(Slideshow, ABackgroundThatCannotBeDecodedEndsTheRunWithoutAMessage) {
     EXPECT_TRUE(temporaryFiles(run).empty());
 }
 
-
 fixtures::Bytes fileBytes(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -251,6 +250,8 @@ TEST_F(Slideshow, TheSoundStartsAgainOnlyOnASuccessfulCompletionWithLoopOn) {
         content.sound = glimmer::memoryBlock(".wav", fixtures::shortWave());
         SaverRun run(fixtures::writeSaverFile("loop", content), L"/s");
         saver::TSSWindow& window = *run.window;
+        ASSERT_TRUE(window.MPlay.isOpen());
+        EXPECT_EQ(window.MPlay.notify(), c.loop) << "a looping start asks for the report";
         // A restart gives its play command the notify switch, which that takes.
         window.MPlay.setNotify(true);
         ::SendMessageW(window.MPlay.window(), MM_MCINOTIFY, c.report, 0);

@@ -77,6 +77,20 @@ TEST_F(HostTest, EachFullScreenStepHasItsOwnProperty) {
     EXPECT_EQ(CursorCounter(), cursor);
 }
 
+TEST_F(HostTest, TopmostAndTheScreenSaverRunningFlagHaveTheirOwnPropertiesToo) {
+    start(L"/s", [](saver::TScreenSaver& host) {
+        host.AutoOnTop = false;
+        host.SystemKeysDisabled = false;
+    });
+    form.show();
+    application.processMessages();
+    EXPECT_TRUE(::IsZoomed(form.handle()));
+    EXPECT_FALSE(extendedStyle(form.handle()) & WS_EX_TOPMOST);
+    EXPECT_EQ(ScreenSaverRunning(), false);
+    host.reset();
+    EXPECT_EQ(ScreenSaverRunning(), false);
+}
+
 TEST_F(HostTest, WithoutMainScreenSaverOnlyTheHookAndTheEventsRemain) {
     const WNDPROC designed = ProcedureOf(form.handle());
     const int cursor = CursorCounter();
