@@ -168,10 +168,10 @@ ParseOutcome parseSaver(const std::vector<std::string>& args) {
         if (!reader.takeValue(option, value, err)) return false;
         int n = 0;
         auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
-        if (ec != std::errc() || end != value.data() + value.size() || n < kMinSeconds ||
-            n > kMaxSeconds) {
+        if (ec != std::errc() || end != value.data() + value.size() || n < saver::kMinSeconds ||
+            n > saver::kMaxSeconds) {
             err = "--seconds: " + value + " is not a whole number from " +
-                  std::to_string(kMinSeconds) + " to " + std::to_string(kMaxSeconds);
+                  std::to_string(saver::kMinSeconds) + " to " + std::to_string(saver::kMaxSeconds);
             return false;
         }
         o.seconds = n;

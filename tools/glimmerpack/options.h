@@ -8,14 +8,13 @@
 #include <variant>
 #include <vector>
 
+#include "saver/logic/seconds.h"
 #include "tools/glimmerpack/text_encoding.h"
 
 namespace glimmerpack {
 
 // Defaults of a saver when an option is absent.
 inline constexpr int kDefaultSeconds = 5;
-inline constexpr int kMinSeconds = 1;  // the configuration panel offers 1 to 60
-inline constexpr int kMaxSeconds = 60;
 
 // Texts are kept as the UTF-8 that arrived; conversion is a later, separate step.
 struct SaverOptions {
