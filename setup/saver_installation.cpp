@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "common/byte_source.h"
-#include "setup/logic/saver_file_name.h"
+#include "common/plain_file_name.h"
 #include "setup/target_replacement.h"
 #include "ui/handles.h"
 #include "ui/paths.h"
@@ -58,7 +58,8 @@ std::wstring CreateTemporaryFileIn(const std::wstring& directory) {
 std::wstring InstallSaverFile(const std::wstring& executable, const glimmer::SetupTrailer& trailer,
                               const std::wstring& directory) {
     const std::wstring name = ui::WidenAnsi(trailer.SaverFileName);
-    if (!IsPlainFileName(name)) throw InstallError("the packaged file name is not a plain name");
+    if (!glimmer::isPlainFileName(name))
+        throw InstallError("the packaged file name is not a plain name");
     const std::wstring target = directory + name;
 
     ui::TemporaryFile written(CreateTemporaryFileIn(directory));
