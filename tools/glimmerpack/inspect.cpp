@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "common/block_types.h"
@@ -228,7 +227,8 @@ void inspectSaver(const ByteSource& file, Report& report, const std::string& in)
         report.fault(in, entries.error().message());
         return;
     }
-    std::uint64_t expected = *dir + entries->size() * kImageEntrySize;
+    // Signed, so that a negative field yields a negative sum rather than a wrapped one.
+    std::int64_t expected = static_cast<std::int64_t>(*dir + entries->size() * kImageEntrySize);
     for (std::size_t i = 0; i < entries->size(); ++i) {
         const glimmer::ImageEntry& e = (*entries)[i];
         const std::string where = in + "picture " + std::to_string(i) + ": ";
@@ -240,14 +240,13 @@ void inspectSaver(const ByteSource& file, Report& report, const std::string& in)
             checkFieldBytes(report, where, glimmer::kImageEntryFields, entryRaw);
         if (!glimmer::pictureTypeFromExtension(e.ImageExt))
             report.fault(where, "unknown picture type " + escapedText(e.ImageExt));
-        if (static_cast<std::uint64_t>(e.ImageOffset) != expected)
+        if (e.ImageOffset != expected)
             report.fault(where, "ImageOffset " + std::to_string(e.ImageOffset) +
                                     ", the layout puts it at " + std::to_string(expected));
-        expected =
-            static_cast<std::uint64_t>(e.ImageOffset) + static_cast<std::uint64_t>(e.ImageSize);
+        expected = std::int64_t{e.ImageOffset} + e.ImageSize;
     }
-    const std::uint64_t pictureEnd = expected - *dir;
-    if (static_cast<std::uint64_t>(t.BackgroundOffset) != pictureEnd)
+    const std::int64_t pictureEnd = expected - static_cast<std::int64_t>(*dir);
+    if (t.BackgroundOffset != pictureEnd)
         report.fault(in + "BackgroundOffset: ", std::to_string(t.BackgroundOffset) +
                                                     ", the pictures end at " +
                                                     std::to_string(pictureEnd));
@@ -259,10 +258,9 @@ void inspectSaver(const ByteSource& file, Report& report, const std::string& in)
     if (t.SoundSize > 0 && !glimmer::isPlayedSoundExtension(t.SoundExt))
         report.fault(in + "SoundExt: ",
                      escapedText(t.SoundExt) + " is not played (.mid, .mp3, .wav)");
-    const std::uint64_t dataSize = pictureEnd + static_cast<std::uint64_t>(t.BackgroundSize) +
-                                   static_cast<std::uint64_t>(t.SoundSize) +
-                                   glimmer::kSaverTailSize;
-    if (static_cast<std::uint64_t>(t.DataSize) != dataSize)
+    const std::int64_t dataSize = pictureEnd + t.BackgroundSize + t.SoundSize +
+                                  static_cast<std::int64_t>(glimmer::kSaverTailSize);
+    if (t.DataSize != dataSize)
         report.fault(in + "DataSize: ", std::to_string(t.DataSize) + ", the blocks add up to " +
                                             std::to_string(dataSize));
 }
