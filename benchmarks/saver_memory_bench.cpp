@@ -108,8 +108,8 @@ int main(int argc, char** argv) {
         const fs::path self(argv[0]);
         const fs::path saver = argc > 1 ? fs::path(argv[1]) : self.parent_path() / "saver.exe";
         const fs::path picture = fs::temp_directory_path() / "saver_memory.jpg";
-        if (!media::writeFile(
-                picture, media::encode(media::Jpeg{media::Canvas::drawn(1600, 1200, reddish), 92})))
+        const media::Jpeg jpeg{media::Canvas::drawn(1600, 1200, reddish), 92};
+        if (!media::writeFile(picture, media::encode(jpeg)))
             throw std::runtime_error("cannot write " + picture.string());
         std::printf("picture: 1600 x 1200 JPEG of %.2f MB\n",
                     static_cast<double>(fs::file_size(picture)) / (1024 * 1024));

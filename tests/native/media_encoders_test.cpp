@@ -117,7 +117,9 @@ TEST(MediaMetafile, EnhancedRecordsAddUpToTheHeader) {
         type = u32At(file, at);
         const std::uint32_t size = u32At(file, at + 4);
         ASSERT_TRUE(size >= 8 && size % 4 == 0);
-        if (type == 76) EXPECT_EQ(size, 100u);
+        if (type == 76) {
+            EXPECT_EQ(size, 100u);
+        }
         at += size;
         ASSERT_LE(at, file.size());
     }
