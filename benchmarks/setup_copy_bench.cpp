@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/setup_package.h"
+#include "setup/package_check.h"
 #include "setup/saver_installation.h"
 
 namespace fs = std::filesystem;
@@ -52,14 +53,18 @@ int main(int argc, char** argv) {
     writeFileOf(installer, size, true);
     writeFileOf(plain, size, false);
 
+    const auto header = setup::readOwnPackage(installer.wstring());
+    if (!header) {
+        std::fprintf(stderr, "%s\n", header.error().message().c_str());
+        return 1;
+    }
     double install = 1e9, copy = 1e9;
     for (int round = 0; round < 3; ++round) {
-        install = std::min(install, secondsOf([&] {
-                               setup::InstallSaverFile(
-                                   installer.wstring(),
-                                   {static_cast<std::int32_t>(size + 302), "bench.scr", "Bench"},
-                                   (directory / "target").wstring() + L"\\");
-                           }));
+        install =
+            std::min(install, secondsOf([&] {
+                         (void)setup::installSaverFile(installer.wstring(), *header,
+                                                       (directory / "target").wstring() + L"\\");
+                     }));
         copy = std::min(copy, secondsOf([&] {
                             ::CopyFileW(plain.c_str(), (directory / "target" / "copy.scr").c_str(),
                                         FALSE);
