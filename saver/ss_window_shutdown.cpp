@@ -1,4 +1,6 @@
 // The end of a run: the input that ends the saver, and storing the settings at close.
+#include "saver/handler_failure.h"
+#include "saver/setting_control.h"
 #include "saver/ss_window.h"
 #include "ui/registry.h"
 #include "ui/text.h"
@@ -20,23 +22,23 @@ void TSSWindow::FormHide(ui::Component&) { application().setMessageHook({}); }
 
 // The player lets go of the sound file first, so that it can be deleted. The file is
 // forgotten too: by the window's end another saver may have written one of that name.
+// A close must end the program: settings that cannot be stored are given up.
 void TSSWindow::FormClose(ui::Component&) {
     MPlay.close();
     SoundFile = ui::TemporaryFile();
-    storeSettings();
+    (void)succeeded("FormClose", [this] {
+        storeSettings();
+        return glimmer::Status{};
+    });
 }
 
-// A close must end the program: settings that cannot be stored are given up.
+// The registry's failures are thrown.
 void TSSWindow::storeSettings() {
-    try {
-        ui::Registry registry;
-        (void)registry.openKey(settingsKey(), true);
-        const auto controls = settingControls();
-        for (std::size_t i = 0; i < kSettings.size(); ++i)
-            registry.writeInteger(ui::WidenAnsi(kSettings[i].valueName),
-                                  static_cast<std::uint32_t>(ShownSetting(controls[i])));
-    } catch (const std::exception&) {
-    }
+    ui::Registry registry;
+    (void)registry.openKey(settingsKey(), true);
+    for (const Setting& setting : kSettings)
+        registry.writeInteger(ui::WidenAnsi(setting.valueName),
+                              static_cast<std::uint32_t>(shownSetting(*this, setting)));
 }
 
 }  // namespace saver
