@@ -26,14 +26,13 @@ glimmer::Result<ui::Picture> Slideshow::picture(int index) const {
                             "picture " + std::to_string(index));
 }
 
-bool Slideshow::step(const std::function<bool(int index)>& show) {
+void Slideshow::step(const std::function<bool(int index)>& show) {
     const int count = static_cast<int>(images_.size());
     for (int tried = 0; tried < count; ++tried) {
         const bool shown = show(currentImage_);
         currentImage_ = nextImageIndex(currentImage_, count);
-        if (shown) return true;
+        if (shown) return;
     }
-    return false;
 }
 
 }  // namespace saver

@@ -33,9 +33,9 @@ class Slideshow {
     glimmer::Result<ui::Picture> picture(int index) const;
 
     // Shows the next picture with `show`, which says whether it could, and moves on past
-    // it. A picture that cannot be shown is skipped at once, up to one whole round; false
-    // when none could be shown (or the directory is empty).
-    bool step(const std::function<bool(int index)>& show);
+    // it. A picture that cannot be shown is skipped at once, up to one whole round; an
+    // empty directory shows nothing.
+    void step(const std::function<bool(int index)>& show);
 
   private:
     OwnFile file_;

@@ -27,7 +27,7 @@ void TSSWindow::ScreenSaverPreviewActive(ui::Component& Sender) {
 // A picture that cannot be shown is skipped at once; when none can, the background
 // stays alone. Nobody watches a screen saver, so nothing is reported on screen.
 void TSSWindow::TimerTimer() {
-    (void)Slides.step([this](int index) { return LoadImage(index); });
+    Slides.step([this](int index) { return LoadImage(index); });
 }
 
 bool TSSWindow::LoadImage(int Index) {
