@@ -1,29 +1,33 @@
 #include "saver/package_blocks.h"
 
 #include "common/block_types.h"
+#include "ui/text.h"
 
 namespace saver {
 
-std::unique_ptr<glimmer::FileSource> OpenOwnFile(const std::wstring& path) {
-    return Take(glimmer::FileSource::open(std::filesystem::path(path)));
+std::filesystem::path OwnFile::temporaryPath(const wchar_t* base, std::string_view ext) const {
+    return std::filesystem::path(temporaryFolder + base + ui::WidenAnsi(ext));
 }
 
-ui::TemporaryFile ExtractBlock(const glimmer::ByteSource& file, glimmer::Block block,
-                           std::filesystem::path path, std::string_view what) {
+glimmer::Result<ui::TemporaryFile> extractBlock(const glimmer::ByteSource& file,
+                                                glimmer::Block block, std::filesystem::path path,
+                                                std::string_view what) {
     ui::TemporaryFile extracted(std::move(path));
-    auto sink = Take(glimmer::FileSink::create(extracted.path()));
-    if (auto copied = glimmer::copyRange(file, block, *sink, what); !copied)
-        throw LoadFailure(copied.error().message());
-    if (auto closed = sink->close(); !closed) throw LoadFailure(closed.error().message());
+    auto sink = glimmer::FileSink::create(extracted.path());
+    if (!sink) return sink.error();
+    if (auto copied = glimmer::copyRange(file, block, **sink, what); !copied) return copied.error();
+    if (auto closed = (*sink)->close(); !closed) return closed.error();
     return extracted;
 }
 
-ui::Picture LoadPictureBlock(const glimmer::ByteSource& file, glimmer::Block block,
-                             const std::filesystem::path& path, std::string_view what) {
+glimmer::Result<ui::Picture> loadPictureBlock(const glimmer::ByteSource& file, glimmer::Block block,
+                                              const std::filesystem::path& path,
+                                              std::string_view what) {
     if (!glimmer::pictureTypeFromExtension(path.extension().string()))
-        throw LoadFailure(std::string(what) + ": not a picture type");
-    const ui::TemporaryFile extracted = ExtractBlock(file, block, path, what);
-    return ui::Picture::load(extracted.path());
+        throw ui::PictureError(std::string(what) + ": not a picture type");
+    const auto extracted = extractBlock(file, block, path, what);
+    if (!extracted) return extracted.error();
+    return ui::Picture::load(extracted->path());
 }
 
 }  // namespace saver

@@ -4,40 +4,40 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "common/byte_source.h"
 #include "common/result.h"
+#include "common/saver_package.h"
 #include "ui/handles.h"
 #include "ui/picture.h"
 
 namespace saver {
 
-// A loading step that cannot go on; the text says which and why.
-class LoadFailure : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
+// The saver's own file as loading found it: its path, opened anew for every picture, the
+// header read from it, and the temporary folder (with its trailing backslash) that its
+// blocks pass through.
+struct OwnFile {
+    std::filesystem::path path;
+    glimmer::SaverHeader header;
+    std::wstring temporaryFolder;
+
+    // The folder's file `base` ("SSIMG", "SSBG", "SSSND") with the block's extension.
+    std::filesystem::path temporaryPath(const wchar_t* base, std::string_view ext) const;
 };
-
-template <class T>
-T Take(glimmer::Result<T> result) {
-    if (!result) throw LoadFailure(result.error().message());
-    return std::move(result.value());
-}
-
-std::unique_ptr<glimmer::FileSource> OpenOwnFile(const std::wstring& path);
 
 // Copies `block` of `file` into `path`, creating or overwriting it. The file is deleted
 // again when the result is let go of, also when writing fails half-way.
-ui::TemporaryFile ExtractBlock(const glimmer::ByteSource& file, glimmer::Block block,
-                           std::filesystem::path path, std::string_view what);
+glimmer::Result<ui::TemporaryFile> extractBlock(const glimmer::ByteSource& file,
+                                                glimmer::Block block, std::filesystem::path path,
+                                                std::string_view what);
 
 // Decodes a picture block through `path`, whose extension chooses the decoder, and
-// deletes the file. A block whose extension names no picture type is not written.
-ui::Picture LoadPictureBlock(const glimmer::ByteSource& file, glimmer::Block block,
-                             const std::filesystem::path& path, std::string_view what);
+// deletes the file. A block whose extension names no picture type is not written; it and
+// damaged data throw ui::PictureError.
+glimmer::Result<ui::Picture> loadPictureBlock(const glimmer::ByteSource& file, glimmer::Block block,
+                                              const std::filesystem::path& path,
+                                              std::string_view what);
 
 }  // namespace saver

@@ -1,19 +1,17 @@
-// The configuration panel's control for one setting: the seconds spin edit or a check box.
+// The configuration panel's control for one setting, found on the form by the name the
+// settings table gives it: the seconds spin edit or a check box.
 #pragma once
 
 #include <cstdint>
-#include <variant>
 
-#include "ui/check_box.h"
-#include "ui/spin_edit.h"
+#include "saver/logic/settings.h"
+#include "ui/form.h"
 
 namespace saver {
 
-using SettingControl = std::variant<ui::SpinEdit*, ui::CheckBox*>;
-
-// Shows a setting's value: a number, or a box checked for anything but 0.
-void ShowSetting(SettingControl control, std::int32_t value);
+// Shows a setting's value on its control: a number, or a box checked for anything but 0.
+void showSetting(const ui::Form& form, const Setting& setting, std::int32_t value);
 // The value as stored: the number read (clamped, the minimum for no number), or 1 and 0.
-std::int32_t ShownSetting(SettingControl control);
+std::int32_t shownSetting(const ui::Form& form, const Setting& setting);
 
 }  // namespace saver

@@ -3,7 +3,7 @@
 namespace saver {
 namespace {
 
-ui::FormDesign SSWindowDesign() {
+ui::FormDesign ssWindowDesign() {
     return {.name = "SSWindow",
             .caption = L"Screen Saver",
             .place = {195, 110, 495, 357},
@@ -12,19 +12,19 @@ ui::FormDesign SSWindowDesign() {
             .position = ui::FormPosition::Designed};
 }
 
-RECT ClientRect(HWND window) {
+RECT clientRect(HWND window) {
     RECT client{};
     ::GetClientRect(window, &client);
     return client;
 }
 
-void StackAtBottom(HWND window) {
+void stackAtBottom(HWND window) {
     ::SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 }  // namespace
 
-TSSWindow::TSSWindow(ui::Application& application) : Form(application, SSWindowDesign()) {
+TSSWindow::TSSWindow(ui::Application& application) : Form(application, ssWindowDesign()) {
     OnShow = ui::bind(this, &TSSWindow::FormShow);
     OnHide = ui::bind(this, &TSSWindow::FormHide);
     OnClose = ui::bind(this, &TSSWindow::FormClose);
@@ -78,13 +78,13 @@ TSSWindow::TSSWindow(ui::Application& application) : Form(application, SSWindowD
          {.tabOrder = 4, .isDefault = true, .isCancel = true},
          ui::bind(this, &TSSWindow::btnCloseClick)},
     });
-    Bg.emplace(handle(), ClientRect(handle()));
-    Picture.emplace(handle(), ClientRect(handle()));
+    Bg.emplace(handle(), clientRect(handle()));
+    Picture.emplace(handle(), clientRect(handle()));
     Picture->setBackdrop(Bg->window());
     alignToClient(Bg->window());
     alignToClient(Picture->window());
-    StackAtBottom(Picture->window());
-    StackAtBottom(Bg->window());
+    stackAtBottom(Picture->window());
+    stackAtBottom(Bg->window());
     Timer.setInterval(5000);
     Timer.OnTimer = [this] { TimerTimer(); };
     MPlay.OnNotify = [this](ui::MediaPlayer&) { MPlayNotify(); };
@@ -98,20 +98,12 @@ TSSWindow::TSSWindow(ui::Application& application) : Form(application, SSWindowD
     ScreenSaver.Loaded();
 }
 
-// The window goes before its components, and the host lets go of it before it is
-// destroyed, so that it restores no window procedure on a window that is gone.
-TSSWindow::~TSSWindow() {
-    hide();
-    destroyWindow();
-    ScreenSaver.DetachOwner();
-    // A preview whose parent window went first never closed: its sound file goes here,
-    // after the player has let go of it.
-    MPlay.close();
-    SoundFile.remove();
-}
-
-std::array<SettingControl, kSettings.size()> TSSWindow::settingControls() {
-    return {&edSeconds, &cbStretch, &cbLoop, &cbMute};
+// The host lets go of the window once it is gone, so that it restores no window procedure
+// on a window that no longer exists.
+TSSWindow::WindowEnd::~WindowEnd() {
+    window_.hide();
+    window_.destroyWindow();
+    window_.ScreenSaver.DetachOwner();
 }
 
 }  // namespace saver

@@ -5,10 +5,8 @@
 
 #include <windows.h>
 
-#include <array>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "common/byte_source.h"
 #include "common/saver_package.h"
@@ -16,7 +14,7 @@
 #include "saver/logic/settings.h"
 #include "saver/package_blocks.h"
 #include "saver/screen_saver.h"
-#include "saver/setting_control.h"
+#include "saver/slideshow.h"
 #include "ui/background.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
@@ -36,8 +34,13 @@ class TAboutWindow;
 class TSSWindow : public ui::Form {
   public:
     explicit TSSWindow(ui::Application& application);
-    ~TSSWindow() override;
 
+  private:
+    // Deleted at close, played or not. Declared ahead of the player, which therefore lets
+    // go of it before it is deleted at the window's end.
+    ui::TemporaryFile SoundFile;
+
+  public:
     // Components in creation order, the visible ones stacked from the bottom up. The
     // background and the picture are made once the window exists.
     std::optional<ui::Background> Bg;
@@ -64,14 +67,14 @@ class TSSWindow : public ui::Form {
     // The loaded trailer: the package's record merged with the user's settings, filled
     // once by ReadGIF and read by everything after it.
     glimmer::SaverTrailer LoadedTrailer;
-    std::vector<glimmer::ImageEntry> Images;
-    int CurrentImage = 0;
+    // The directory, the next picture and the interval; started by ReadGIF.
+    Slideshow Slides;
     ScreenPoint StartPoint;
 
     // Loads the package and the settings; ConfigOnly stops after the settings. False
     // when a step failed; a file without the marker also ends the program.
     bool ReadGIF(bool ConfigOnly);
-    // Shows picture Index of Images; false when it cannot be read or decoded.
+    // Shows picture Index of the slideshow; false when it cannot be read or decoded.
     bool LoadImage(int Index);
 
     void ScreenSaverMainSaverActive(ui::Component& Sender);
@@ -88,18 +91,29 @@ class TSSWindow : public ui::Form {
     void btnWebsiteClick(ui::Component& Sender);
 
   private:
-    // The panel control of each setting, in the order of kSettings.
-    std::array<SettingControl, kSettings.size()> settingControls();
-    std::wstring settingsKey() const;
-    std::filesystem::path temporaryPath(const wchar_t* base, const std::string& ext) const;
-    void mergeStoredSettings();
-    void showSettings();
-    void loadBackground(const glimmer::ByteSource& file, const glimmer::SaverHeader& header);
-    void startSound(const glimmer::ByteSource& file, const glimmer::SaverHeader& header);
-    void storeSettings();
+    // Ends the window ahead of the components: hidden (so FormHide lets go of the hook)
+    // and destroyed with its child windows while they all still exist, and the host let
+    // go of it. The last member, it goes first.
+    class WindowEnd {
+      public:
+        explicit WindowEnd(TSSWindow& window) : window_(window) {}
+        ~WindowEnd();
+        WindowEnd(const WindowEnd&) = delete;
+        WindowEnd& operator=(const WindowEnd&) = delete;
 
-    std::wstring TempFolder;  // empty until full-screen or preview loading
-    ui::TemporaryFile SoundFile;  // deleted at close, played or not
+      private:
+        TSSWindow& window_;
+    };
+
+    glimmer::Status loadPackage(bool configOnly);
+    std::wstring settingsKey() const;
+    glimmer::Status mergeStoredSettings();
+    void showSettings();
+    glimmer::Status loadBackground(const glimmer::ByteSource& file, const OwnFile& own);
+    glimmer::Status startSound(const glimmer::ByteSource& file, const OwnFile& own);
+    glimmer::Status storeSettings();
+
+    WindowEnd windowEnd_{*this};
 };
 
 }  // namespace saver

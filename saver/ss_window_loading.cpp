@@ -1,6 +1,8 @@
 // ReadGIF: the package and the user's settings come into the window.
 #include "common/block_types.h"
+#include "saver/handler_failure.h"
 #include "saver/logic/sound_device.h"
+#include "saver/setting_control.h"
 #include "saver/ss_window.h"
 #include "ui/registry.h"
 #include "ui/text.h"
@@ -13,93 +15,108 @@ constexpr wchar_t kCorruptedMessage[] = L"The screen saver can not run. The file
 }  // namespace
 
 bool TSSWindow::ReadGIF(bool ConfigOnly) {
-    bool result = true;
-    bool corrupted = false;
-    ui::System& system = application().system();
-    try {
-        const auto file = OpenOwnFile(system.executablePath());
-        auto read = glimmer::readSaverHeader(*file);
-        corrupted = !read && read.error().kind == glimmer::ErrorKind::NotAPackage;
-        const glimmer::SaverHeader header = Take(std::move(read));
-        LoadedTrailer = header.trailer;
-        mergeStoredSettings();
-        showSettings();
-        application().setTitle(ui::WidenAnsi(LoadedTrailer.Title));
-        setCaption(ui::WidenAnsi(LoadedTrailer.Title));
-        btnWebsite.setVisible(!LoadedTrailer.WebsiteUrl.empty());
-        if (!ConfigOnly) {
-            setColor(LoadedTrailer.GradientColorStart);
-            Bg->setGradientColors(ui::ResolveColor(LoadedTrailer.GradientColorStart),
-                                  ui::ResolveColor(LoadedTrailer.GradientColorStop));
-            Picture->setStretch(LoadedTrailer.Stretch);
-            TempFolder = system.temporaryDirectory();
-            // An empty directory leaves the background alone on the screen.
-            Images = LoadedTrailer.ImageCount == 0
-                         ? std::vector<glimmer::ImageEntry>{}
-                         : Take(glimmer::readSaverDirectory(*file, header));
-            CurrentImage = 0;
-            loadBackground(*file, header);
-            startSound(*file, header);
-        }
-    } catch (const std::exception&) {
-        result = false;
-    }
-    if (corrupted) {
+    glimmer::Status loaded;
+    const bool result = succeeded("ReadGIF", [&] {
+        loaded = loadPackage(ConfigOnly);
+        return loaded;
+    });
+    // Of all failures only a file without the marker has a message of its own.
+    if (!loaded && loaded.error().kind == glimmer::ErrorKind::NotAPackage) {
         application().messageBox(kCorruptedMessage, application().title(), MB_OK | MB_ICONERROR);
         application().terminate();
     }
     return result;
 }
 
+// Stops at the first step that fails; what was applied before stays applied.
+glimmer::Status TSSWindow::loadPackage(bool configOnly) {
+    ui::System& system = application().system();
+    const std::filesystem::path path(system.executablePath());
+    auto file = glimmer::FileSource::open(path);
+    if (!file) return file.error();
+    auto header = glimmer::readSaverHeader(**file);
+    if (!header) return header.error();
+    LoadedTrailer = header->trailer;
+    if (auto merged = mergeStoredSettings(); !merged) return merged;
+    showSettings();
+    application().setTitle(ui::WidenAnsi(LoadedTrailer.Title));
+    setCaption(ui::WidenAnsi(LoadedTrailer.Title));
+    btnWebsite.setVisible(!LoadedTrailer.WebsiteUrl.empty());
+    if (configOnly) return {};
+
+    setColor(LoadedTrailer.GradientColorStart);
+    Bg->setGradientColors(ui::ResolveColor(LoadedTrailer.GradientColorStart),
+                          ui::ResolveColor(LoadedTrailer.GradientColorStop));
+    Picture->setStretch(LoadedTrailer.Stretch);
+    OwnFile own{path, *header, system.temporaryDirectory()};
+    // An empty directory leaves the background alone on the screen.
+    std::vector<glimmer::ImageEntry> images;
+    if (LoadedTrailer.ImageCount != 0) {
+        auto directory = glimmer::readSaverDirectory(**file, *header);
+        if (!directory) return directory.error();
+        images = std::move(*directory);
+    }
+    Slides.start(own, std::move(images));
+    if (auto loaded = loadBackground(**file, own); !loaded) return loaded;
+    return startSound(**file, own);
+}
+
 std::wstring TSSWindow::settingsKey() const {
     return ui::WidenAnsi(settingsKeyPath(LoadedTrailer.Title));
 }
 
-std::filesystem::path TSSWindow::temporaryPath(const wchar_t* base, const std::string& ext) const {
-    return std::filesystem::path(TempFolder + base + ui::WidenAnsi(ext));
-}
-
 // A value of another type than REG_DWORD fails loading here.
-void TSSWindow::mergeStoredSettings() {
+glimmer::Status TSSWindow::mergeStoredSettings() {
     ui::Registry registry;
-    if (!registry.openKey(settingsKey(), false)) return;
+    if (!registry.openKey(settingsKey(), false)) return {};  // nothing stored yet
     for (const Setting& setting : kSettings) {
         const std::wstring name = ui::WidenAnsi(setting.valueName);
-        if (registry.valueExists(name))
-            applyStoredSetting(LoadedTrailer, setting, Take(registry.readInteger(name)));
+        if (!registry.valueExists(name)) continue;
+        auto value = registry.readInteger(name);
+        if (!value) return value.error();
+        applyStoredSetting(LoadedTrailer, setting, *value);
     }
+    return {};
 }
 
 // The timer takes the unclamped seconds, the panel shows them clamped.
 void TSSWindow::showSettings() {
-    const auto controls = settingControls();
-    for (std::size_t i = 0; i < kSettings.size(); ++i)
-        ShowSetting(controls[i], settingValue(LoadedTrailer, kSettings[i]));
-    Timer.setInterval(timerIntervalMs(LoadedTrailer.Seconds));
+    for (const Setting& setting : kSettings)
+        showSetting(*this, setting, settingValue(LoadedTrailer, setting));
+    Slides.setSeconds(LoadedTrailer.Seconds);
+    Timer.setInterval(Slides.interval());
 }
 
-void TSSWindow::loadBackground(const glimmer::ByteSource& file,
-                               const glimmer::SaverHeader& header) {
-    const auto block = Take(glimmer::locateBackground(header));
-    if (!block) return;
-    Bg->setTexture(LoadPictureBlock(
-        file, *block, temporaryPath(L"SSBG", LoadedTrailer.BackgroundExt), "background"));
+glimmer::Status TSSWindow::loadBackground(const glimmer::ByteSource& file, const OwnFile& own) {
+    const auto block = glimmer::locateBackground(own.header);
+    if (!block) return block.error();
+    if (!*block) return {};
+    auto texture = loadPictureBlock(
+        file, **block, own.temporaryPath(L"SSBG", LoadedTrailer.BackgroundExt), "background");
+    if (!texture) return texture.error();
+    Bg->setTexture(*texture);
+    return {};
 }
 
 // The player's own failures leave the slideshow without sound and loading successful.
-void TSSWindow::startSound(const glimmer::ByteSource& file, const glimmer::SaverHeader& header) {
+glimmer::Status TSSWindow::startSound(const glimmer::ByteSource& file, const OwnFile& own) {
     // Only a played extension was ever written, by this saver or an earlier run.
-    if (!glimmer::isPlayedSoundExtension(LoadedTrailer.SoundExt)) return;
-    const std::filesystem::path path = temporaryPath(L"SSSND", LoadedTrailer.SoundExt);
+    if (!glimmer::isPlayedSoundExtension(LoadedTrailer.SoundExt)) return {};
+    const std::filesystem::path path = own.temporaryPath(L"SSSND", LoadedTrailer.SoundExt);
     if (!glimmer::soundIsPlayed(LoadedTrailer)) {
         SoundFile = ui::TemporaryFile(path);
-        return;
+        return {};
     }
-    SoundFile = ExtractBlock(file, *Take(glimmer::locateSound(header)), path, "sound");
+    const auto block = glimmer::locateSound(own.header);
+    if (!block) return block.error();
+    auto extracted = extractBlock(file, **block, path, "sound");
+    if (!extracted) return extracted.error();
+    SoundFile = std::move(*extracted);
     const auto device = soundDeviceType(LoadedTrailer.SoundExt);
     MPlay.setFileName(SoundFile.path());
     if (MPlay.open(ui::WidenAnsi(*device)) && MPlay.play() && LoadedTrailer.Loop)
         MPlay.setNotify(true);
+    return {};
 }
 
 }  // namespace saver

@@ -1,4 +1,6 @@
 // The end of a run: the input that ends the saver, and storing the settings at close.
+#include "saver/handler_failure.h"
+#include "saver/setting_control.h"
 #include "saver/ss_window.h"
 #include "ui/registry.h"
 #include "ui/text.h"
@@ -20,24 +22,23 @@ void TSSWindow::FormHide(ui::Component&) { application().setMessageHook({}); }
 
 // The player lets go of the sound file first, so that it can be deleted. The file is
 // forgotten too: by the window's end another saver may have written one of that name.
+// A close must end the program: settings that cannot be stored are given up.
 void TSSWindow::FormClose(ui::Component&) {
     MPlay.close();
     SoundFile = ui::TemporaryFile();
-    storeSettings();
+    (void)succeeded("FormClose", [this] { return storeSettings(); });
 }
 
-// A close must end the program: settings that cannot be stored are given up.
-void TSSWindow::storeSettings() {
-    try {
-        ui::Registry registry;
-        if (!registry.openKey(settingsKey(), true)) return;
-        const auto controls = settingControls();
-        for (std::size_t i = 0; i < kSettings.size(); ++i)
-            if (!registry.writeInteger(ui::WidenAnsi(kSettings[i].valueName),
-                                       static_cast<std::uint32_t>(ShownSetting(controls[i]))))
-                return;
-    } catch (const std::exception&) {
+// Stops at the first value that cannot be written.
+glimmer::Status TSSWindow::storeSettings() {
+    ui::Registry registry;
+    if (auto opened = registry.openKey(settingsKey(), true); !opened) return opened;
+    for (const Setting& setting : kSettings) {
+        auto written = registry.writeInteger(ui::WidenAnsi(setting.valueName),
+                                             static_cast<std::uint32_t>(shownSetting(*this, setting)));
+        if (!written) return written;
     }
+    return {};
 }
 
 }  // namespace saver

@@ -1,6 +1,8 @@
 // The slideshow: its start in full-screen and preview mode, the picture timer, one
 // picture at a time from the saver's own file, and the sound's loop.
-#include "saver/logic/slideshow_order.h"
+#include <string>
+
+#include "saver/handler_failure.h"
 #include "saver/ss_window.h"
 
 namespace saver {
@@ -23,28 +25,18 @@ void TSSWindow::ScreenSaverPreviewActive(ui::Component& Sender) {
 }
 
 // A picture that cannot be shown is skipped at once; when none can, the background
-// stays alone. Nobody watches a screen saver, so nothing is reported.
+// stays alone. Nobody watches a screen saver, so nothing is reported on screen.
 void TSSWindow::TimerTimer() {
-    const int count = static_cast<int>(Images.size());
-    for (int tried = 0; tried < count; ++tried) {
-        const bool shown = LoadImage(CurrentImage);
-        CurrentImage = nextImageIndex(CurrentImage, count);
-        if (shown) return;
-    }
+    Slides.step([this](int index) { return LoadImage(index); });
 }
 
 bool TSSWindow::LoadImage(int Index) {
-    const glimmer::ImageEntry& entry = Images.at(static_cast<std::size_t>(Index));
-    try {
-        const auto file = OpenOwnFile(application().system().executablePath());
-        const glimmer::Block block{static_cast<std::uint64_t>(entry.ImageOffset),
-                                   static_cast<std::uint64_t>(entry.ImageSize)};
-        Picture->setPicture(LoadPictureBlock(*file, block, temporaryPath(L"SSIMG", entry.ImageExt),
-                                             "picture " + std::to_string(Index)));
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return succeeded("LoadImage " + std::to_string(Index), [&]() -> glimmer::Status {
+        auto picture = Slides.picture(Index);
+        if (!picture) return picture.error();
+        Picture->setPicture(*picture);
+        return {};
+    });
 }
 
 void TSSWindow::MPlayNotify() {

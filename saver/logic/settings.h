@@ -1,6 +1,7 @@
 // The user's settings: one description each, used by loading, by the configuration
 // panel and by storing. The package's values are the defaults; the user's values live as
-// REG_DWORD values under a key named after the saver's title.
+// REG_DWORD values under a key named after the saver's title. Each names the panel
+// control that shows it, so the panel needs no list of its own in the same order.
 #pragma once
 
 #include <array>
@@ -15,6 +16,9 @@ namespace saver {
 
 struct Setting {
     std::string_view valueName;
+    // The panel control by its name on the form: a spin edit for an integer, a check box
+    // for a boolean.
+    std::string_view control;
     // Exactly one of the two names the trailer field the setting overrides.
     std::int32_t glimmer::SaverTrailer::*integerField = nullptr;
     bool glimmer::SaverTrailer::*booleanField = nullptr;
@@ -25,10 +29,10 @@ struct Setting {
 
 // In the order in which they are read and written.
 inline constexpr std::array<Setting, 4> kSettings{{
-    {"Seconds", &glimmer::SaverTrailer::Seconds, nullptr, kMinSeconds, kMaxSeconds},
-    {"Stretch", nullptr, &glimmer::SaverTrailer::Stretch},
-    {"Loop", nullptr, &glimmer::SaverTrailer::Loop},
-    {"Mute", nullptr, &glimmer::SaverTrailer::Mute},
+    {"Seconds", "edSeconds", &glimmer::SaverTrailer::Seconds, nullptr, kMinSeconds, kMaxSeconds},
+    {"Stretch", "cbStretch", nullptr, &glimmer::SaverTrailer::Stretch},
+    {"Loop", "cbLoop", nullptr, &glimmer::SaverTrailer::Loop},
+    {"Mute", "cbMute", nullptr, &glimmer::SaverTrailer::Mute},
 }};
 
 inline constexpr const Setting& kSecondsSetting = kSettings[0];

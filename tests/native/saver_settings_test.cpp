@@ -28,19 +28,21 @@ TEST(SaverSettings, StoredValuesOverrideTheirFieldsAsTheirTypeReads) {
     }
 }
 
-TEST(SaverSettings, AreTheFourValuesInTheirStoringOrderOverTheirOwnFields) {
+TEST(SaverSettings, AreTheFourValuesInTheirStoringOrderOverTheirOwnFieldsAndControls) {
     glimmer::SaverTrailer trailer;
     trailer.Seconds = 9;
     trailer.Stretch = true;
     trailer.Loop = false;
     trailer.Mute = true;
-    std::vector<std::string> names;
+    std::vector<std::string> names, controls;
     std::vector<std::int32_t> values;
     for (const saver::Setting& setting : saver::kSettings) {
         names.emplace_back(setting.valueName);
+        controls.emplace_back(setting.control);
         values.push_back(saver::settingValue(trailer, setting));
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Seconds", "Stretch", "Loop", "Mute"}));
+    EXPECT_EQ(controls, (std::vector<std::string>{"edSeconds", "cbStretch", "cbLoop", "cbMute"}));
     EXPECT_EQ(values, (std::vector<std::int32_t>{9, 1, 0, 1}));
     EXPECT_EQ(saver::kSecondsSetting.minimum, 1);
     EXPECT_EQ(saver::kSecondsSetting.maximum, 60);

@@ -28,8 +28,8 @@ struct Deactivation : testing::Test {
 
 TEST_F(Deactivation, ShowingRecordsTheCursorAsTheStartPoint) {
     auto run = start();
-    EXPECT_EQ(run->window->StartPoint.x, 300);
-    EXPECT_EQ(run->window->StartPoint.y, 200);
+    EXPECT_EQ(run->window().StartPoint.x, 300);
+    EXPECT_EQ(run->window().StartPoint.y, 200);
 }
 
 // Embedding copies the preview window's visible style; the window's first show still
@@ -44,11 +44,11 @@ TEST_F(Deactivation, AnEmbeddedPreviewRecordsTheStartPointToo) {
     const auto handle = reinterpret_cast<std::intptr_t>(parent.get());
     SaverRun run(fixtures::writeSaverFile("preview_start", content),
                  L"/p " + std::to_wstring(handle));
-    ASSERT_TRUE(::IsWindowVisible(run.window->handle()));
+    ASSERT_TRUE(::IsWindowVisible(run.window().handle()));
     ::SetCursorPos(120, 90);
     run.show();
-    EXPECT_EQ(run.window->StartPoint.x, 120);
-    EXPECT_EQ(run.window->StartPoint.y, 90);
+    EXPECT_EQ(run.window().StartPoint.x, 120);
+    EXPECT_EQ(run.window().StartPoint.y, 90);
 }
 
 TEST_F(Deactivation, QueuedInputEndsTheSaverAsTheTableSays) {
@@ -76,10 +76,10 @@ TEST_F(Deactivation, QueuedInputEndsTheSaverAsTheTableSays) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto run = start();
-        ::PostMessageW(run->window->handle(), c.message, c.wparam, c.lparam);
-        run->application->processMessages();
+        ::PostMessageW(run->window().handle(), c.message, c.wparam, c.lparam);
+        run->application.processMessages();
         EXPECT_EQ(run->system.endRequests, c.ends ? 1 : 0);
-        EXPECT_EQ(run->window->visible(), !c.ends);
+        EXPECT_EQ(run->window().visible(), !c.ends);
         EXPECT_EQ(key.exists(), c.ends);
         ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Glimmerbox\\Deactivation");
     }
@@ -87,9 +87,9 @@ TEST_F(Deactivation, QueuedInputEndsTheSaverAsTheTableSays) {
 
 TEST_F(Deactivation, ARunEndedAtOnceStoresAllFourSettingsAndLetsGoOfTheHook) {
     auto run = start();
-    ::PostMessageW(run->window->handle(), WM_KEYDOWN, VK_SPACE, 0);
-    ::PostMessageW(run->window->handle(), WM_KEYDOWN, VK_SPACE, 0);
-    run->application->processMessages();
+    ::PostMessageW(run->window().handle(), WM_KEYDOWN, VK_SPACE, 0);
+    ::PostMessageW(run->window().handle(), WM_KEYDOWN, VK_SPACE, 0);
+    run->application.processMessages();
     // Seconds 0 from the package goes back as the spin edit's 1.
     EXPECT_EQ(key.storedSettings(), (std::vector<long long>{1, 0, 1, 0}));
     EXPECT_EQ(run->system.endRequests, 1);
@@ -106,12 +106,12 @@ TEST_F(Deactivation, APreviewEndsWhenTheWindowItIsEmbeddedInGoes) {
                                              300, 200, nullptr, nullptr, nullptr, nullptr));
     const auto handle = reinterpret_cast<std::intptr_t>(parent.get());
     SaverRun run(path, L"/p " + std::to_wstring(handle));
-    EXPECT_EQ(::GetParent(run.window->handle()), parent.get());
+    EXPECT_EQ(::GetParent(run.window().handle()), parent.get());
     EXPECT_EQ(run.system.endRequests, 0);
     parent.reset();
     EXPECT_EQ(run.system.endRequests, 1);
     // The window was never closed; its end still leaves no temporary file behind.
-    run.window.reset();
+    run.program.reset();
     EXPECT_TRUE(std::filesystem::is_empty(run.temporaryFolder()));
 }
 

@@ -30,7 +30,7 @@ struct Shown {
 };
 
 void expectShown(const SaverRun& run, const Shown& expected) {
-    const saver::TSSWindow& window = *run.window;
+    const saver::TSSWindow& window = run.window();
     EXPECT_EQ(window.edSeconds.text(), expected.seconds);
     EXPECT_EQ(window.Timer.interval(), expected.interval);
     EXPECT_FALSE(window.Timer.enabled());
@@ -38,8 +38,8 @@ void expectShown(const SaverRun& run, const Shown& expected) {
     EXPECT_EQ(window.cbLoop.checked(), expected.loop);
     EXPECT_EQ(window.cbMute.checked(), expected.mute);
     EXPECT_EQ(window.caption(), expected.caption);
-    EXPECT_EQ(run.application->title(), expected.caption);
-    EXPECT_TRUE(window.Images.empty()) << "configuration mode reads no directory";
+    EXPECT_EQ(run.application.title(), expected.caption);
+    EXPECT_TRUE(window.Slides.images().empty()) << "configuration mode reads no directory";
     EXPECT_TRUE(std::filesystem::is_empty(run.temporaryFolder())) << "nor a background or a sound";
 }
 
@@ -109,7 +109,7 @@ TEST(Loading, ClosingStoresTheClampedSecondsAndCreatesTheKey) {
         settings.Seconds = c.seconds;
         SaverRun run(fixtures::writeSaverFile("storing", contentWith(settings)), L"/c");
         EXPECT_FALSE(key.exists());
-        run.window->close();
+        run.window().close();
         EXPECT_EQ(key.storedSettings(), (std::vector<long long>{c.stored, 0, 1, 0}));
         EXPECT_EQ(run.system.endRequests, 1);
     }
@@ -121,8 +121,8 @@ TEST(Loading, ATitleOfThirtyTwoCharactersNamesTheKeyWhole) {
     SettingsKey truncated(title.substr(0, 31));
     SaverRun run(fixtures::writeSaverFile("title", contentWith(fixtures::packageSettings(title))),
                  L"/c");
-    EXPECT_EQ(run.window->caption(), std::wstring(32, L'T'));
-    run.window->close();
+    EXPECT_EQ(run.window().caption(), std::wstring(32, L'T'));
+    run.window().close();
     EXPECT_TRUE(key.exists());
     EXPECT_FALSE(truncated.exists());
 }
@@ -130,7 +130,7 @@ TEST(Loading, ATitleOfThirtyTwoCharactersNamesTheKeyWhole) {
 TEST(Loading, AnEmptyTitleUsesTheProductKey) {
     glimmer::SaverTrailer settings = fixtures::packageSettings("");
     SaverRun run(fixtures::writeSaverFile("empty_title", contentWith(settings)), L"/c");
-    run.window->close();
+    run.window().close();
     HKEY key = nullptr;
     ASSERT_EQ(::RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Glimmerbox", 0, KEY_READ, &key),
               ERROR_SUCCESS);
@@ -151,12 +151,12 @@ TEST(Loading, TheWebsiteButtonShowsOnlyWithAnAddressAndOpensIt) {
         settings.WebsiteUrl = url;
         SaverRun run(fixtures::writeSaverFile("website", contentWith(settings)), L"/c");
         run.show();
-        EXPECT_EQ(run.window->btnWebsite.visible(), !url.empty());
+        EXPECT_EQ(run.window().btnWebsite.visible(), !url.empty());
         if (url.empty()) continue;
-        run.window->btnWebsite.click();
+        run.window().btnWebsite.click();
         ASSERT_EQ(run.system.shellOpens.size(), 1u);
         EXPECT_EQ(run.system.shellOpens[0].address, L"https://author.example/");
-        EXPECT_EQ(run.system.shellOpens[0].owner, run.window->handle());
+        EXPECT_EQ(run.system.shellOpens[0].owner, run.window().handle());
     }
 }
 
@@ -170,7 +170,7 @@ TEST(Loading, TheBareExecutableShowsTheCorruptedMessageAndEndsInEveryMode) {
         EXPECT_EQ(box.caption, L"Screen Saver");
         EXPECT_EQ(box.flags, static_cast<UINT>(MB_OK | MB_ICONERROR));
         EXPECT_GE(run.system.endRequests, 1);
-        EXPECT_FALSE(run.window->Timer.enabled());
+        EXPECT_FALSE(run.window().Timer.enabled());
     }
 }
 
@@ -186,7 +186,7 @@ TEST(Loading, AMarkerDifferingInCaseIsCorrupted) {
     }
     SaverRun run(path, L"/c");
     ASSERT_EQ(run.system.messageBoxes.size(), 1u);
-    EXPECT_EQ(run.window->caption(), L"Screen Saver");
+    EXPECT_EQ(run.window().caption(), L"Screen Saver");
 }
 
 }  // namespace

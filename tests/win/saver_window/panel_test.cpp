@@ -22,7 +22,7 @@ struct PanelTest : testing::Test {
         run = std::make_unique<SaverRun>(fixtures::writeSaverFile("panel", content), L"/c");
         run->show();
     }
-    saver::TSSWindow& window() { return *run->window; }
+    saver::TSSWindow& window() { return run->window(); }
 };
 
 TEST_F(PanelTest, ControlsSitWhereTheTableSaysWithTheirCaptions) {
@@ -126,12 +126,12 @@ TEST_F(PanelTest, TheSpinButtonsAndArrowKeysStepWithinTheRange) {
     const LPARAM upper = MAKELPARAM(area.right / 2, area.bottom / 4);
     ::SendMessageW(buttons, WM_LBUTTONDOWN, MK_LBUTTON, upper);
     ::SendMessageW(buttons, WM_LBUTTONUP, 0, upper);
-    run->application->processMessages();
+    run->application.processMessages();
     EXPECT_EQ(w.edSeconds.value(), 2);
 }
 
 TEST_F(PanelTest, TheAboutWindowShowsTheTextsAndClosingItChangesNothing) {
-    saver::TAboutWindow& about = *run->about;
+    saver::TAboutWindow& about = run->about();
     EXPECT_EQ(about.Title.text(), L"Panel");
     EXPECT_EQ(about.Text.text(), L"First line\r\nSecond line");
     // The Close button answers Enter; the modal display ends with it.

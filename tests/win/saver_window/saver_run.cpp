@@ -19,6 +19,16 @@ std::filesystem::path testPath(const std::string& name) {
     return std::filesystem::temp_directory_path() / ("glimmer_window_" + name);
 }
 
+ui::RecordingSystem systemFor(const std::filesystem::path& executable,
+                              const std::wstring& arguments,
+                              const std::filesystem::path& temporary) {
+    ui::RecordingSystem system;
+    system.executable = executable.wstring();
+    system.commandLineText = L"\"" + executable.wstring() + L"\" " + arguments;
+    system.temporary = temporary.wstring() + L"\\";
+    return system;
+}
+
 }  // namespace
 
 glimmer::SaverTrailer packageSettings(const std::string& title) {
@@ -94,35 +104,28 @@ std::vector<long long> SettingsKey::storedSettings() const {
     return values;
 }
 
-SaverRun::SaverRun(const std::filesystem::path& executable, const std::wstring& arguments)
-    : temporary_(std::filesystem::temp_directory_path() / "glimmer_window_temp") {
-    std::filesystem::remove_all(temporary_);
-    std::filesystem::create_directories(temporary_);
-    system.executable = executable.wstring();
-    system.commandLineText = L"\"" + executable.wstring() + L"\" " + arguments;
-    system.temporary = temporary_.wstring() + L"\\";
-    application = std::make_unique<ui::Application>(system, L"Screen Saver");
-    window = std::make_unique<saver::TSSWindow>(*application);
-    about = std::make_unique<saver::TAboutWindow>(*application, window->LoadedTrailer);
-    window->AboutWindow = about.get();
+ScratchFolder::ScratchFolder(std::filesystem::path path) : path_(std::move(path)) {
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
 }
 
-SaverRun::~SaverRun() {
-    about.reset();
-    window.reset();
-    application.reset();
+ScratchFolder::~ScratchFolder() {
     std::error_code ignored;
-    std::filesystem::remove_all(temporary_, ignored);
+    std::filesystem::remove_all(path_, ignored);
 }
+
+SaverRun::SaverRun(const std::filesystem::path& executable, const std::wstring& arguments)
+    : temporary(std::filesystem::temp_directory_path() / "glimmer_window_temp"),
+      system(systemFor(executable, arguments, temporary.path())) {}
 
 void SaverRun::show() {
-    window->show();
-    application->processMessages();
+    window().show();
+    application.processMessages();
 }
 
 void SaverRun::press(WPARAM key) {
     ::PostMessageW(::GetFocus(), WM_KEYDOWN, key, 0);
-    application->processMessages();
+    application.processMessages();
 }
 
 }  // namespace fixtures

@@ -4,13 +4,12 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/saver_package.h"
-#include "saver/about_window.h"
-#include "saver/ss_window.h"
+#include "saver/saver_program.h"
 #include "tests/support/recording_system.h"
 
 namespace fixtures {
@@ -41,28 +40,43 @@ class SettingsKey {
     std::wstring path_;
 };
 
-struct SaverRun {
-    ui::RecordingSystem system;
-    std::unique_ptr<ui::Application> application;
-    std::unique_ptr<saver::TSSWindow> window;
-    std::unique_ptr<saver::TAboutWindow> about;
+// A folder emptied when made and removed when let go of.
+class ScratchFolder {
+  public:
+    explicit ScratchFolder(std::filesystem::path path);
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
 
-    // Makes the main window with `arguments` after the program's name, then the About
-    // window, as the program body does.
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+// The program's windows made as the program body makes them, with `arguments` after the
+// program's name.
+struct SaverRun {
     SaverRun(const std::filesystem::path& executable, const std::wstring& arguments);
-    ~SaverRun();
-    SaverRun(const SaverRun&) = delete;
-    SaverRun& operator=(const SaverRun&) = delete;
+
+    // Declared in the order they are made, so they go in reverse: the windows first, the
+    // temporary folder last.
+    ScratchFolder temporary;
+    ui::RecordingSystem system;
+    ui::Application application{system, saver::kBuiltInTitle};
+    // Reset to end the windows before the run.
+    std::optional<saver::SaverProgram> program{std::in_place, application};
+
+    saver::TSSWindow& window() { return program->SSWindow; }
+    const saver::TSSWindow& window() const { return program->SSWindow; }
+    saver::TAboutWindow& about() { return program->AboutWindow; }
 
     // Shows the main window as the message loop does and handles what is waiting.
     void show();
     // Posts a key press to the control with the focus and handles it.
     void press(WPARAM key);
     // The temporary folder the run uses (owned by the run, emptied when it ends).
-    std::filesystem::path temporaryFolder() const { return temporary_; }
-
-  private:
-    std::filesystem::path temporary_;
+    const std::filesystem::path& temporaryFolder() const { return temporary.path(); }
 };
 
 }  // namespace fixtures

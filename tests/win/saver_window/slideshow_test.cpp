@@ -61,9 +61,9 @@ TEST_F(Slideshow, ShowsPictureZeroAtTheStartThenTheDirectoryOrderRoundAgain) {
     SaverRun run(
         fixtures::writeSaverFile("order", contentOf({solid(kRed), solid(kGreen), solid(kBlue)})),
         L"/s");
-    saver::TSSWindow& window = *run.window;
+    saver::TSSWindow& window = run.window();
     EXPECT_EQ(centreOf(window), kRed);
-    EXPECT_EQ(window.CurrentImage, 1);
+    EXPECT_EQ(window.Slides.currentImage(), 1);
     EXPECT_TRUE(window.Timer.enabled());
     EXPECT_EQ(window.Timer.interval(), 7000u);
     for (COLORREF expected : {kGreen, kBlue, kRed, kGreen}) {
@@ -76,9 +76,9 @@ TEST_F(Slideshow, ShowsPictureZeroAtTheStartThenTheDirectoryOrderRoundAgain) {
 TEST_F(Slideshow, OnePictureIsDrawnAnewAtEveryTick) {
     SaverRun run(fixtures::writeSaverFile("single", contentOf({solid(kGreen)})), L"/s");
     for (int tick = 0; tick < 3; ++tick) {
-        EXPECT_EQ(run.window->CurrentImage, 0);
-        EXPECT_EQ(centreOf(*run.window), kGreen);
-        run.window->TimerTimer();
+        EXPECT_EQ(run.window().Slides.currentImage(), 0);
+        EXPECT_EQ(centreOf(run.window()), kGreen);
+        run.window().TimerTimer();
     }
 }
 
@@ -86,29 +86,29 @@ TEST_F(Slideshow, SecondsZeroKeepsTheFirstPictureWithATimerThatNeverFires) {
     glimmer::SaverContent content = contentOf({solid(kRed), solid(kGreen)});
     content.settings.Seconds = 0;
     SaverRun run(fixtures::writeSaverFile("seconds0", content), L"/s");
-    EXPECT_EQ(run.window->Timer.interval(), 0u);
+    EXPECT_EQ(run.window().Timer.interval(), 0u);
     const auto until = ::GetTickCount64() + 300;
-    while (::GetTickCount64() < until) run.application->processMessages();
-    EXPECT_EQ(centreOf(*run.window), kRed);
-    EXPECT_EQ(run.window->CurrentImage, 1);
+    while (::GetTickCount64() < until) run.application.processMessages();
+    EXPECT_EQ(centreOf(run.window()), kRed);
+    EXPECT_EQ(run.window().Slides.currentImage(), 1);
 }
 
 TEST_F(Slideshow, APictureThatCannotBeShownIsSkippedAtOnceWithoutAMessage) {
     glimmer::SaverContent content =
         contentOf({solid(kRed), damaged(), glimmer::memoryBlock(".xyz", {1, 2, 3}), solid(kBlue)});
     SaverRun run(fixtures::writeSaverFile("damaged", content), L"/s");
-    saver::TSSWindow& window = *run.window;
+    saver::TSSWindow& window = run.window();
     EXPECT_EQ(centreOf(window), kRed);
     window.TimerTimer();
     EXPECT_EQ(centreOf(window), kBlue);
-    EXPECT_EQ(window.CurrentImage, 0);
+    EXPECT_EQ(window.Slides.currentImage(), 0);
     EXPECT_TRUE(run.system.messageBoxes.empty());
     EXPECT_TRUE(temporaryFiles(run).empty());
 }
 
 TEST_F(Slideshow, WhenNoPictureCanBeShownTheBackgroundStaysAlone) {
     SaverRun run(fixtures::writeSaverFile("all_damaged", contentOf({damaged(), damaged()})), L"/s");
-    saver::TSSWindow& window = *run.window;
+    saver::TSSWindow& window = run.window();
     EXPECT_EQ(run.system.endRequests, 0);
     const HWND picture = window.Picture->window();
     const ui::Size size = ui::clientSize(picture);
@@ -127,11 +127,11 @@ TEST_F(Slideshow, AnEmptyDirectoryShowsTheBackgroundAlone) {
         file.write(zero, 4);
     }
     SaverRun run(path, L"/s");
-    saver::TSSWindow& window = *run.window;
-    EXPECT_TRUE(window.Images.empty());
+    saver::TSSWindow& window = run.window();
+    EXPECT_TRUE(window.Slides.images().empty());
     EXPECT_TRUE(window.Timer.enabled());
     window.TimerTimer();
-    EXPECT_EQ(window.CurrentImage, 0);
+    EXPECT_EQ(window.Slides.currentImage(), 0);
     EXPECT_EQ(run.system.endRequests, 0);
 }
 
@@ -141,7 +141,7 @@ TEST_F(Slideshow, PicturesAreCentredUnlessStretched) {
         glimmer::SaverContent content = contentOf({solid(kGreen, 300, 100)});
         content.settings.Stretch = stretch;
         SaverRun run(fixtures::writeSaverFile("stretch", content), L"/s");
-        const HWND picture = run.window->Picture->window();
+        const HWND picture = run.window().Picture->window();
         const ui::Size size = ui::clientSize(picture);
         // A corner shows the picture only when it is stretched over the whole window.
         EXPECT_EQ(pixelOf(picture, 2, 2) == kGreen, stretch);
@@ -152,29 +152,29 @@ TEST_F(Slideshow, PicturesAreCentredUnlessStretched) {
 
 TEST_F(Slideshow, PreviewStretchesThePicturesButKeepsTheSetting) {
     SaverRun run(fixtures::writeSaverFile("preview", contentOf({solid(kGreen, 10, 10)})), L"/p");
-    EXPECT_TRUE(run.window->Picture->stretch());
-    EXPECT_FALSE(run.window->cbStretch.checked());
-    EXPECT_EQ(pixelOf(run.window->Picture->window(), 1, 1), kGreen);
-    run.window->close();
+    EXPECT_TRUE(run.window().Picture->stretch());
+    EXPECT_FALSE(run.window().cbStretch.checked());
+    EXPECT_EQ(pixelOf(run.window().Picture->window(), 1, 1), kGreen);
+    run.window().close();
     EXPECT_EQ(key.storedSettings()[1], 0);
 }
 
 TEST_F(Slideshow, TheGradientRunsFromTheStartColourAtTheTopToTheStopColourAtTheBottom) {
     SaverRun run(fixtures::writeSaverFile("gradient", contentOf({solid(kRed, 4, 4)})), L"/s");
-    const HWND background = run.window->Bg->window();
+    const HWND background = run.window().Bg->window();
     const ui::Size size = ui::clientSize(background);
     EXPECT_EQ(pixelOf(background, 5, 0), RGB(0, 0, 0));
     EXPECT_EQ(pixelOf(background, 5, size.height - 1), RGB(255, 255, 255));
-    EXPECT_EQ(run.window->color(), RGB(0, 0, 0));
-    EXPECT_FALSE(run.window->Bg->showsTexture());
+    EXPECT_EQ(run.window().color(), RGB(0, 0, 0));
+    EXPECT_FALSE(run.window().Bg->showsTexture());
 }
 
 TEST_F(Slideshow, ABackgroundPictureIsTiledInsteadOfTheGradient) {
     glimmer::SaverContent content = contentOf({solid(kRed, 4, 4)});
     content.background = glimmer::memoryBlock(".bmp", fixtures::solidBitmap(64, 64, kBlue));
     SaverRun run(fixtures::writeSaverFile("texture", content), L"/s");
-    EXPECT_TRUE(run.window->Bg->showsTexture());
-    const HWND background = run.window->Bg->window();
+    EXPECT_TRUE(run.window().Bg->showsTexture());
+    const HWND background = run.window().Bg->window();
     const ui::Size size = ui::clientSize(background);
     EXPECT_EQ(pixelOf(background, 0, 0), kBlue);
     EXPECT_EQ(pixelOf(background, size.width - 1, size.height - 1), kBlue);
@@ -187,7 +187,7 @@ TEST_F(Slideshow, ABackgroundThatCannotBeDecodedEndsTheRunWithoutAMessage) {
     SaverRun run(fixtures::writeSaverFile("bad_background", content), L"/s");
     EXPECT_EQ(run.system.endRequests, 1);
     EXPECT_TRUE(run.system.messageBoxes.empty());
-    EXPECT_FALSE(run.window->Timer.enabled());
+    EXPECT_FALSE(run.window().Timer.enabled());
     EXPECT_TRUE(temporaryFiles(run).empty());
 }
 
@@ -227,9 +227,9 @@ TEST_F(Slideshow, TheSoundIsWrittenFromItsPlaceOnlyWhenItIsPlayedAndDeletedAtClo
         if (c.written) {
             EXPECT_EQ(fileBytes(sound), fixtures::shortWave());
         }
-        run.window->close();
+        run.window().close();
         EXPECT_TRUE(temporaryFiles(run).empty());
-        EXPECT_FALSE(run.window->MPlay.isOpen());
+        EXPECT_FALSE(run.window().MPlay.isOpen());
     }
 }
 
@@ -249,7 +249,7 @@ TEST_F(Slideshow, TheSoundStartsAgainOnlyOnASuccessfulCompletionWithLoopOn) {
         content.settings.Loop = c.loop;
         content.sound = glimmer::memoryBlock(".wav", fixtures::shortWave());
         SaverRun run(fixtures::writeSaverFile("loop", content), L"/s");
-        saver::TSSWindow& window = *run.window;
+        saver::TSSWindow& window = run.window();
         ASSERT_TRUE(window.MPlay.isOpen());
         EXPECT_EQ(window.MPlay.notify(), c.loop) << "a looping start asks for the report";
         // A restart gives its play command the notify switch, which that takes.
@@ -257,6 +257,42 @@ TEST_F(Slideshow, TheSoundStartsAgainOnlyOnASuccessfulCompletionWithLoopOn) {
         ::SendMessageW(window.MPlay.window(), MM_MCINOTIFY, c.report, 0);
         EXPECT_EQ(window.MPlay.notify(), !c.playsAgain);
     }
+}
+
+// The slideshow needs no window to prepare a picture: it locates the block in the file
+// and decodes it through its temporary file; an entry the file cannot hold is refused
+// before anything is read or written.
+TEST(SlideshowAlone, DecodesAPictureAndRefusesOneOutsideTheFile) {
+    const auto path = fixtures::writeSaverFile("alone", contentOf({solid(kRed, 40, 30)}));
+    const fixtures::ScratchFolder temporary(std::filesystem::temp_directory_path() /
+                                            "glimmer_slideshow_alone");
+    auto file = glimmer::FileSource::open(path);
+    ASSERT_TRUE(file.ok());
+    auto header = glimmer::readSaverHeader(**file);
+    ASSERT_TRUE(header.ok());
+    auto directory = glimmer::readSaverDirectory(**file, *header);
+    ASSERT_TRUE(directory.ok());
+    glimmer::ImageEntry negative = directory->front(), beyond = directory->front();
+    negative.ImageOffset = -40;
+    beyond.ImageOffset = static_cast<std::int32_t>(header->fileSize);
+    saver::Slideshow slides;
+    slides.start({path, *header, temporary.path().wstring() + L"\\"},
+                 {directory->front(), negative, beyond});
+    const auto shown = slides.picture(0);
+    ASSERT_TRUE(shown.ok());
+    EXPECT_EQ(shown->size().width, 40);
+    EXPECT_EQ(shown->size().height, 30);
+    const struct {
+        int index;
+        glimmer::ErrorKind kind;
+    } refused[] = {{1, glimmer::ErrorKind::Negative}, {2, glimmer::ErrorKind::OutOfRange}};
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.index);
+        const auto picture = slides.picture(c.index);
+        ASSERT_FALSE(picture.ok());
+        EXPECT_EQ(picture.error().kind, c.kind);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(temporary.path()));
 }
 
 }  // namespace

@@ -1,0 +1,10 @@
+#include "saver/saver_program.h"
+
+namespace saver {
+
+SaverProgram::SaverProgram(ui::Application& application)
+    : SSWindow(application), AboutWindow(application, SSWindow.LoadedTrailer) {
+    SSWindow.AboutWindow = &AboutWindow;
+}
+
+}  // namespace saver
