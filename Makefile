@@ -1,14 +1,18 @@
 # The two commands of the README: `make demo` and `make test`.
 # Each installs what is missing, builds the three trees and then does its job.
+# `make dist` builds release trees of its own and writes the packages to out/dist/.
 JOBS ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
 
-.PHONY: demo test deps build native win64 win32 clean
+.PHONY: demo test dist deps build native win64 win32 clean
 demo: build
 	scripts/demo.sh
 
 test: build
 	scripts/test.sh
+
+dist: deps
+	JOBS=$(JOBS) scripts/dist.sh
 
 deps:
 	scripts/install-deps.sh

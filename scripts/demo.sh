@@ -32,6 +32,7 @@ shots() {
   window=$(e2e_wait_window "$title Setup" 30)
   sleep 0.5
   import -window "$window" -display "$DISPLAY" "$out/setup-window.png"
+  caption setup-window.png "The installer, proposing the Windows directory."
   e2e_key Escape
   e2e_wait_exit 10 || true
 
@@ -40,10 +41,12 @@ shots() {
   window=$(e2e_wait_window "$title" 30)
   sleep 0.5
   import -window "$window" -display "$DISPLAY" "$out/config-panel.png"
+  caption config-panel.png "The saver's configuration panel (/c) with the package's settings."
   e2e_key Tab Tab Tab Tab space
   window=$(e2e_wait_window "About" 10)
   sleep 0.3
   import -window "$window" -display "$DISPLAY" "$out/about-window.png"
+  caption about-window.png "The About window, opened from the panel: title and author text."
   e2e_key Return
   sleep 0.3
   e2e_key Escape
@@ -55,25 +58,50 @@ shots() {
   e2e_wait_window "$title" 30 >/dev/null
   sleep 1
   e2e_screenshot "$out/fullscreen-1.png"
+  caption fullscreen-1.png "Full screen (/s): the first picture on the gradient."
   sleep 3
   e2e_screenshot "$out/fullscreen-2.png"
+  caption fullscreen-2.png "Full screen a few seconds later: the next picture."
   e2e_mouse_move 600 450
   e2e_wait_exit 10 || true
 
-  # The preview inside a stand-in for the display settings' preview area.
-  "$E2E_WINE" build/win64/bin/e2e_preview_host.exe "Z:$(echo "$E2E_TMP/host.txt" | tr / '\\')" \
-    >/dev/null 2>&1 &
-  local host_pid=$!
-  for _ in $(seq 100); do [ -s "$E2E_TMP/host.txt" ] && break; sleep 0.1; done
-  e2e_start "$saver" /p "$(head -n 1 "$E2E_TMP/host.txt" | tr -d '\r\n')"
-  window=$(e2e_wait_window "Preview Host" 30)
-  sleep 2
-  import -window "$window" -display "$DISPLAY" "$out/preview.png"
-  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-  e2e_key alt+F4
-  wait "$host_pid" 2>/dev/null || true
-  e2e_wait_exit 10 || true
+  # The preview, 152 by 112 as the display settings show it. Wine shows no pixels of a
+  # child window that belongs to another program, so the picture is taken inside the
+  # process that draws it: a helper runs the saver's window code on a preview area of
+  # its own.
+  "$E2E_WINE" build/win64/bin/glimmer-demo-preview.exe "$(windows_path "$saver")" \
+    "$(windows_path "$E2E_TMP/preview.bmp")" >"$E2E_TMP/preview.log" 2>&1 ||
+    { cat "$E2E_TMP/preview.log" >&2; exit 1; }
+  /usr/bin/convert "$E2E_TMP/preview.bmp" "$out/preview.png"
+  caption preview.png "The preview (/p), 152 by 112 pixels, as the display settings show it."
 
   ls "$out"/*.png
 }
+
+windows_path() { echo "Z:$(realpath "$1" | tr / '\\')"; }
+
+# One caption per screenshot, in the order taken; index.html shows them all.
+captions=$(mktemp)
+trap 'rm -f "$captions"' EXIT
+caption() { printf '%s\t%s\n' "$1" "$2" >>"$captions"; }
+
+write_index() {
+  local file text
+  {
+    printf '<!DOCTYPE html>\n<html lang="en">\n<head><meta charset="utf-8">'
+    printf '<title>Glimmerbox demo</title>\n'
+    printf '<style>body{font-family:sans-serif;max-width:1100px;margin:2em auto}'
+    printf 'figure{margin:0 0 2.5em}img{max-width:100%%;border:1px solid #888}</style>\n'
+    printf '</head>\n<body>\n<h1>Glimmerbox demo</h1>\n'
+    printf '<p>The demo saver and its installer, run under Wine as a user meets them.</p>\n'
+    while IFS=$'\t' read -r file text; do
+      printf '<figure><img src="%s" alt="%s"><figcaption>%s</figcaption></figure>\n' \
+        "$file" "$text" "$text"
+    done <"$captions"
+    printf '</body>\n</html>\n'
+  } >"$out/index.html"
+  echo "$out/index.html"
+}
+
 (shots)
+write_index

@@ -7,7 +7,7 @@ DEPS_ROOT=${GLIMMER_DEPS_ROOT:-/opt/glimmerbox-deps}
 REPO=$(cd "$(dirname "$0")/.." && pwd)
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  mingw-w64 nasm dpkg-dev
+  mingw-w64 nasm dpkg-dev go-md2man
   googletest libgtest-dev libjpeg-dev libgif-dev
   wine wine64 fonts-wine xvfb xdotool x11-utils imagemagick
 )

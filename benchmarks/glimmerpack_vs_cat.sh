@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# glimmerpack against cat: composes a saver file of 48 pictures of 10 MB (480 MB) and
+# has cat write the same bytes (bare image and pictures) to the same disk. Each run ends
+# with the output on disk (sync of the file), the best of three counts. Prints both
+# times, their ratio and glimmerpack's peak memory, also for pictures of 1 MB, to show
+# that memory does not grow with the pictures.
+#
+#   benchmarks/glimmerpack_vs_cat.sh [GLIMMERPACK] [WORKDIR]
+# GLIMMERPACK defaults to the release build of make dist; WORKDIR (default: a new
+# folder under out/) must be on the disk to measure.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+pack=${1:-$root/build/release/native/bin/glimmerpack}
+work=${2:-$root/out/bench-glimmerpack}
+image=$root/build/release/win64/bin/saver.exe
+[ -f "$image" ] || image=$root/build/win64/bin/saver.exe
+[ -x "$pack" ] && [ -f "$image" ] || { echo "build first: make dist" >&2; exit 1; }
+mkdir -p "$work"
+trap 'rm -rf "$work"' EXIT
+
+pictures() { # count, MiB each: JPEG-headed random bytes (the tool checks the first bytes)
+  rm -f "$work"/p*.jpg
+  for i in $(seq -w "$1"); do
+    { printf '\xff\xd8\xff\xe0'; head -c $(($2 * 1048576 - 4)) /dev/urandom; } >"$work/p$i.jpg"
+  done
+}
+
+best_of_three() { # command... -> seconds of the fastest run, output synced
+  local best= t
+  for _ in 1 2 3; do
+    rm -f "$work/out.scr"
+    t=$( { /usr/bin/time -f %e sh -c "$* >/dev/null && sync $work/out.scr"; } 2>&1 | tail -n 1)
+    best=$(awk -v a="$t" -v b="${best:-$t}" 'BEGIN { print (a < b ? a : b) }')
+  done
+  echo "$best"
+}
+
+peak_kib() { # command... -> peak resident memory in KiB
+  rm -f "$work/out.scr"
+  { /usr/bin/time -f %M "$@" >/dev/null; } 2>&1 | tail -n 1
+}
+
+compose="$pack saver -o $work/out.scr --title Bench --image $image $work/p*.jpg"
+for size in 1 10; do
+  pictures 48 "$size"
+  cat_s=$(best_of_three "cat $image $work/p*.jpg > $work/out.scr")
+  pack_s=$(best_of_three "$compose")
+  peak=$(peak_kib sh -c "exec $compose")
+  echo "48 pictures of $size MB: cat ${cat_s} s, glimmerpack ${pack_s} s," \
+    "ratio $(awk -v p="$pack_s" -v c="$cat_s" 'BEGIN { printf "%.2f", p / c }')," \
+    "glimmerpack peak memory $((peak / 1024)) MiB"
+done

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# package_contents.sh VERSION TREES: packs the built trees TREES/{native,win64,win32}
+# with the release script and checks that each package holds exactly what it should.
+set -euo pipefail
+export LC_ALL=C
+version=$1 trees=$2
+here=$(cd "$(dirname "$0")" && pwd)
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+"$here/../../scripts/dist.sh" --trees "$trees" --out "$out" >/dev/null
+
+failed=0
+expect() { # listing, what it lists; the expected listing on stdin
+  local differences
+  if ! differences=$(diff -u - <(echo "$1")); then
+    printf 'FAIL: %s differs from the expected (- expected, + found):\n%s\n' "$2" "$differences" >&2
+    failed=1
+  fi
+}
+zip_list() { cmake -E tar tf "$out/$1" | sort; }
+
+for arch in win64 win32; do
+  zip=glimmerbox-$version-$arch.zip
+  expect "$(zip_list "$zip")" "the files of $zip" <<LIST
+first-saver.txt
+glimmerpack-manual.txt
+glimmerpack.exe
+saver.exe
+setup.exe
+LIST
+done
+
+tgz=glimmerbox-$version-linux-x86_64.tar.gz
+top=glimmerbox-$version-linux-x86_64
+expect "$(tar tzf "$out/$tgz" | grep -v '/$' | sort)" "the files of $tgz" <<LIST
+$top/bin/glimmerpack
+$top/share/doc/glimmerbox/first-saver.md
+$top/share/glimmerbox/saver.exe
+$top/share/glimmerbox/setup.exe
+$top/share/man/man1/glimmerpack.1.gz
+LIST
+
+deb=glimmerbox_${version}_amd64.deb
+expect "$(dpkg-deb -c "$out/$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)" "the files of $deb" <<LIST
+./usr/bin/glimmerpack
+./usr/share/doc/glimmerbox/first-saver.md
+./usr/share/glimmerbox/saver.exe
+./usr/share/glimmerbox/setup.exe
+./usr/share/man/man1/glimmerpack.1.gz
+LIST
+expect "$(dpkg-deb -f "$out/$deb" Package Version Architecture)" "the control fields of $deb" <<LIST
+Package: glimmerbox
+Version: $version
+Architecture: amd64
+LIST
+
+# Nothing else was written.
+expect "$(ls "$out" | sort)" "the package folder" <<LIST
+glimmerbox-$version-linux-x86_64.tar.gz
+glimmerbox-$version-win32.zip
+glimmerbox-$version-win64.zip
+$deb
+LIST
+
+[ "$failed" -eq 0 ] && echo "package contents as expected"
+exit "$failed"
