@@ -2,11 +2,15 @@
 // saver's real picture path: no message, no crash, the lie skipped (or what can be
 // shown of it shown), the good picture at the next step, the end on input as usual, and
 // the process's peak memory within what the screen needs plus a constant.
+// psapi.h needs windows.h first.
+// clang-format off
+#include <windows.h>
+#include <psapi.h>
+// clang-format on
+
 #include "tests/hostile/hostile_pictures.h"
 
 #include <gtest/gtest.h>
-#include <psapi.h>
-#include <windows.h>
 
 #include <cstdio>
 
