@@ -70,7 +70,7 @@ Bytes withRecord(Bytes (*metafile)(const std::vector<Bytes>&, const Bytes&),
 
 // --- Bitmaps -------------------------------------------------------------------------
 
-struct DibSpec {
+struct DibFields {
     std::int32_t width = 4;
     std::int32_t height = 2;
     std::uint32_t bitCount = 24;
@@ -80,28 +80,28 @@ struct DibSpec {
 };
 
 // The 40-byte info header.
-Bytes dibHeader(const DibSpec& spec) {
+Bytes dibHeader(const DibFields& fields) {
     return Writer()
         .u32(40)
-        .u32(static_cast<std::uint32_t>(spec.width))
-        .u32(static_cast<std::uint32_t>(spec.height))
+        .u32(static_cast<std::uint32_t>(fields.width))
+        .u32(static_cast<std::uint32_t>(fields.height))
         .u16(1)
-        .u16(spec.bitCount)
-        .u32(spec.compression)
-        .u32(spec.imageSize)
+        .u16(fields.bitCount)
+        .u32(fields.compression)
+        .u32(fields.imageSize)
         .u32(2835)
         .u32(2835)
-        .u32(spec.coloursUsed)
+        .u32(fields.coloursUsed)
         .u32(0)
         .take();
 }
 
 // 2 x 2, 24 bits: red, green / blue, white, rows padded to four bytes.
 Bytes smallDib() {
-    DibSpec spec;
-    spec.width = 2;
+    DibFields fields;
+    fields.width = 2;
     return Writer()
-        .bytes(dibHeader(spec))
+        .bytes(dibHeader(fields))
         .bytes({0, 0, 255, 0, 255, 0, 0, 0, 255, 0, 0, 255, 255, 255, 0, 0})
         .take();
 }
@@ -120,28 +120,28 @@ Bytes bitmapFile(const Bytes& headerAndTable, const Bytes& pixels) {
         .take();
 }
 
-Bytes plainBitmap(const DibSpec& spec) {
+Bytes plainBitmap(const DibFields& fields) {
     const Bytes row = {0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255};
-    return bitmapFile(dibHeader(spec), Writer().bytes(row).bytes(row).take());
+    return bitmapFile(dibHeader(fields), Writer().bytes(row).bytes(row).take());
 }
 
 // 8 bits, run-length coded, two palette entries, 4 x 2 by default.
-Bytes runLengthBitmap(DibSpec spec, const Bytes& stream) {
-    spec.bitCount = 8;
-    spec.compression = 1;
-    spec.coloursUsed = 2;
-    if (spec.imageSize == 0) spec.imageSize = static_cast<std::uint32_t>(stream.size());
+Bytes runLengthBitmap(DibFields fields, const Bytes& stream) {
+    fields.bitCount = 8;
+    fields.compression = 1;
+    fields.coloursUsed = 2;
+    if (fields.imageSize == 0) fields.imageSize = static_cast<std::uint32_t>(stream.size());
     const Bytes table = Writer().u32(0x00FF0000).u32(0x000000FF).take();
-    return bitmapFile(Writer().bytes(dibHeader(spec)).bytes(table).take(), stream);
+    return bitmapFile(Writer().bytes(dibHeader(fields)).bytes(table).take(), stream);
 }
 
 const Bytes kGoodRuns = {4, 1, 0, 0, 4, 0, 0, 1};
 
-DibSpec withSize(std::int32_t width, std::int32_t height) {
-    DibSpec spec;
-    spec.width = width;
-    spec.height = height;
-    return spec;
+DibFields withSize(std::int32_t width, std::int32_t height) {
+    DibFields fields;
+    fields.width = width;
+    fields.height = height;
+    return fields;
 }
 
 void bitmaps(std::vector<Picture>& out) {
@@ -154,7 +154,7 @@ void bitmaps(std::vector<Picture>& out) {
     add("bmp-8192-square-in-a-hundred-bytes", plainBitmap(withSize(8192, 8192)), Outcome::Refused);
     add("bmp-zero-height", plainBitmap(withSize(4, 0)), Outcome::Refused);
     add("bmp-most-negative-height", plainBitmap(withSize(4, INT32_MIN)), Outcome::Refused);
-    DibSpec hugePalette;
+    DibFields hugePalette;
     hugePalette.bitCount = 8;
     hugePalette.coloursUsed = 0x7FFFFFFF;
     add("bmp-palette-of-two-billion", plainBitmap(hugePalette), Outcome::Refused);
@@ -169,7 +169,7 @@ void bitmaps(std::vector<Picture>& out) {
     add("bmp-literal-run-past-the-end", runLengthBitmap({}, {0, 200, 1, 2}), Outcome::Refused);
     add("bmp-move-past-the-picture", runLengthBitmap({}, {0, 2, 0, 5, 0, 1}), Outcome::Refused);
     add("bmp-run-length-without-end", runLengthBitmap({}, {4, 1, 0, 0, 4, 0}), Outcome::Refused);
-    DibSpec longer;
+    DibFields longer;
     longer.imageSize = 4096;
     add("bmp-run-length-size-past-the-end", runLengthBitmap(longer, kGoodRuns), Outcome::Refused);
 }
@@ -180,12 +180,12 @@ constexpr int kIconSide = 16;
 
 // A 32-bit image with its mask: colour rows, then one-bit rows of the same height.
 Bytes iconImage(std::int32_t width = kIconSide, std::int32_t doubledHeight = 2 * kIconSide) {
-    DibSpec spec;
-    spec.width = width;
-    spec.height = doubledHeight;
-    spec.bitCount = 32;
+    DibFields fields;
+    fields.width = width;
+    fields.height = doubledHeight;
+    fields.bitCount = 32;
     Writer image;
-    image.bytes(dibHeader(spec));
+    image.bytes(dibHeader(fields));
     for (int i = 0; i < kIconSide * kIconSide; ++i) image.u32(0xFFFF0000);
     for (int i = 0; i < kIconSide; ++i) image.u32(0);
     return image.take();
