@@ -53,6 +53,12 @@ void checkBitmap16(FileBytes bitmap) {
     requireInside(bitmap, 10, rowBytes * height * planes, kType, "bitmap pixels");
 }
 
+// The bitmap that fills a record's parameters from `at` on.
+FileBytes bitmapFrom(FileBytes params, std::uint64_t at) {
+    requireInside(params, at, 0, kType, "bitmap");
+    return params.subspan(static_cast<std::size_t>(at));
+}
+
 void checkPalette(FileBytes params) {
     const std::uint64_t count = u16At(params, 2, kType, "palette");
     requireInside(params, 4, 4 * count, kType, "palette entries");
@@ -96,23 +102,20 @@ void checkParameters(std::uint16_t function, std::uint64_t recordWords, FileByte
             checkPalette(params);
             break;
         case kDibBitBlt:
-            if (withBitmap)
-                checkRecordDib(bytesAt(params, 16, params.size() - 16, kType, "bitmap"), 0, -1);
+            if (withBitmap) checkRecordDib(bitmapFrom(params, 16), 0, -1);
             break;
         case kDibStretchBlt:
-            if (withBitmap)
-                checkRecordDib(bytesAt(params, 20, params.size() - 20, kType, "bitmap"), 0, -1);
+            if (withBitmap) checkRecordDib(bitmapFrom(params, 20), 0, -1);
             break;
         case kStretchDib:
-            checkRecordDib(bytesAt(params, 22, params.size() - 22, kType, "bitmap"),
-                           u16At(params, 4, kType, "bitmap"), -1);
+            checkRecordDib(bitmapFrom(params, 22), u16At(params, 4, kType, "bitmap"), -1);
             break;
         case kSetDibToDevice:
-            checkRecordDib(bytesAt(params, 18, params.size() - 18, kType, "bitmap"),
-                           u16At(params, 0, kType, "bitmap"), u16At(params, 2, kType, "bitmap"));
+            checkRecordDib(bitmapFrom(params, 18), u16At(params, 0, kType, "bitmap"),
+                           u16At(params, 2, kType, "bitmap"));
             break;
         case kDibCreatePatternBrush: {
-            const FileBytes bitmap = bytesAt(params, 4, params.size() - 4, kType, "bitmap");
+            const FileBytes bitmap = bitmapFrom(params, 4);
             if (u16At(params, 0, kType, "brush") == kBrushPattern) {
                 checkBitmap16(bitmap);
             } else {
