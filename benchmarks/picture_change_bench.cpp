@@ -11,7 +11,9 @@
 #include <fstream>
 #include <vector>
 
-#include "../tests/win/saver_runtime/picture_fixtures.h"
+#include "tools/media/bytes.h"
+#include "tools/media/file.h"
+#include "tools/media/pictures.h"
 #include "ui/background.h"
 #include "ui/image_control.h"
 #include "ui/picture.h"
@@ -22,11 +24,16 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using fixtures::Bytes;
+using media::Bytes;
 
 // A photo-like picture: smooth gradients with some texture, so the file is of a usual size.
-COLORREF photoLike(int x, int y, int width, int height) {
-    return RGB(x * 255 / width, y * 255 / height, (x * 7 + y * 13) % 64 + 96);
+Bytes photoLikeJpeg(int width, int height) {
+    const auto canvas = media::Canvas::drawn(width, height, [=](int x, int y) {
+        return media::Rgb{static_cast<std::uint8_t>(x * 255 / width),
+                          static_cast<std::uint8_t>(y * 255 / height),
+                          static_cast<std::uint8_t>((x * 7 + y * 13) % 64 + 96)};
+    });
+    return media::encode(media::Jpeg{canvas, 85});
 }
 
 // libjpeg-turbo alone: the file read and decoded into one buffer, default settings.
@@ -84,11 +91,9 @@ int main() {
     std::printf("%-6s %10s %14s %14s %7s\n", "size", "file KB", "picture ms", "libjpeg ms",
                 "ratio");
     for (const auto& s : sizes) {
-        const Bytes jpeg = fixtures::encodeJpeg(s.width, s.height, 85, photoLike);
+        const Bytes jpeg = photoLikeJpeg(s.width, s.height);
         const auto path = std::filesystem::temp_directory_path() / "SSIMG.jpg";
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(jpeg.data()),
-                   static_cast<std::streamsize>(jpeg.size()));
+        media::writeFile(path, jpeg);
         const double ours = bestOfMs(5, [&] {
             control.setPicture(ui::Picture::load(path));
             ::SendMessageW(control.window(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(screen.dc()),

@@ -16,8 +16,9 @@
 #include <string>
 #include <thread>
 
-#include "../tests/win/saver_runtime/picture_fixtures.h"
 #include "common/saver_package.h"
+#include "tools/media/file.h"
+#include "tools/media/pictures.h"
 #include "ui/handles.h"
 
 namespace {
@@ -28,8 +29,10 @@ namespace fs = std::filesystem;
 constexpr char kTitle[] = "Memory Benchmark";
 
 // Red with some texture, so the file has a usual size and the probe knows it on screen.
-COLORREF reddish(int x, int y, int, int) {
-    return RGB(230 + (x * 7 + y * 13) % 25, (x * 5 + y * 3) % 40, (x * 11 + y * 7) % 40);
+media::Rgb reddish(int x, int y) {
+    return {static_cast<std::uint8_t>(230 + (x * 7 + y * 13) % 25),
+            static_cast<std::uint8_t>((x * 5 + y * 3) % 40),
+            static_cast<std::uint8_t>((x * 11 + y * 7) % 40)};
 }
 
 bool isReddish(COLORREF c) { return GetRValue(c) > 180 && GetGValue(c) < 90 && GetBValue(c) < 90; }
@@ -104,8 +107,10 @@ int main(int argc, char** argv) {
     try {
         const fs::path self(argv[0]);
         const fs::path saver = argc > 1 ? fs::path(argv[1]) : self.parent_path() / "saver.exe";
-        const fs::path picture =
-            fixtures::writeTemp("saver_memory.jpg", fixtures::encodeJpeg(1600, 1200, 92, reddish));
+        const fs::path picture = fs::temp_directory_path() / "saver_memory.jpg";
+        const media::Jpeg jpeg{media::Canvas::drawn(1600, 1200, reddish), 92};
+        if (!media::writeFile(picture, media::encode(jpeg)))
+            throw std::runtime_error("cannot write " + picture.string());
         std::printf("picture: 1600 x 1200 JPEG of %.2f MB\n",
                     static_cast<double>(fs::file_size(picture)) / (1024 * 1024));
         for (const std::uint64_t megabytes : {10ull, 500ull}) {

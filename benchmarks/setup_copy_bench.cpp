@@ -11,13 +11,14 @@
 #include <vector>
 
 #include "common/setup_package.h"
+#include "setup/package_check.h"
 #include "setup/saver_installation.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-void WriteFileOf(const fs::path& path, std::uint64_t size, bool asInstaller) {
+void writeFileOf(const fs::path& path, std::uint64_t size, bool asInstaller) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     std::vector<char> chunk(1 << 20);
     for (std::size_t i = 0; i < chunk.size(); ++i) chunk[i] = static_cast<char>(i * 31 + 7);
@@ -32,7 +33,7 @@ void WriteFileOf(const fs::path& path, std::uint64_t size, bool asInstaller) {
 }
 
 template <typename Step>
-double SecondsOf(Step step) {
+double secondsOf(Step step) {
     const auto start = std::chrono::steady_clock::now();
     step();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -49,18 +50,22 @@ int main(int argc, char** argv) {
     const std::uint64_t size = (argc > 2 ? std::stoull(argv[2]) : 500) << 20;
     fs::create_directories(directory / "target");
     const fs::path installer = directory / "bench-setup.exe", plain = directory / "plain.scr";
-    WriteFileOf(installer, size, true);
-    WriteFileOf(plain, size, false);
+    writeFileOf(installer, size, true);
+    writeFileOf(plain, size, false);
 
+    const auto header = setup::readOwnPackage(installer.wstring());
+    if (!header) {
+        std::fprintf(stderr, "%s\n", header.error().message().c_str());
+        return 1;
+    }
     double install = 1e9, copy = 1e9;
     for (int round = 0; round < 3; ++round) {
-        install = std::min(install, SecondsOf([&] {
-                               setup::InstallSaverFile(
-                                   installer.wstring(),
-                                   {static_cast<std::int32_t>(size + 302), "bench.scr", "Bench"},
-                                   (directory / "target").wstring() + L"\\");
-                           }));
-        copy = std::min(copy, SecondsOf([&] {
+        install =
+            std::min(install, secondsOf([&] {
+                         (void)setup::installSaverFile(installer.wstring(), *header,
+                                                       (directory / "target").wstring() + L"\\");
+                     }));
+        copy = std::min(copy, secondsOf([&] {
                             ::CopyFileW(plain.c_str(), (directory / "target" / "copy.scr").c_str(),
                                         FALSE);
                         }));

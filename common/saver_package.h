@@ -1,84 +1,27 @@
 // The saver package appended to `saver`: the image directory, the picture
-// blocks, an optional background and sound, the 384-byte SaverTrailer and the marker.
-// Readers work from the end of the file in separate steps, as `saver` needs them;
-// the writer lays a file out exactly as the writing algorithm says, streaming blocks.
+// blocks, an optional background and sound, the SaverTrailer and the marker.
+// Readers work from the end of the file in separate steps, as `saver` needs them
+// (saver_reader.cpp); the writer lays a file out exactly as the writing algorithm
+// says, streaming blocks (saver_writer.cpp).
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "common/byte_source.h"
+#include "common/package_header.h"
 #include "common/result.h"
+#include "common/saver_trailer.h"
 
 namespace glimmer {
 
-inline constexpr std::size_t kSaverTrailerSize = 384;
-inline constexpr std::size_t kImageEntrySize = 16;
-// Trailer and marker together: the fixed tail of every saver file.
-inline constexpr std::size_t kSaverTailSize = 394;
-
-// Field widths of the texts (bytes of the ANSI code page).
-inline constexpr std::size_t kTitleWidth = 32;
-inline constexpr std::size_t kDescriptionWidth = 202;
-inline constexpr std::size_t kWebsiteUrlWidth = 102;  // at most 101 bytes and a NUL
-inline constexpr std::size_t kExtWidth = 5;
-inline constexpr std::size_t kImageExtWidth = 8;
-
-// Texts are raw ANSI bytes; integers as stored, negative ones included.
-struct SaverTrailer {
-    std::int32_t DataSize = 0;
-    std::int32_t ImageCount = 0;
-    std::int32_t Seconds = 0;
-    std::int32_t BackgroundOffset = 0;
-    std::int32_t BackgroundSize = 0;
-    std::int32_t SoundSize = 0;
-    std::uint32_t GradientColorStart = 0;  // 0x00BBGGRR
-    std::uint32_t GradientColorStop = 0;
-    bool Stretch = false;
-    bool Loop = false;
-    bool Mute = false;
-    std::string Title;
-    std::string Description;
-    std::string WebsiteUrl;
-    std::string SoundExt;
-    std::string BackgroundExt;
-    bool operator==(const SaverTrailer&) const = default;
-};
-
-struct ImageEntry {
-    std::int32_t ImageOffset = 0;  // absolute, from the first byte of the saver file
-    std::int32_t ImageSize = 0;
-    std::string ImageExt;
-    bool operator==(const ImageEntry&) const = default;
-};
-
-using SaverTrailerBytes = std::array<std::uint8_t, kSaverTrailerSize>;
-using ImageEntryBytes = std::array<std::uint8_t, kImageEntrySize>;
-
-// Decoding checks no range: a negative integer is kept as it stands and fails only the
-// step that uses it (locating the directory, a picture, the background or the sound).
-// Booleans are on for any byte but 0.
-SaverTrailer decodeSaverTrailer(std::span<const std::uint8_t, kSaverTrailerSize> bytes);
-ImageEntry decodeImageEntry(std::span<const std::uint8_t, kImageEntrySize> bytes);
-
-// Encoding refuses negative integers, texts longer than their fields (the URL keeps
-// one NUL) and texts holding a NUL byte. Reserved bytes and text padding are 0.
-Result<SaverTrailerBytes> encodeSaverTrailer(const SaverTrailer& trailer);
-Result<ImageEntryBytes> encodeImageEntry(const ImageEntry& entry);
-
 // Step 1 of reading: the trailer and the marker, nothing else. The marker is tested
 // first; a mismatch (or a file shorter than the marker) is ErrorKind::NotAPackage.
-struct SaverHeader {
-    SaverTrailer trailer;
-    std::uint64_t fileSize = 0;
-    std::uint64_t trailerOffset = 0;  // fileSize - 394
-};
+using SaverHeader = PackageHeader<SaverTrailer>;
 Result<SaverHeader> readSaverHeader(const ByteSource& file);
 
 // Dir = Size - DataSize, checked: DataSize must be at least 394 and at most Size.

@@ -1,60 +1,26 @@
 #include "common/setup_package.h"
 
-#include "common/byte_order.h"
 #include "common/checked_math.h"
-#include "common/package_marker.h"
-#include "common/text_field.h"
 
 namespace glimmer {
-namespace {
-
-namespace setup_at {
-constexpr std::size_t PackageSize = 0, SaverFileName = 4, SaverTitle = 260;
-}  // namespace setup_at
-
-}  // namespace
 
 Result<SetupTrailer> decodeSetupTrailer(std::span<const std::uint8_t, kSetupTrailerSize> bytes,
                                         std::uint64_t offset) {
-    SetupTrailer t;
-    t.PackageSize = static_cast<std::int32_t>(getU32le(bytes.data() + setup_at::PackageSize));
+    SetupTrailer t = decodeFields(kSetupTrailerFields, bytes);
     if (t.PackageSize < 0)
-        return makeError(ErrorKind::Negative, offset + setup_at::PackageSize, "PackageSize",
-                         std::to_string(t.PackageSize));
-    t.SaverFileName = getText(bytes.subspan(setup_at::SaverFileName, kSaverFileNameWidth));
-    t.SaverTitle = getText(bytes.subspan(setup_at::SaverTitle, kSaverTitleWidth));
+        return makeError(ErrorKind::Negative, offset, "PackageSize", std::to_string(t.PackageSize));
     return t;
 }
 
 Result<SetupTrailerBytes> encodeSetupTrailer(const SetupTrailer& t) {
     SetupTrailerBytes bytes{};
-    if (t.PackageSize < 0)
-        return makeError(ErrorKind::Negative, setup_at::PackageSize, "PackageSize",
-                         std::to_string(t.PackageSize));
-    putU32le(bytes.data() + setup_at::PackageSize, static_cast<std::uint32_t>(t.PackageSize));
-    std::span<std::uint8_t> all(bytes);
-    if (Status s = putTextField(all.subspan(setup_at::SaverFileName, kSaverFileNameWidth),
-                                kSaverFileNameWidth, setup_at::SaverFileName, "SaverFileName",
-                                t.SaverFileName);
-        !s)
-        return s.error();
-    if (Status s = putTextField(all.subspan(setup_at::SaverTitle, kSaverTitleWidth),
-                                kSaverTitleWidth, setup_at::SaverTitle, "SaverTitle", t.SaverTitle);
-        !s)
-        return s.error();
+    if (Status s = encodeFields(kSetupTrailerFields, t, bytes); !s) return s.error();
     return bytes;
 }
 
 Result<SetupHeader> readSetupHeader(const ByteSource& file) {
-    SetupTrailerBytes bytes{};
-    if (Status s = readPackageTail(file, bytes, "setup trailer"); !s) return s.error();
-    SetupHeader header;
-    header.fileSize = file.size();
-    header.trailerOffset = file.size() - kSetupTailSize;
-    auto trailer = decodeSetupTrailer(bytes, header.trailerOffset);
-    if (!trailer) return trailer.error();
-    header.trailer = std::move(trailer.value());
-    return header;
+    return readPackageHeader<SetupTrailer, kSetupTrailerSize>(file, "setup trailer",
+                                                              decodeSetupTrailer);
 }
 
 Result<Block> locateSaverFile(const SetupHeader& header) {

@@ -1,5 +1,5 @@
 // The installer package appended to `setup`: one complete saver file, the
-// 292-byte SetupTrailer and the marker.
+// SetupTrailer and the marker.
 #pragma once
 
 #include <array>
@@ -8,14 +8,12 @@
 #include <string>
 
 #include "common/byte_source.h"
+#include "common/package_field.h"
+#include "common/package_header.h"
+#include "common/package_marker.h"
 #include "common/result.h"
 
 namespace glimmer {
-
-inline constexpr std::size_t kSetupTrailerSize = 292;
-inline constexpr std::size_t kSetupTailSize = 302;  // trailer and marker
-inline constexpr std::size_t kSaverFileNameWidth = 256;
-inline constexpr std::size_t kSaverTitleWidth = 32;
 
 struct SetupTrailer {
     std::int32_t PackageSize = 0;
@@ -24,18 +22,29 @@ struct SetupTrailer {
     bool operator==(const SetupTrailer&) const = default;
 };
 
+inline constexpr std::size_t kSaverFileNameWidth = 256;
+inline constexpr std::size_t kSaverTitleWidth = 32;
+
+inline constexpr PackageField<SetupTrailer> kSetupTrailerFields[] = {
+    countField(0, "PackageSize", &SetupTrailer::PackageSize),
+    textField(4, kSaverFileNameWidth, "SaverFileName", &SetupTrailer::SaverFileName,
+              kSaverFileNameWidth),
+    textField(260, kSaverTitleWidth, "SaverTitle", &SetupTrailer::SaverTitle, kSaverTitleWidth),
+};
+
+inline constexpr std::size_t kSetupTrailerSize = recordSize(kSetupTrailerFields);
+inline constexpr std::size_t kSetupTailSize = kSetupTrailerSize + kMarkerSize;
+static_assert(kSetupTrailerSize == 292 && kSetupTailSize == 302);
+
 using SetupTrailerBytes = std::array<std::uint8_t, kSetupTrailerSize>;
 
+// A negative PackageSize is refused here already: nothing else places the saver file.
 Result<SetupTrailer> decodeSetupTrailer(std::span<const std::uint8_t, kSetupTrailerSize> bytes,
                                         std::uint64_t offset);
 Result<SetupTrailerBytes> encodeSetupTrailer(const SetupTrailer& trailer);
 
 // Step 1: the trailer and the marker (marker first: NotAPackage on mismatch).
-struct SetupHeader {
-    SetupTrailer trailer;
-    std::uint64_t fileSize = 0;
-    std::uint64_t trailerOffset = 0;  // fileSize - 302
-};
+using SetupHeader = PackageHeader<SetupTrailer>;
 Result<SetupHeader> readSetupHeader(const ByteSource& file);
 
 // Step 2: the saver file, PackageSize - 302 bytes at Size - PackageSize. PackageSize

@@ -13,7 +13,7 @@ TAboutWindow::TAboutWindow(ui::Application& application, const glimmer::SaverTra
                          .icons = {.minimize = false, .maximize = false},
                          .position = ui::FormPosition::ScreenCenter}),
       loadedTrailer_(loadedTrailer) {
-    OnCreate = [this](ui::Component& sender) { FormCreate(sender); };
+    OnCreate = ui::bind(this, &TAboutWindow::FormCreate);
     ui::ControlProps titleProps{.autoSize = true};
     titleProps.font = ui::FontStyle{.name = L"MS Sans Serif", .height = -16, .bold = true};
     create({
@@ -31,15 +31,15 @@ TAboutWindow::TAboutWindow(ui::Application& application, const glimmer::SaverTra
          &Panel1,
          {18, 120, 120, 13},
          L"Created with Glimmerbox",
-         ui::LinkProps(),
-         [this](ui::Component& sender) { Label3Click(sender); }},
+         ui::linkProps(),
+         ui::bind(this, &TAboutWindow::Label3Click)},
         {btnClose,
          "btnClose",
          &Panel1,
          {199, 111, 75, 25},
          L"Close",
          {.isDefault = true},
-         [this](ui::Component& sender) { btnCloseClick(sender); }},
+         ui::bind(this, &TAboutWindow::btnCloseClick)},
     });
 }
 

@@ -7,12 +7,12 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ui/component.h"
-#include "ui/window_thunk.h"
+#include "ui/window_subclass.h"
 
 namespace ui {
 class Application;
@@ -85,8 +85,8 @@ class TScreenSaver : public ui::Component {
 
     ui::Application& FApplication;
     ui::Form* OwnerForm;
-    WNDPROC FOldWindowProc = nullptr;
-    std::unique_ptr<ui::WindowThunk> FWindowProcInstance;
+    // The hook on the form's window; it keeps the procedure that was there before.
+    std::optional<ui::WindowSubclass> FWindowProcInstance;
 };
 
 }  // namespace saver

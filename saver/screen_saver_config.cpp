@@ -41,7 +41,7 @@ void ShowPanelOnly(ui::Form& form, ui::Panel& panel) {
 }  // namespace
 
 void TScreenSaver::ActivateConfigBox() {
-    ui::Raise(OnBeforeConfigBoxActive, *this);
+    ui::raise(OnBeforeConfigBoxActive, *this);
     const bool keepDialogDisabled = ModeLetter() == 'C';
     if (ConfigurationBox && ConfigurationBoxStyle == cbsMessageDlg) {
         if (keepDialogDisabled) ::EnableWindow(DisplaySettingsDialog(), FALSE);
@@ -53,7 +53,7 @@ void TScreenSaver::ActivateConfigBox() {
         OwnerForm->setBounds(-width - 100, bounds.top, width, bounds.bottom - bounds.top);
         FApplication.messageBox(ConfigurationBoxMessage, L"Information",
                                 MB_OK | MB_ICONINFORMATION);
-        ui::Raise(OnConfigBoxActive, *this);
+        ui::raise(OnConfigBoxActive, *this);
         if (keepDialogDisabled) {
             ::EnableWindow(DisplaySettingsDialog(), TRUE);
             ::SetForegroundWindow(DisplaySettingsDialog());
@@ -68,11 +68,11 @@ void TScreenSaver::ActivateConfigBox() {
             ::SetForegroundWindow(DisplaySettingsDialog());
         }
     }
-    ui::Raise(OnConfigBoxActive, *this);
+    ui::raise(OnConfigBoxActive, *this);
 }
 
 void TScreenSaver::ActivatePasswordSet() {
-    ui::Raise(OnBeforePasswordSet, *this);
+    ui::raise(OnBeforePasswordSet, *this);
     if (PasswordSetting) {
         HideApplicationWindow();
         OwnerForm->setWindowState(ui::WindowState::Minimized);
@@ -80,7 +80,7 @@ void TScreenSaver::ActivatePasswordSet() {
         const std::int32_t owner = passwordOwnerHandle(argumentAt(Arguments(), 2));
         ChangePassword(FApplication.system(), WindowFromArgument(owner));
     }
-    ui::Raise(OnPasswordSet, *this);
+    ui::raise(OnPasswordSet, *this);
     if (PasswordSetting) FApplication.terminate();
 }
 

@@ -7,7 +7,7 @@
 namespace saver {
 
 void TScreenSaver::ActivateMainSaver() {
-    ui::Raise(OnBeforeMainSaverActive, *this);
+    ui::raise(OnBeforeMainSaverActive, *this);
     if (MainScreenSaver) {
         HideApplicationWindow();
         if (SystemKeysDisabled) {
@@ -20,36 +20,26 @@ void TScreenSaver::ActivateMainSaver() {
         if (AutoOnTop) OwnerForm->setStayOnTop(true);
     }
     HookWindowProc();
-    ui::Raise(OnMainSaverActive, *this);
+    ui::raise(OnMainSaverActive, *this);
 }
 
 void TScreenSaver::HookWindowProc() {
     if (!OwnerForm) return;
-    const HWND window = OwnerForm->handle();
-    FOldWindowProc = reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(window, GWLP_WNDPROC));
-    FWindowProcInstance =
-        std::make_unique<ui::WindowThunk>(window, [this](UINT msg, WPARAM wparam, LPARAM lparam) {
-            return SaverWindowProc(msg, wparam, lparam);
-        });
-    ::SetWindowLongPtrW(window, GWLP_WNDPROC,
-                        reinterpret_cast<LONG_PTR>(ui::WindowThunk::procedure()));
+    FWindowProcInstance.emplace(OwnerForm->handle(),
+                                [this](UINT msg, WPARAM wparam, LPARAM lparam) {
+                                    return SaverWindowProc(msg, wparam, lparam);
+                                });
 }
 
 // Messages keep reaching the previous procedure after the host is detached: the form's
 // own teardown still needs them while the window lives.
 LRESULT TScreenSaver::SaverWindowProc(UINT msg, WPARAM wparam, LPARAM lparam) {
     if (isScreenSaveCommand(msg, wparam)) return 0;
-    return ::CallWindowProcW(FOldWindowProc, FWindowProcInstance->window(), msg, wparam, lparam);
+    return FWindowProcInstance->callNext(msg, wparam, lparam);
 }
 
-// A window that outlived its owner's detaching gets its procedure back too: the thunk
-// dies with the host.
-void TScreenSaver::UnhookWindowProc() {
-    if (FOldWindowProc && FWindowProcInstance && FWindowProcInstance->window())
-        ::SetWindowLongPtrW(FWindowProcInstance->window(), GWLP_WNDPROC,
-                            reinterpret_cast<LONG_PTR>(FOldWindowProc));
-    FWindowProcInstance.reset();
-    FOldWindowProc = nullptr;
-}
+// A window that outlived its owner's detaching gets its procedure back too: the hook
+// dies with the host, and a window already destroyed has let it go by itself.
+void TScreenSaver::UnhookWindowProc() { FWindowProcInstance.reset(); }
 
 }  // namespace saver

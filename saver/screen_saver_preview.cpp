@@ -26,7 +26,7 @@ int WidthOf(const ui::Form& form) {
 }  // namespace
 
 void TScreenSaver::ActivatePreview() {
-    ui::Raise(OnBeforePreviewActive, *this);
+    ui::raise(OnBeforePreviewActive, *this);
     if (PreviewWindow) {
         HideApplicationWindow();
         MakeApplicationToolWindow();
@@ -34,7 +34,7 @@ void TScreenSaver::ActivatePreview() {
         if (const auto parent = previewParentHandle(argumentAt(Arguments(), 2)))
             EmbedInPreview(WindowFromArgument(*parent));
     }
-    ui::Raise(OnPreviewActive, *this);
+    ui::raise(OnPreviewActive, *this);
 }
 
 // The preview window's own size is not consulted: it gets 152 by 112 at its corner.

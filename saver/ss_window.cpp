@@ -25,12 +25,9 @@ void StackAtBottom(HWND window) {
 }  // namespace
 
 TSSWindow::TSSWindow(ui::Application& application) : Form(application, SSWindowDesign()) {
-    OnShow = [this](ui::Component& sender) { FormShow(sender); };
-    OnHide = [this](ui::Component& sender) { FormHide(sender); };
-    OnClose = [this](ui::Component& sender) { FormClose(sender); };
-    auto handler = [this](void (TSSWindow::*method)(ui::Component&)) {
-        return [this, method](ui::Component& sender) { (this->*method)(sender); };
-    };
+    OnShow = ui::bind(this, &TSSWindow::FormShow);
+    OnHide = ui::bind(this, &TSSWindow::FormHide);
+    OnClose = ui::bind(this, &TSSWindow::FormClose);
     create({
         {CfgBox, "CfgBox", nullptr, {0, 0, 393, 177}, L"", {.visible = false, .border = true}, {}},
         {GroupBox2, "GroupBox2", &CfgBox, {12, 8, 281, 89}, L"Images", {.tabOrder = 0}, {}},
@@ -65,21 +62,21 @@ TSSWindow::TSSWindow(ui::Application& application) : Form(application, SSWindowD
          {304, 14, 75, 25},
          L"About...",
          {.tabOrder = 2},
-         handler(&TSSWindow::Button1Click)},
+         ui::bind(this, &TSSWindow::Button1Click)},
         {btnWebsite,
          "btnWebsite",
          &CfgBox,
          {304, 46, 75, 25},
          L"Website...",
          {.tabOrder = 3},
-         handler(&TSSWindow::btnWebsiteClick)},
+         ui::bind(this, &TSSWindow::btnWebsiteClick)},
         {btnClose,
          "btnClose",
          &CfgBox,
          {304, 136, 75, 25},
          L"Close",
          {.tabOrder = 4, .isDefault = true, .isCancel = true},
-         handler(&TSSWindow::btnCloseClick)},
+         ui::bind(this, &TSSWindow::btnCloseClick)},
     });
     Bg.emplace(handle(), ClientRect(handle()));
     Picture.emplace(handle(), ClientRect(handle()));
@@ -95,9 +92,9 @@ TSSWindow::TSSWindow(ui::Application& application) : Form(application, SSWindowD
     ScreenSaver.ConfigurationBoxStyle = cbsPanel;
     ScreenSaver.ConfigurationBoxPanel = &CfgBox;
     ScreenSaver.ConfigurationBoxMessage = L"Use the configuration panel of this screen saver.";
-    ScreenSaver.OnPreviewActive = handler(&TSSWindow::ScreenSaverPreviewActive);
-    ScreenSaver.OnMainSaverActive = handler(&TSSWindow::ScreenSaverMainSaverActive);
-    ScreenSaver.OnConfigBoxActive = handler(&TSSWindow::ScreenSaverConfigBoxActive);
+    ScreenSaver.OnPreviewActive = ui::bind(this, &TSSWindow::ScreenSaverPreviewActive);
+    ScreenSaver.OnMainSaverActive = ui::bind(this, &TSSWindow::ScreenSaverMainSaverActive);
+    ScreenSaver.OnConfigBoxActive = ui::bind(this, &TSSWindow::ScreenSaverConfigBoxActive);
     ScreenSaver.Loaded();
 }
 

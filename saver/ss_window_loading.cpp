@@ -66,7 +66,7 @@ void TSSWindow::mergeStoredSettings() {
     for (const Setting& setting : kSettings) {
         const std::wstring name = ui::WidenAnsi(setting.valueName);
         if (registry.valueExists(name))
-            applyStoredSetting(LoadedTrailer, setting, registry.readInteger(name));
+            applyStoredSetting(LoadedTrailer, setting, Take(registry.readInteger(name)));
     }
 }
 

@@ -30,11 +30,12 @@ void TSSWindow::FormClose(ui::Component&) {
 void TSSWindow::storeSettings() {
     try {
         ui::Registry registry;
-        (void)registry.openKey(settingsKey(), true);
+        if (!registry.openKey(settingsKey(), true)) return;
         const auto controls = settingControls();
         for (std::size_t i = 0; i < kSettings.size(); ++i)
-            registry.writeInteger(ui::WidenAnsi(kSettings[i].valueName),
-                                  static_cast<std::uint32_t>(ShownSetting(controls[i])));
+            if (!registry.writeInteger(ui::WidenAnsi(kSettings[i].valueName),
+                                       static_cast<std::uint32_t>(ShownSetting(controls[i]))))
+                return;
     } catch (const std::exception&) {
     }
 }

@@ -4,12 +4,10 @@
 
 namespace setup {
 
-glimmer::Result<glimmer::SetupTrailer> ReadOwnPackage(const std::wstring& executable) {
+glimmer::Result<glimmer::SetupHeader> readOwnPackage(const std::wstring& executable) {
     auto file = glimmer::FileSource::open(std::filesystem::path(executable));
     if (!file) return file.error();
-    auto header = glimmer::readSetupHeader(**file);
-    if (!header) return header.error();
-    return header->trailer;
+    return glimmer::readSetupHeader(**file);
 }
 
 }  // namespace setup

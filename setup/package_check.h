@@ -1,5 +1,6 @@
-// The package check when the installer window is shown: the trailer of the installer
-// package at the end of the installer's own file, accepted only behind the marker.
+// The package check when the installer window is shown: the header of the installer
+// package at the end of the installer's own file, accepted only behind the marker. The
+// installation later takes the saver file from where this header locates it.
 #pragma once
 
 #include <string>
@@ -9,6 +10,6 @@
 
 namespace setup {
 
-glimmer::Result<glimmer::SetupTrailer> ReadOwnPackage(const std::wstring& executable);
+glimmer::Result<glimmer::SetupHeader> readOwnPackage(const std::wstring& executable);
 
 }  // namespace setup

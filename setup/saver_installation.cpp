@@ -5,8 +5,10 @@
 #include <filesystem>
 
 #include "common/byte_source.h"
-#include "setup/logic/saver_file_name.h"
+#include "setup/installation_error.h"
+#include "common/plain_file_name.h"
 #include "setup/target_replacement.h"
+#include "setup/temporary_file_name.h"
 #include "ui/handles.h"
 #include "ui/paths.h"
 #include "ui/registry.h"
@@ -18,61 +20,46 @@ namespace {
 constexpr wchar_t kDesktopKey[] = L"\\Control Panel\\Desktop";
 constexpr wchar_t kScreenSaverValue[] = L"SCRNSAVE.EXE";
 
-void Check(const glimmer::Status& status) {
-    if (!status) throw InstallError(status.error().message());
-}
-
-glimmer::Block LocateSaverFile(const glimmer::ByteSource& file,
-                               const glimmer::SetupTrailer& trailer) {
-    glimmer::SetupHeader header;
-    header.trailer = trailer;
-    header.fileSize = file.size();
-    header.trailerOffset =
-        file.size() >= glimmer::kSetupTailSize ? file.size() - glimmer::kSetupTailSize : 0;
-    auto block = glimmer::locateSaverFile(header);
-    if (!block) throw InstallError(block.error().message());
-    return *block;
-}
-
-void CopySaverFile(const std::wstring& executable, const glimmer::SetupTrailer& trailer,
-                   const std::wstring& target) {
+glimmer::Status copySaverFile(const std::wstring& executable, const glimmer::SetupHeader& header,
+                              const std::wstring& target) {
+    const auto saverFile = glimmer::locateSaverFile(header);
+    if (!saverFile) return saverFile.error();
     auto source = glimmer::FileSource::open(std::filesystem::path(executable));
-    if (!source) throw InstallError(source.error().message());
-    const glimmer::Block saverFile = LocateSaverFile(**source, trailer);
+    if (!source) return source.error();
     auto sink = glimmer::FileSink::create(std::filesystem::path(target));
-    if (!sink) throw InstallError(sink.error().message());
-    Check(glimmer::copyRange(**source, saverFile, **sink, "saver file"));
-    Check((*sink)->close());
+    if (!sink) return sink.error();
+    if (auto copied = glimmer::copyRange(**source, *saverFile, **sink, "saver file"); !copied)
+        return copied;
+    return (*sink)->close();
 }
 
 }  // namespace
 
-std::wstring CreateTemporaryFileIn(const std::wstring& directory) {
-    std::wstring path(MAX_PATH, L'\0');  // the call's contract
-    if (!::GetTempFileNameW(directory.c_str(), L"gbx", 0, path.data()))
-        throw InstallError("no temporary file can be created in the directory");
-    path.resize(wcslen(path.c_str()));
-    return path;
-}
-
-std::wstring InstallSaverFile(const std::wstring& executable, const glimmer::SetupTrailer& trailer,
-                              const std::wstring& directory) {
-    const std::wstring name = ui::WidenAnsi(trailer.SaverFileName);
-    if (!IsPlainFileName(name)) throw InstallError("the packaged file name is not a plain name");
+glimmer::Result<std::wstring> installSaverFile(const std::wstring& executable,
+                                               const glimmer::SetupHeader& header,
+                                               const std::wstring& directory) {
+    const std::wstring name = ui::WidenAnsi(header.trailer.SaverFileName);
+    if (!glimmer::isPlainFileName(name))
+        return installationError("the packaged file name is not a plain name");
     const std::wstring target = directory + name;
 
-    ui::TemporaryFile written(CreateTemporaryFileIn(directory));
-    CopySaverFile(executable, trailer, written.path());
+    auto temporary = createTemporaryFileIn(directory);
+    if (!temporary) return temporary.error();
+    ui::TemporaryFile written(*temporary);
+    if (auto copied = copySaverFile(executable, header, written.path()); !copied)
+        return copied.error();
 
     ui::Registry registry;
-    if (!registry.openKey(kDesktopKey, true))
-        throw InstallError("the screen saver setting cannot be opened");
-    TargetReplacement replacement(written.path().wstring(), target, directory);
+    if (auto opened = registry.openKey(kDesktopKey, true); !opened) return opened.error();
+    TargetReplacement replacement;
+    if (auto replaced = replacement.replace(written.path().wstring(), target, directory); !replaced)
+        return replaced.error();
     written.keep();
 
     const std::wstring shortPath = ui::ShortPath(target);
-    if (shortPath.empty()) throw InstallError("the saver file has no short path");
-    registry.writeString(kScreenSaverValue, shortPath);
+    if (shortPath.empty()) return installationError("the saver file has no short path");
+    if (auto recorded = registry.writeString(kScreenSaverValue, shortPath); !recorded)
+        return recorded.error();
     replacement.commit();
     return target;
 }

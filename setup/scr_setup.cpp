@@ -3,6 +3,7 @@
 #include "setup/logic/directory_text.h"
 #include "setup/package_check.h"
 #include "setup/saver_installation.h"
+#include "ui/debug_output.h"
 #include "ui/paths.h"
 #include "ui/text.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 constexpr wchar_t kWebsite[] = L"" GLIMMER_WEBSITE_URL;
 
-ui::FormDesign Design() {
+ui::FormDesign design() {
     return {.name = "SCRSetup",
             .caption = L"Screen Saver Setup",
             .clientWidth = 354,
@@ -22,8 +23,8 @@ ui::FormDesign Design() {
 
 }  // namespace
 
-TSCRSetup::TSCRSetup(ui::Application& application) : Form(application, Design()) {
-    OnShow = ui::Bind(this, &TSCRSetup::FormShow);
+TSCRSetup::TSCRSetup(ui::Application& application) : Form(application, design()) {
+    OnShow = ui::bind(this, &TSCRSetup::FormShow);
     create({
         {GroupBox, "GroupBox", nullptr, {8, 8, 337, 65}, L"Select Directory", {.tabOrder = 1}, {}},
         {edDirectory, "edDirectory", &GroupBox, {16, 24, 233, 21}, L"", {.tabOrder = 0}, {}},
@@ -33,39 +34,40 @@ TSCRSetup::TSCRSetup(ui::Application& application) : Form(application, Design())
          {256, 22, 67, 25},
          L"&Browse",
          {.tabOrder = 1},
-         ui::Bind(this, &TSCRSetup::btnBrowseClick)},
+         ui::bind(this, &TSCRSetup::btnBrowseClick)},
         {btnOK,
          "btnOK",
          nullptr,
          {176, 88, 83, 25},
          L"Install",
          {.tabOrder = 0, .isDefault = true},
-         ui::Bind(this, &TSCRSetup::btnOKClick)},
+         ui::bind(this, &TSCRSetup::btnOKClick)},
         {btnCancel,
          "btnCancel",
          nullptr,
          {264, 88, 83, 25},
          L"Cancel",
          {.tabOrder = 2, .isCancel = true, .modalResult = IDCANCEL},
-         ui::Bind(this, &TSCRSetup::btnCancelClick)},
+         ui::bind(this, &TSCRSetup::btnCancelClick)},
         {Link,
          "Link",
          nullptr,
          {24, 96, 120, 13},
          L"Created with Glimmerbox",
-         ui::LinkProps(),
-         ui::Bind(this, &TSCRSetup::LinkClick)},
+         ui::linkProps(),
+         ui::bind(this, &TSCRSetup::LinkClick)},
     });
 }
 
-std::wstring TSCRSetup::saverTitle() const { return ui::WidenAnsi(trailer_.SaverTitle); }
+std::wstring TSCRSetup::saverTitle() const { return ui::WidenAnsi(header_.trailer.SaverTitle); }
 
 void TSCRSetup::FormShow(ui::Component&) {
     ui::Application& app = application();
-    if (auto trailer = setup::ReadOwnPackage(app.system().executablePath())) {
-        trailer_ = *trailer;
+    if (auto header = setup::readOwnPackage(app.system().executablePath())) {
+        header_ = *header;
         setCaption(saverTitle() + L" Setup");
     } else {
+        ui::WriteDebugOutput("package check", header.error().message());
         app.messageBox(L"The file is corrupted. Setup can not continue.", app.title(),
                        MB_OK | MB_ICONERROR);
         app.terminate();
@@ -77,22 +79,19 @@ void TSCRSetup::btnOKClick(ui::Component&) {
     ui::Application& app = application();
     std::wstring directory = edDirectory.text();
     // The registry must never receive a path that depends on our current directory.
-    if (setup::IsRelativePath(directory)) directory = ui::FullPath(directory);
+    if (setup::isRelativePath(directory)) directory = ui::FullPath(directory);
     if (!ui::IsExistingDirectory(directory)) {
         app.messageBox(L"Invalid directory. Please select an existing directory.", app.title(),
                        MB_OK | MB_ICONERROR);
         return;
     }
-    directory = setup::WithTrailingBackslash(directory);
+    directory = setup::withTrailingBackslash(directory);
     edDirectory.setText(directory);
 
-    bool installed = false;
-    try {
-        setup::InstallSaverFile(app.system().executablePath(), trailer_, directory);
-        installed = true;
-    } catch (const std::exception&) {
-        // Every cause shares the one message below.
-    }
+    // Every cause of a failure shares the one message below.
+    const auto installed =
+        setup::installSaverFile(app.system().executablePath(), header_, directory);
+    if (!installed) ui::WriteDebugOutput("installation", installed.error().message());
     if (installed)
         app.messageBox(saverTitle() + L" was successfully installed.", caption(),
                        MB_OK | MB_ICONINFORMATION);
@@ -106,7 +105,7 @@ void TSCRSetup::btnOKClick(ui::Component&) {
 void TSCRSetup::btnBrowseClick(ui::Component&) {
     const ui::FolderRequest request{handle(), L"Browse", edDirectory.text()};
     if (auto chosen = application().system().browseForFolder(request))
-        edDirectory.setText(setup::TrimBrowseResult(*chosen));
+        edDirectory.setText(setup::trimBrowseResult(*chosen));
 }
 
 void TSCRSetup::btnCancelClick(ui::Component&) { close(); }

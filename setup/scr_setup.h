@@ -29,6 +29,6 @@ class TSCRSetup : public ui::Form {
   private:
     std::wstring saverTitle() const;
 
-    // The package's trailer, kept from the check to the installation.
-    glimmer::SetupTrailer trailer_;
+    // The package's header, kept from the check to the installation.
+    glimmer::SetupHeader header_;
 };

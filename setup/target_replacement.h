@@ -5,18 +5,21 @@
 
 #include <string>
 
+#include "common/result.h"
+
 namespace setup {
 
 class TargetReplacement {
   public:
-    // Moves `finished` over `target`; throws InstallError when it cannot, with the
-    // earlier file back in place. `directory` holds the target and ends in a backslash.
-    TargetReplacement(const std::wstring& finished, std::wstring target,
-                      const std::wstring& directory);
+    TargetReplacement() = default;
     ~TargetReplacement();
     TargetReplacement(const TargetReplacement&) = delete;
     TargetReplacement& operator=(const TargetReplacement&) = delete;
 
+    // Moves `finished` over `target`; when it cannot, the earlier file is back in place.
+    // `directory` holds the target and ends in a backslash. Once per object.
+    glimmer::Status replace(const std::wstring& finished, std::wstring target,
+                            const std::wstring& directory);
     // The installation succeeded: the earlier file goes for good.
     void commit();
 

@@ -6,7 +6,6 @@
 #include "ui/form.h"
 #include "ui/geometry.h"
 #include "ui/text.h"
-#include "ui/window_procedure.h"
 
 namespace ui {
 namespace {
@@ -17,22 +16,19 @@ constexpr wchar_t kApplicationClass[] = L"GlimmerApplication";
 
 Application::Application(System& system, std::wstring title)
     : system_(system), title_(std::move(title)) {
-    RegisterWindowClass(kApplicationClass, WindowProcedureOf<Application>);
     const RECT centre = CenteredOnScreen(0, 0);
-    ::CreateWindowExW(0, kApplicationClass, title_.c_str(),
-                      WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
-                      centre.left, centre.top, 0, 0, nullptr, nullptr, ::GetModuleHandleW(nullptr),
-                      this);
-    if (!window_) throw std::runtime_error("the application window could not be created");
-}
-
-Application::~Application() {
-    if (window_) ::DestroyWindow(window_);
+    const DWORD style = WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX;
+    if (!createWindow(kApplicationClass, {nullptr,
+                                          {centre.left, centre.top, centre.left, centre.top},
+                                          style,
+                                          0,
+                                          title_.c_str()}))
+        throw std::runtime_error("the application window could not be created");
 }
 
 void Application::setTitle(std::wstring title) {
     title_ = std::move(title);
-    ::SetWindowTextW(window_, title_.c_str());
+    ::SetWindowTextW(handle(), title_.c_str());
 }
 
 int Application::run() {
@@ -82,7 +78,7 @@ void Application::terminate() {
 HWND Application::dialogOwner() const {
     const HWND active = ::GetActiveWindow();
     if (active && formOf(active)) return active;
-    return mainForm_ ? mainForm_->handle() : window_;
+    return mainForm_ ? mainForm_->handle() : handle();
 }
 
 int Application::messageBox(const std::wstring& text, const std::wstring& caption, UINT flags) {
@@ -121,13 +117,13 @@ Form* Application::formOf(HWND window) const {
 }
 
 void Application::showTaskbarButton() {
-    if (!taskbarButtonHidden_ && !::IsWindowVisible(window_))
-        ::ShowWindow(window_, SW_SHOWNOACTIVATE);
+    if (!taskbarButtonHidden_ && !::IsWindowVisible(handle()))
+        ::ShowWindow(handle(), SW_SHOWNOACTIVATE);
 }
 
 void Application::hideTaskbarButton() {
     taskbarButtonHidden_ = true;
-    ::ShowWindow(window_, SW_HIDE);
+    ::ShowWindow(handle(), SW_HIDE);
 }
 
 LRESULT Application::handleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -141,7 +137,7 @@ LRESULT Application::handleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
                 ::SetFocus(mainForm_->handle());
             return 0;
     }
-    return ::DefWindowProcW(window_, message, wparam, lparam);
+    return ::DefWindowProcW(handle(), message, wparam, lparam);
 }
 
 }  // namespace ui

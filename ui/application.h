@@ -11,23 +11,24 @@
 #include <vector>
 
 #include "ui/system.h"
+#include "ui/window.h"
 
 namespace ui {
 
 class Form;
 
-class Application {
+class Application : public BaseWindow<Application> {
   public:
     // Sees each queued message before it is dispatched; setting `handled` drops it.
     using MessageHook = std::function<void(MSG& message, bool& handled)>;
 
     Application(System& system, std::wstring title);
-    ~Application();
+    // Destroys the window, and the forms' windows it owns, while the members they use live.
+    ~Application() { destroyWindow(); }
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
     System& system() const { return system_; }
-    HWND handle() const { return window_; }
     const std::wstring& title() const { return title_; }
     void setTitle(std::wstring title);
 
@@ -66,11 +67,9 @@ class Application {
     // leaves it hidden.
     void hideTaskbarButton();
 
-    // Used by the window procedure.
-    Application& application() { return *this; }
-    void attachWindow(HWND window) { window_ = window; }
-    void detachWindow() { window_ = nullptr; }
+    // Used by the window procedure: a failed handler is the general error report.
     LRESULT handleMessage(UINT message, WPARAM wparam, LPARAM lparam);
+    void reportFailure() { reportCurrentException(); }
 
   private:
     void dispatch(MSG& message);
@@ -78,7 +77,6 @@ class Application {
 
     System& system_;
     std::wstring title_;
-    HWND window_ = nullptr;
     Form* mainForm_ = nullptr;
     std::vector<Form*> forms_;
     MessageHook hook_;

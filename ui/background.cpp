@@ -43,9 +43,9 @@ void paintBackground(HDC dc, Size client, const BackgroundState& state) {
     }
 }
 
-Background::Background(HWND parent, const RECT& rect)
-    : window_(createHandlerWindow(L"GlimmerBackground", *this,
-                                  {parent, rect, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0})) {}
+Background::Background(HWND parent, const RECT& rect) {
+    createWindow(L"GlimmerBackground", {parent, rect, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS});
+}
 
 void Background::setGradientColors(std::uint32_t start, std::uint32_t stop) {
     state_.gradientColorStart = start;
@@ -63,11 +63,10 @@ void Background::setTexture(const Picture& picture) {
 
 // The controls above show this one through their transparent parts: repaint them too.
 void Background::invalidate() const {
-    HWND parent = ::GetParent(window_.get());
-    ::RedrawWindow(parent ? parent : window_.get(), nullptr, nullptr,
-                   RDW_INVALIDATE | RDW_ALLCHILDREN);
+    HWND parent = ::GetParent(handle());
+    ::RedrawWindow(parent ? parent : handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
-void Background::paint(HDC dc, Size client, HWND) const { paintBackground(dc, client, state_); }
+void Background::paint(HDC dc, Size client) const { paintBackground(dc, client, state_); }
 
 }  // namespace ui

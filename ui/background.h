@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "ui/dib.h"
+#include "ui/painted_window.h"
 #include "ui/picture.h"
-#include "ui/window_class.h"
 
 namespace ui {
 
@@ -20,14 +20,17 @@ struct BackgroundState {
 
 void paintBackground(HDC dc, Size client, const BackgroundState& state);
 
-class Background final : private PaintedWindow {
+class Background final : private PaintedWindow<Background> {
+    friend class BaseWindow<Background>;
+    friend class PaintedWindow<Background>;
+
   public:
     Background(HWND parent, const RECT& rect);
     Background(const Background&) = delete;
     Background& operator=(const Background&) = delete;
     ~Background() = default;
 
-    HWND window() const { return window_.get(); }
+    HWND window() const { return handle(); }
 
     void setGradientColors(std::uint32_t start, std::uint32_t stop);
     // Turns the texture on and with it the gradient off.
@@ -35,11 +38,10 @@ class Background final : private PaintedWindow {
     bool showsTexture() const { return static_cast<bool>(state_.texture); }
 
   private:
-    void paint(HDC dc, Size client, HWND window) const override;
+    void paint(HDC dc, Size client) const;
     void invalidate() const;
 
     BackgroundState state_;
-    OwnedWindow window_;
 };
 
 }  // namespace ui

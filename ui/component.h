@@ -22,13 +22,14 @@ class Component {
 // An event handler; an unassigned event is skipped.
 using Event = std::function<void(Component& sender)>;
 
-// An event bound to a form's handler method, e.g. Bind(this, &TSCRSetup::btnOKClick).
+// An event bound to a form's handler method, e.g. bind(this, &TSCRSetup::btnOKClick): the
+// one way forms and components assign their handlers.
 template <typename Owner>
-Event Bind(Owner* owner, void (Owner::*handler)(Component&)) {
+Event bind(Owner* owner, void (Owner::*handler)(Component&)) {
     return [owner, handler](Component& sender) { (owner->*handler)(sender); };
 }
 
-inline void Raise(const Event& event, Component& sender) {
+inline void raise(const Event& event, Component& sender) {
     if (event) event(sender);
 }
 

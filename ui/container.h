@@ -4,8 +4,19 @@
 
 #include <windows.h>
 
+#include <optional>
+
+#include "ui/window_subclass.h"
+
 namespace ui {
 
-void ForwardNotificationsToParent(HWND container);
+class NotificationForwarding {
+  public:
+    // Starts passing the notifications that reach `container` on to its parent.
+    void start(HWND container);
+
+  private:
+    std::optional<WindowSubclass> subclass_;
+};
 
 }  // namespace ui

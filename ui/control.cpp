@@ -2,10 +2,11 @@
 
 #include "ui/form.h"
 #include "ui/geometry.h"
+#include "ui/window.h"
 
 namespace ui {
 
-ControlProps LinkProps() {
+ControlProps linkProps() {
     ControlProps props;
     props.font = FontStyle{.underline = true, .color = kBlue};
     props.cursor = Cursor::HandPoint;
@@ -37,14 +38,9 @@ void Control::create(Form& form, HWND parent, const ControlRow& row, int id) {
 
 void Control::notify(WORD) {}
 
-void Control::click() { Raise(OnClick, *this); }
+void Control::click() { raise(OnClick, *this); }
 
-std::wstring Control::text() const {
-    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(handle())) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        ::GetWindowTextW(handle(), text.data(), static_cast<int>(text.size()))));
-    return text;
-}
+std::wstring Control::text() const { return windowText(handle()); }
 
 void Control::setText(const std::wstring& text) {
     ::SetWindowTextW(handle(), text.c_str());

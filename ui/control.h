@@ -50,7 +50,7 @@ struct ControlRow {
 
 // The properties of a credit link: blue underlined Tahoma 8 points, a hand pointer,
 // as wide as its text.
-ControlProps LinkProps();
+ControlProps linkProps();
 
 class Control : public Component {
   public:

@@ -6,14 +6,13 @@
 
 #include "ui/button.h"
 #include "ui/geometry.h"
-#include "ui/window_procedure.h"
 
 namespace ui {
 namespace {
 
 constexpr wchar_t kFormClass[] = L"GlimmerForm";
 
-int ShowCommandFor(WindowState state) {
+int showCommandFor(WindowState state) {
     switch (state) {
         case WindowState::Minimized:
             return SW_SHOWMINIMIZED;
@@ -26,7 +25,7 @@ int ShowCommandFor(WindowState state) {
 }
 
 // Tab order counts within a parent; controls without one follow in table order.
-int TabKey(const ControlRow& row) { return row.props.tabOrder < 0 ? INT_MAX : row.props.tabOrder; }
+int tabKey(const ControlRow& row) { return row.props.tabOrder < 0 ? INT_MAX : row.props.tabOrder; }
 
 }  // namespace
 
@@ -39,18 +38,18 @@ Form::Form(Application& application, FormDesign design)
 Form::~Form() { application_.removeForm(*this); }
 
 void Form::create(const std::vector<ControlRow>& controls) {
-    RegisterWindowClass(kFormClass, WindowProcedureOf<Form>);
     font_ = CreateFontFrom(design_.font);
     makeBackgroundBrush();
     RECT outer{0, 0, ScaleToScreen(design_.clientWidth), ScaleToScreen(design_.clientHeight)};
     ::AdjustWindowRectEx(&outer, windowStyle(), FALSE, windowExtendedStyle());
-    ::CreateWindowExW(windowExtendedStyle(), kFormClass, design_.caption.c_str(), windowStyle(),
-                      design_.place.left, design_.place.top, outer.right - outer.left,
-                      outer.bottom - outer.top, application_.handle(), nullptr,
-                      ::GetModuleHandleW(nullptr), this);
-    if (!handle()) throw std::runtime_error("the window " + name() + " could not be created");
+    const RECT placed{design_.place.left, design_.place.top,
+                      design_.place.left + outer.right - outer.left,
+                      design_.place.top + outer.bottom - outer.top};
+    if (!createWindow(kFormClass, {application_.handle(), placed, windowStyle(),
+                                   windowExtendedStyle(), design_.caption.c_str()}))
+        throw std::runtime_error("the window " + name() + " could not be created");
     createChildren(controls, nullptr, handle());
-    Raise(OnCreate, *this);
+    raise(OnCreate, *this);
 }
 
 void Form::createChildren(const std::vector<ControlRow>& controls, Control* parent, HWND window) {
@@ -59,7 +58,7 @@ void Form::createChildren(const std::vector<ControlRow>& controls, Control* pare
         if (row.parent == parent) children.push_back(&row);
     std::stable_sort(
         children.begin(), children.end(),
-        [](const ControlRow* a, const ControlRow* b) { return TabKey(*a) < TabKey(*b); });
+        [](const ControlRow* a, const ControlRow* b) { return tabKey(*a) < tabKey(*b); });
     for (const ControlRow* row : children) {
         row->control.create(*this, window, *row, nextId_++);
         controls_.push_back(&row->control);
@@ -85,7 +84,7 @@ void Form::setColor(COLORREF color) {
 
 void Form::destroyWindow() {
     application_.removeForm(*this);
-    window_.reset();
+    BaseWindow::destroyWindow();
 }
 
 void Form::alignToClient(HWND child) {
@@ -131,14 +130,14 @@ void Form::show() {
         shownBefore_ = true;
         if (design_.position == FormPosition::ScreenCenter) CenterOnScreen(handle());
     }
-    Raise(OnShow, *this);
+    raise(OnShow, *this);
     if (this == application_.mainForm()) application_.showTaskbarButton();
-    ::ShowWindow(handle(), ShowCommandFor(design_.state));
+    ::ShowWindow(handle(), showCommandFor(design_.state));
 }
 
 void Form::hide() {
     if (!visible()) return;
-    Raise(OnHide, *this);
+    raise(OnHide, *this);
     ::ShowWindow(handle(), SW_HIDE);
 }
 
@@ -147,7 +146,7 @@ void Form::close() {
         if (modalResult_ == 0) modalResult_ = IDCANCEL;
         return;  // showModal raises OnClose as the display ends
     }
-    Raise(OnClose, *this);
+    raise(OnClose, *this);
     hide();
     if (this == application_.mainForm()) application_.terminate();
 }
@@ -169,7 +168,7 @@ int Form::showModal() {
             break;
         }
     }
-    Raise(OnClose, *this);
+    raise(OnClose, *this);
     for (HWND window : disabled) ::EnableWindow(window, TRUE);
     hide();
     modal_ = false;
@@ -179,12 +178,7 @@ int Form::showModal() {
 
 bool Form::visible() const { return handle() && ::IsWindowVisible(handle()); }
 
-std::wstring Form::caption() const {
-    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(handle())) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        ::GetWindowTextW(handle(), text.data(), static_cast<int>(text.size()))));
-    return text;
-}
+std::wstring Form::caption() const { return windowText(handle()); }
 
 void Form::setCaption(const std::wstring& caption) { ::SetWindowTextW(handle(), caption.c_str()); }
 
@@ -237,7 +231,7 @@ WindowState Form::windowState() const {
 
 void Form::setWindowState(WindowState state) {
     design_.state = state;
-    if (visible()) ::ShowWindow(handle(), ShowCommandFor(state));
+    if (visible()) ::ShowWindow(handle(), showCommandFor(state));
 }
 
 void Form::setStayOnTop(bool stayOnTop) {

@@ -17,6 +17,7 @@
 #include "ui/control.h"
 #include "ui/font.h"
 #include "ui/handles.h"
+#include "ui/window.h"
 
 namespace ui {
 
@@ -47,7 +48,7 @@ struct FormDesign {
     FontStyle font;
 };
 
-class Form : public Component {
+class Form : public Component, public BaseWindow<Form> {
   public:
     Form(Application& application, FormDesign design);
     ~Form() override;
@@ -55,7 +56,6 @@ class Form : public Component {
     Form& operator=(const Form&) = delete;
 
     Application& application() const { return application_; }
-    HWND handle() const { return window_.get(); }
 
     void show();
     void hide();
@@ -103,10 +103,9 @@ class Form : public Component {
     const std::vector<Control*>& controls() const { return controls_; }
     void forget(Control& control);
 
-    // Used by the window procedure.
-    void attachWindow(HWND window) { window_.reset(window); }
-    void detachWindow() { window_.release(); }
+    // Used by the window procedure: a failed handler is the application's error report.
     LRESULT handleMessage(UINT message, WPARAM wparam, LPARAM lparam);
+    void reportFailure() { application_.reportCurrentException(); }
 
   protected:
     // Makes the window and its controls, then raises OnCreate.
@@ -124,7 +123,6 @@ class Form : public Component {
 
     Application& application_;
     FormDesign design_;
-    OwnedWindow window_;
     OwnedFont font_;
     OwnedBrush ownBrush_;
     HBRUSH background_ = nullptr;

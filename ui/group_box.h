@@ -14,7 +14,10 @@ class GroupBox : public Control {
     const wchar_t* windowClass() const override { return L"BUTTON"; }
     DWORD style() const override { return BS_GROUPBOX; }
     DWORD extendedStyle() const override { return WS_EX_CONTROLPARENT; }
-    void created() override { ForwardNotificationsToParent(handle()); }
+    void created() override { forwarding_.start(handle()); }
+
+  private:
+    NotificationForwarding forwarding_;
 };
 
 }  // namespace ui

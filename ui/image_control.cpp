@@ -27,9 +27,9 @@ void paintImage(HDC dc, Size client, const ImageState& state, HWND self) {
     drawDib(dc, placePicture(state.image.size(), client, state.stretch), state.image);
 }
 
-ImageControl::ImageControl(HWND parent, const RECT& rect)
-    : window_(createHandlerWindow(L"GlimmerImage", *this,
-                                  {parent, rect, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0})) {}
+ImageControl::ImageControl(HWND parent, const RECT& rect) {
+    createWindow(L"GlimmerImage", {parent, rect, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS});
+}
 
 void ImageControl::setPicture(const Picture& picture) {
     if (picture.size() != state_.image.size()) {
@@ -51,10 +51,8 @@ void ImageControl::setBackdrop(HWND backdrop) {
     invalidate();
 }
 
-void ImageControl::invalidate() const { ::InvalidateRect(window_.get(), nullptr, FALSE); }
+void ImageControl::invalidate() const { ::InvalidateRect(handle(), nullptr, FALSE); }
 
-void ImageControl::paint(HDC dc, Size client, HWND window) const {
-    paintImage(dc, client, state_, window);
-}
+void ImageControl::paint(HDC dc, Size client) const { paintImage(dc, client, state_, handle()); }
 
 }  // namespace ui

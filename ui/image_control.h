@@ -6,8 +6,8 @@
 #include <windows.h>
 
 #include "ui/dib.h"
+#include "ui/painted_window.h"
 #include "ui/picture.h"
-#include "ui/window_class.h"
 
 namespace ui {
 
@@ -21,14 +21,17 @@ struct ImageState {
 // Draws the backdrop and then the picture into `dc`, a surface of `client` size.
 void paintImage(HDC dc, Size client, const ImageState& state, HWND self);
 
-class ImageControl final : private PaintedWindow {
+class ImageControl final : private PaintedWindow<ImageControl> {
+    friend class BaseWindow<ImageControl>;
+    friend class PaintedWindow<ImageControl>;
+
   public:
     ImageControl(HWND parent, const RECT& rect);
     ImageControl(const ImageControl&) = delete;
     ImageControl& operator=(const ImageControl&) = delete;
     ~ImageControl() = default;
 
-    HWND window() const { return window_.get(); }
+    HWND window() const { return handle(); }
 
     // Renders `picture` into the control's bitmap, which is reused while the size stays
     // and made anew at each new size, then repaints.
@@ -40,11 +43,10 @@ class ImageControl final : private PaintedWindow {
     void setBackdrop(HWND backdrop);
 
   private:
-    void paint(HDC dc, Size client, HWND window) const override;
+    void paint(HDC dc, Size client) const;
     void invalidate() const;
 
     ImageState state_;
-    OwnedWindow window_;
 };
 
 }  // namespace ui

@@ -30,8 +30,7 @@ DWORD statusOf(MCIDEVICEID device, DWORD item) {
 
 }  // namespace
 
-MediaPlayer::MediaPlayer()
-    : window_(createHandlerWindow(L"GlimmerMediaPlayer", *this, {HWND_MESSAGE, {}, 0, 0})) {}
+MediaPlayer::MediaPlayer() { createWindow(L"GlimmerMediaPlayer", {.parent = HWND_MESSAGE}); }
 
 DWORD_PTR MediaPlayer::takeNotifyFlag() { return std::exchange(notify_, false) ? MCI_NOTIFY : 0; }
 
@@ -39,7 +38,7 @@ bool MediaPlayer::open(const std::wstring& deviceType) {
     close();
     const std::wstring element = fileName_.wstring();
     MCI_OPEN_PARMSW parameters{};
-    parameters.dwCallback = reinterpret_cast<DWORD_PTR>(window_.get());
+    parameters.dwCallback = reinterpret_cast<DWORD_PTR>(handle());
     parameters.lpstrDeviceType = deviceType.c_str();
     parameters.lpstrElementName = element.c_str();
     const DWORD_PTR flags = MCI_WAIT | MCI_OPEN_TYPE | MCI_OPEN_ELEMENT | takeNotifyFlag();
@@ -60,20 +59,20 @@ bool MediaPlayer::play() {
     if (!device_) return false;
     if (atEnd()) ::mciSendCommandW(device_.get(), MCI_SEEK, MCI_WAIT | MCI_SEEK_TO_START, 0);
     MCI_PLAY_PARMS parameters{};
-    parameters.dwCallback = reinterpret_cast<DWORD_PTR>(window_.get());
+    parameters.dwCallback = reinterpret_cast<DWORD_PTR>(handle());
     return ::mciSendCommandW(device_.get(), MCI_PLAY, notifyFlag,
                              reinterpret_cast<DWORD_PTR>(&parameters)) == 0;
 }
 
 void MediaPlayer::close() { device_.reset(); }
 
-LRESULT MediaPlayer::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT MediaPlayer::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == MM_MCINOTIFY) {
         notifyValue_ = notifyValueOf(wParam);
         if (OnNotify) OnNotify(*this);
         return 0;
     }
-    return ::DefWindowProcW(window, message, wParam, lParam);
+    return ::DefWindowProcW(handle(), message, wParam, lParam);
 }
 
 }  // namespace ui

@@ -9,13 +9,15 @@
 #include <string>
 
 #include "ui/handles.h"
-#include "ui/window_class.h"
+#include "ui/window.h"
 
 namespace ui {
 
 enum class NotifyValue { Successful, Superseded, Aborted, Failure };
 
-class MediaPlayer final : private MessageHandler {
+class MediaPlayer final : private BaseWindow<MediaPlayer> {
+    friend class BaseWindow<MediaPlayer>;
+
   public:
     MediaPlayer();
     MediaPlayer(const MediaPlayer&) = delete;
@@ -45,18 +47,17 @@ class MediaPlayer final : private MessageHandler {
     NotifyValue notifyValue() const { return notifyValue_; }
 
     // The window that receives the completion reports.
-    HWND window() const { return window_.get(); }
+    HWND window() const { return handle(); }
 
   private:
-    LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     DWORD_PTR takeNotifyFlag();
     bool atEnd() const;
 
     std::filesystem::path fileName_;
     bool notify_ = true;
     NotifyValue notifyValue_ = NotifyValue::Successful;
-    OwnedWindow window_;
-    OwnedMciDevice device_;  // declared last: closed first, while the window still exists
+    OwnedMciDevice device_;  // a member: closed before the base lets the window go
 };
 
 }  // namespace ui

@@ -16,7 +16,10 @@ class Panel : public Control {
         return SS_CENTER | SS_CENTERIMAGE | (props().border ? WS_BORDER : 0);
     }
     DWORD extendedStyle() const override { return WS_EX_CONTROLPARENT; }
-    void created() override { ForwardNotificationsToParent(handle()); }
+    void created() override { forwarding_.start(handle()); }
+
+  private:
+    NotificationForwarding forwarding_;
 };
 
 }  // namespace ui

@@ -5,11 +5,18 @@
 namespace ui {
 namespace {
 
-std::string Quoted(const std::wstring& name) { return "\"" + NarrowAnsi(name) + "\""; }
+glimmer::Error registryError(const char* what, const std::wstring& name, const char* detail) {
+    return glimmer::makeError(glimmer::ErrorKind::Io, 0,
+                              std::string(what) + " \"" + NarrowAnsi(name) + "\"", detail);
+}
+
+glimmer::Error valueError(const std::wstring& name, const char* detail) {
+    return registryError("registry value", name, detail);
+}
 
 }  // namespace
 
-bool Registry::openKey(const std::wstring& path, bool canCreate) {
+glimmer::Status Registry::openKey(const std::wstring& path, bool canCreate) {
     key_.reset();
     const std::wstring relative = path.starts_with(L'\\') ? path.substr(1) : path;
     HKEY key = nullptr;
@@ -17,14 +24,9 @@ bool Registry::openKey(const std::wstring& path, bool canCreate) {
         canCreate ? ::RegCreateKeyExW(root_, relative.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                                       KEY_ALL_ACCESS, nullptr, &key, nullptr)
                   : ::RegOpenKeyExW(root_, relative.c_str(), 0, KEY_ALL_ACCESS, &key);
-    if (result != ERROR_SUCCESS) return false;
+    if (result != ERROR_SUCCESS) return registryError("registry key", path, "cannot be opened");
     key_.reset(key);
-    return true;
-}
-
-HKEY Registry::openedKey(const std::wstring& name) const {
-    if (!key_) throw RegistryError("no key is open for the value " + Quoted(name));
-    return key_.get();
+    return {};
 }
 
 bool Registry::valueExists(const std::wstring& name) const {
@@ -32,52 +34,53 @@ bool Registry::valueExists(const std::wstring& name) const {
                                       nullptr) == ERROR_SUCCESS;
 }
 
-DWORD Registry::describe(const std::wstring& name, DWORD& size) const {
+glimmer::Result<std::wstring> Registry::readString(const std::wstring& name) const {
     DWORD type = 0;
-    size = 0;
-    if (::RegQueryValueExW(openedKey(name), name.c_str(), nullptr, &type, nullptr, &size) !=
-        ERROR_SUCCESS)
-        throw RegistryError("the registry value " + Quoted(name) + " cannot be read");
-    return type;
-}
-
-std::wstring Registry::readString(const std::wstring& name) const {
     DWORD size = 0;
-    const DWORD type = describe(name, size);
-    if (type != REG_SZ && type != REG_EXPAND_SZ)
-        throw RegistryError("the registry value " + Quoted(name) + " is not a text");
+    if (!key_ || ::RegQueryValueExW(key_.get(), name.c_str(), nullptr, &type, nullptr, &size) !=
+                     ERROR_SUCCESS)
+        return valueError(name, "cannot be read");
+    if (type != REG_SZ && type != REG_EXPAND_SZ) return valueError(name, "is not a text");
     std::wstring value(size / sizeof(wchar_t) + 1, L'\0');
     DWORD read = static_cast<DWORD>(value.size() * sizeof(wchar_t));
     if (::RegQueryValueExW(key_.get(), name.c_str(), nullptr, nullptr,
                            reinterpret_cast<BYTE*>(value.data()), &read) != ERROR_SUCCESS)
-        throw RegistryError("the registry value " + Quoted(name) + " cannot be read");
+        return valueError(name, "cannot be read");
     value.resize(read / sizeof(wchar_t));
     while (!value.empty() && value.back() == L'\0') value.pop_back();
     return value;
 }
 
-std::uint32_t Registry::readInteger(const std::wstring& name) const {
-    DWORD size = 0;
-    if (describe(name, size) != REG_DWORD || size != sizeof(DWORD))
-        throw RegistryError("the registry value " + Quoted(name) + " is not an integer");
+glimmer::Result<std::uint32_t> Registry::readInteger(const std::wstring& name) const {
+    DWORD type = 0;
     DWORD value = 0;
-    ::RegQueryValueExW(key_.get(), name.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(&value),
-                       &size);
-    return value;
+    DWORD size = sizeof(value);
+    const LONG result = key_ ? ::RegQueryValueExW(key_.get(), name.c_str(), nullptr, &type,
+                                                  reinterpret_cast<BYTE*>(&value), &size)
+                             : ERROR_INVALID_HANDLE;
+    // A longer value of any type reports that it does not fit.
+    if (result == ERROR_MORE_DATA) return valueError(name, "is not an integer");
+    if (result != ERROR_SUCCESS) return valueError(name, "cannot be read");
+    if (type != REG_DWORD || size != sizeof(value)) return valueError(name, "is not an integer");
+    return std::uint32_t{value};
 }
 
-void Registry::writeString(const std::wstring& name, const std::wstring& value) {
-    const auto bytes = static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t));
-    if (::RegSetValueExW(openedKey(name), name.c_str(), 0, REG_SZ,
-                         reinterpret_cast<const BYTE*>(value.c_str()), bytes) != ERROR_SUCCESS)
-        throw RegistryError("the registry value " + Quoted(name) + " cannot be written");
+glimmer::Status Registry::writeString(const std::wstring& name, const std::wstring& value) {
+    return write(name, REG_SZ, value.c_str(),
+                 static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
 }
 
-void Registry::writeInteger(const std::wstring& name, std::uint32_t value) {
+glimmer::Status Registry::writeInteger(const std::wstring& name, std::uint32_t value) {
     const DWORD data = value;
-    if (::RegSetValueExW(openedKey(name), name.c_str(), 0, REG_DWORD,
-                         reinterpret_cast<const BYTE*>(&data), sizeof(data)) != ERROR_SUCCESS)
-        throw RegistryError("the registry value " + Quoted(name) + " cannot be written");
+    return write(name, REG_DWORD, &data, sizeof(data));
+}
+
+glimmer::Status Registry::write(const std::wstring& name, DWORD type, const void* data,
+                                DWORD size) {
+    if (!key_ || ::RegSetValueExW(key_.get(), name.c_str(), 0, type, static_cast<const BYTE*>(data),
+                                  size) != ERROR_SUCCESS)
+        return valueError(name, "cannot be written");
+    return {};
 }
 
 }  // namespace ui

@@ -8,7 +8,7 @@
 
 namespace ui {
 
-std::optional<int> ParseWholeNumber(std::wstring_view text) {
+std::optional<int> parseWholeNumber(std::wstring_view text) {
     const auto first = text.find_first_not_of(L" \t");
     if (first == std::wstring_view::npos) return std::nullopt;
     text = text.substr(first, text.find_last_not_of(L" \t") - first + 1);
@@ -30,7 +30,7 @@ std::optional<int> ParseWholeNumber(std::wstring_view text) {
 }
 
 int SpinEdit::value() const {
-    return std::clamp(ParseWholeNumber(text()).value_or(MinValue), MinValue, MaxValue);
+    return std::clamp(parseWholeNumber(text()).value_or(MinValue), MinValue, MaxValue);
 }
 
 void SpinEdit::setValue(int value) {
@@ -59,32 +59,29 @@ void SpinEdit::created() {
     ::SendMessageW(buttons_, UDM_SETRANGE32, 0, 2);
     ::SendMessageW(buttons_, UDM_SETPOS32, 0, 1);
     ::SendMessageW(handle(), EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, width));
-    ::SetWindowSubclass(handle(), EditProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
+    editHook_.emplace(handle(), [this](UINT message, WPARAM wparam, LPARAM lparam) {
+        return editMessage(message, wparam, lparam);
+    });
 }
 
-LRESULT CALLBACK SpinEdit::EditProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
-                                         UINT_PTR, DWORD_PTR self) {
-    auto& edit = *reinterpret_cast<SpinEdit*>(self);
+LRESULT SpinEdit::editMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
         case WM_NOTIFY: {
             const auto* header = reinterpret_cast<const NMHDR*>(lparam);
-            if (header->hwndFrom == edit.buttons_ && header->code == UDN_DELTAPOS) {
-                edit.step(reinterpret_cast<const NMUPDOWN*>(lparam)->iDelta > 0 ? 1 : -1);
+            if (header->hwndFrom == buttons_ && header->code == UDN_DELTAPOS) {
+                step(reinterpret_cast<const NMUPDOWN*>(lparam)->iDelta > 0 ? 1 : -1);
                 return 1;
             }
             break;
         }
         case WM_KEYDOWN:
             if (wparam == VK_UP || wparam == VK_DOWN) {
-                edit.step(wparam == VK_UP ? 1 : -1);
+                step(wparam == VK_UP ? 1 : -1);
                 return 0;
             }
             break;
-        case WM_NCDESTROY:
-            ::RemoveWindowSubclass(window, EditProcedure, 0);
-            break;
     }
-    return ::DefSubclassProc(window, message, wparam, lparam);
+    return editHook_->callNext(message, wparam, lparam);
 }
 
 }  // namespace ui

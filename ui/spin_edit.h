@@ -8,11 +8,12 @@
 #include <string_view>
 
 #include "ui/control.h"
+#include "ui/window_subclass.h"
 
 namespace ui {
 
 // The whole number written in `text` (blanks around it allowed), or nothing.
-std::optional<int> ParseWholeNumber(std::wstring_view text);
+std::optional<int> parseWholeNumber(std::wstring_view text);
 
 class SpinEdit : public Control {
   public:
@@ -34,10 +35,10 @@ class SpinEdit : public Control {
     void created() override;
 
   private:
-    static LRESULT CALLBACK EditProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
-                                          UINT_PTR, DWORD_PTR self);
+    LRESULT editMessage(UINT message, WPARAM wparam, LPARAM lparam);
 
     HWND buttons_ = nullptr;  // a child of the edit box, destroyed with it
+    std::optional<WindowSubclass> editHook_;
 };
 
 }  // namespace ui

@@ -1,5 +1,5 @@
 // The edges of the system that would block a test or leave the process. Programs use
-// Win32System; tests put a RecordingSystem in its place. Windows, drawing, the registry
+// Win32System; tests put a recording one in its place. Windows, drawing, the registry
 // and files are not behind this seam: tests use the real ones.
 #pragma once
 

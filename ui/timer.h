@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <functional>
 
-#include "ui/window_class.h"
+#include "ui/window.h"
 
 namespace ui {
 
-class Timer final : private MessageHandler {
+class Timer final : private BaseWindow<Timer> {
+    friend class BaseWindow<Timer>;
+
   public:
     Timer();
     Timer(const Timer&) = delete;
@@ -26,12 +28,11 @@ class Timer final : private MessageHandler {
     bool enabled() const { return enabled_; }
 
   private:
-    LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void apply();
 
     std::uint32_t interval_ = 1000;
-    bool enabled_ = false;
-    OwnedWindow window_;  // its destruction kills the system timer
+    bool enabled_ = false;  // the window's destruction kills the system timer
 };
 
 }  // namespace ui

@@ -3,10 +3,12 @@
 
 #include <cstdint>
 
+#include "common/seconds_range.h"
+
 namespace saver {
 
-inline constexpr std::int32_t kMinSeconds = 1;
-inline constexpr std::int32_t kMaxSeconds = 60;
+using glimmer::kMaxSeconds;
+using glimmer::kMinSeconds;
 
 // The picture timer's interval in milliseconds, from the unclamped setting: 0 for 0 (the
 // timer never fires); saturated at the largest interval the system timer takes instead

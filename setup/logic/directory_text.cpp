@@ -8,19 +8,19 @@ bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
 
 }  // namespace
 
-std::wstring WithTrailingBackslash(std::wstring directory) {
+std::wstring withTrailingBackslash(std::wstring directory) {
     if (directory.empty() || directory.back() != L'\\') directory += L'\\';
     return directory;
 }
 
-std::wstring TrimBrowseResult(std::wstring path) {
+std::wstring trimBrowseResult(std::wstring path) {
     const bool driveRoot =
         path.size() == 3 && IsDriveLetter(path[0]) && path[1] == L':' && path[2] == L'\\';
     if (!driveRoot && !path.empty() && path.back() == L'\\') path.pop_back();
     return path;
 }
 
-bool IsRelativePath(std::wstring_view text) {
+bool isRelativePath(std::wstring_view text) {
     if (text.empty()) return false;
     const bool driveAbsolute =
         text.size() >= 3 && IsDriveLetter(text[0]) && text[1] == L':' && IsSeparator(text[2]);

@@ -8,14 +8,14 @@
 namespace setup {
 
 // The text with one backslash appended unless its last character is one already.
-std::wstring WithTrailingBackslash(std::wstring directory);
+std::wstring withTrailingBackslash(std::wstring directory);
 
 // The folder picker's choice as the edit box shows it: one trailing backslash removed,
 // except from a drive root such as "D:\".
-std::wstring TrimBrowseResult(std::wstring path);
+std::wstring trimBrowseResult(std::wstring path);
 
 // True for a text that names a place only relative to the current directory or drive
 // ("saver", "..\dir", "\dir", "C:dir"); false for "C:\dir", "\\server\share" and "".
-bool IsRelativePath(std::wstring_view text);
+bool isRelativePath(std::wstring_view text);
 
 }  // namespace setup

@@ -1,14 +1,9 @@
 #include "tests/hostile/hostile_pictures.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <stdexcept>
 
-// After <cstdio>: they need FILE and size_t.
-#include <gif_lib.h>
-#include <jpeglib.h>
+#include "tools/media/pictures.h"
 
 namespace hostile {
 namespace {
@@ -448,30 +443,16 @@ void enhancedMetafiles(std::vector<Picture>& out) {
 
 // --- GIF -----------------------------------------------------------------------------
 
-int appendToBytes(GifFileType* gif, const GifByteType* data, int length) {
-    auto* out = static_cast<Bytes*>(gif->UserData);
-    out->insert(out->end(), data, data + length);
-    return length;
-}
-
-// A 4 x 2 frame on a 4 x 2 screen, four colours, the last row of the first colour.
+// A 4 x 2 frame on a 4 x 2 screen, four colours, no extension.
 Bytes encodeGif() {
-    Bytes out;
-    int error = 0;
-    GifFileType* gif = EGifOpen(&out, appendToBytes, &error);
-    if (!gif) throw std::runtime_error("GIF encoder cannot start");
-    const GifColorType colours[4] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
-    ColorMapObject* map = GifMakeMapObject(4, colours);
-    GifPixelType rows[2][4] = {{0, 1, 2, 3}, {3, 2, 1, 0}};
-    bool ok = EGifPutScreenDesc(gif, 4, 2, 2, 0, map) == GIF_OK &&
-              EGifPutImageDesc(gif, 0, 0, 4, 2, false, nullptr) == GIF_OK;
-    for (auto& row : rows) ok = ok && EGifPutLine(gif, row, 4) == GIF_OK;
-    GifFreeMapObject(map);
-    if (EGifCloseFile(gif, &error) != GIF_OK || !ok) throw std::runtime_error("GIF not written");
-    return out;
+    const media::Canvas canvas = media::Canvas::drawn(4, 2, [](int x, int y) {
+        return media::Rgb{static_cast<std::uint8_t>(x * 80), 0, static_cast<std::uint8_t>(y * 255)};
+    });
+    return media::encode(
+        media::Gif{canvas, {{0, 0, 0}, {255, 0, 0}, {0, 0, 255}, {255, 255, 255}}});
 }
 
-// Where the encoder put the screen and the frame: no extensions, a four-colour table.
+// Where the encoder puts the screen and the frame: no extension, a four-colour table.
 constexpr std::size_t kGifScreen = 6;
 constexpr std::size_t kGifFrame = 13 + 12;
 
@@ -512,36 +493,12 @@ void gifs(std::vector<Picture>& out) {
 
 // --- JPEG ----------------------------------------------------------------------------
 
-Bytes encodeJpeg(int width, int height, J_COLOR_SPACE input, int components, J_COLOR_SPACE stored) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = static_cast<JDIMENSION>(width);
-    info.image_height = static_cast<JDIMENSION>(height);
-    info.input_components = components;
-    info.in_color_space = input;
-    jpeg_set_defaults(&info);
-    jpeg_set_colorspace(&info, stored);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPLE> row(static_cast<std::size_t>(width * components));
-    for (int y = 0; y < height; ++y) {
-        for (std::size_t i = 0; i < row.size(); ++i)
-            row[i] = static_cast<JSAMPLE>((i * 7 + y * 13) & 0xFF);
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    Bytes out(buffer, buffer + size);
-    std::free(buffer);
-    return out;
+Bytes encodeJpeg(media::JpegColours colours = media::JpegColours::YCbCr) {
+    const media::Canvas canvas = media::Canvas::drawn(64, 32, [](int x, int y) {
+        return media::Rgb{static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 8), 128};
+    });
+    return media::encode(media::Jpeg{canvas, 90, colours});
 }
-
-Bytes rgbJpeg() { return encodeJpeg(64, 32, JCS_RGB, 3, JCS_YCbCr); }
 
 // The position of the first marker `code` (0xFF, code).
 std::size_t markerAt(const Bytes& jpeg, std::uint8_t code) {
@@ -568,25 +525,25 @@ void setJpegSize(Bytes& jpeg, std::uint32_t width, std::uint32_t height) {
 
 void jpegs(std::vector<Picture>& out) {
     const TypeTable add{out, ".jpg"};
-    add("jpeg-sound", rgbJpeg(), Outcome::Shown);
-    add("jpeg-grey", encodeJpeg(64, 32, JCS_GRAYSCALE, 1, JCS_GRAYSCALE), Outcome::Shown);
-    add("jpeg-cmyk", encodeJpeg(64, 32, JCS_CMYK, 4, JCS_CMYK), Outcome::Shown);
-    add("jpeg-ycck", encodeJpeg(64, 32, JCS_CMYK, 4, JCS_YCCK), Outcome::Shown);
-    add("jpeg-cut-after-the-header", changed(rgbJpeg(), cutAfterHeader), Outcome::Shown);
+    add("jpeg-sound", encodeJpeg(), Outcome::Shown);
+    add("jpeg-grey", encodeJpeg(media::JpegColours::Grey), Outcome::Shown);
+    add("jpeg-cmyk", encodeJpeg(media::JpegColours::Cmyk), Outcome::Shown);
+    add("jpeg-ycck", encodeJpeg(media::JpegColours::Ycck), Outcome::Shown);
+    add("jpeg-cut-after-the-header", changed(encodeJpeg(), cutAfterHeader), Outcome::Shown);
     add("jpeg-8192-square-cut-after-the-header",
-        changed(rgbJpeg(),
+        changed(encodeJpeg(),
                 [](Bytes& b) {
                     setJpegSize(b, 8192, 8192);
                     cutAfterHeader(b);
                 }),
         Outcome::Refused);
-    add("jpeg-65500-square", changed(rgbJpeg(), [](Bytes& b) { setJpegSize(b, 65500, 65500); }),
+    add("jpeg-65500-square", changed(encodeJpeg(), [](Bytes& b) { setJpegSize(b, 65500, 65500); }),
         Outcome::Refused);
     add("jpeg-precision-12",
-        changed(rgbJpeg(), [](Bytes& b) { b.at(markerAt(b, kStartOfFrame) + 4) = 12; }),
+        changed(encodeJpeg(), [](Bytes& b) { b.at(markerAt(b, kStartOfFrame) + 4) = 12; }),
         Outcome::Refused);
     add("jpeg-component-count-lies",
-        changed(rgbJpeg(), [](Bytes& b) { b.at(markerAt(b, kStartOfFrame) + 9) = 4; }),
+        changed(encodeJpeg(), [](Bytes& b) { b.at(markerAt(b, kStartOfFrame) + 9) = 4; }),
         Outcome::Refused);
 }
 

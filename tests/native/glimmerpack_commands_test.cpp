@@ -341,6 +341,35 @@ TEST_F(GlimmerpackTest, InspectReportsEveryFault) {
     }
 }
 
+// A negative offset is reported as the field it is; the block it would place gets no
+// position and no signature check on bytes the readers would never take.
+TEST_F(GlimmerpackTest, InspectGivesNoPositionForANegativeOffset) {
+    ASSERT_EQ(run(saverArgs("good.scr")), kExitOk);
+    const Bytes good = readFile(at("good.scr"));
+    const std::size_t t = good.size() - 394;
+    struct Case {
+        std::size_t at;
+        const char* fault;
+        const char* unplaced;
+        const char* placed;
+    } cases[] = {
+        {t + 12, "fault: BackgroundOffset: -40, negative", "background: no position, \".bmp\"",
+         "background: 120 bytes at"},
+        {3000, "fault: picture 0: ImageOffset: -40, negative", "picture 0: no position, \".bmp\"",
+         "picture 0: 300 bytes at"},
+    };
+    for (const Case& c : cases) {
+        Bytes bad = good;
+        glimmer::testing::putU32At(bad, c.at, static_cast<std::uint32_t>(-40));
+        writeFile(at("bad.scr"), bad);
+        EXPECT_EQ(run({"inspect", at("bad.scr").string()}), kExitFailed);
+        EXPECT_NE(err_.str().find(c.fault), std::string::npos) << err_.str();
+        EXPECT_NE(out_.str().find(c.unplaced), std::string::npos) << out_.str();
+        EXPECT_EQ(out_.str().find(c.placed), std::string::npos) << out_.str();
+        EXPECT_EQ(err_.str().find("do not look like"), std::string::npos) << err_.str();
+    }
+}
+
 TEST_F(GlimmerpackTest, InspectNeverCrashesOnMalformedFiles) {
     int seen = 0;
     for (const auto& item : fs::directory_iterator(fs::path(GLIMMER_TEST_DATA) / "malformed")) {

@@ -25,7 +25,7 @@ TEST(SetupDirectoryText, BrowseResultLosesOneTrailingBackslashExceptAtADriveRoot
         {L"1:\\", L"1:"},
         {L"", L""},
     };
-    ExpectEach(cases, setup::TrimBrowseResult);
+    ExpectEach(cases, setup::trimBrowseResult);
 }
 
 TEST(SetupDirectoryText, OnlyABackslashCountsAsTheTrailingSeparator) {
@@ -35,14 +35,14 @@ TEST(SetupDirectoryText, OnlyABackslashCountsAsTheTrailingSeparator) {
         {L"E:\\", L"E:\\"},
         {L"C:\\dir/", L"C:\\dir/\\"},
     };
-    ExpectEach(cases, setup::WithTrailingBackslash);
+    ExpectEach(cases, setup::withTrailingBackslash);
 }
 
 TEST(SetupDirectoryText, RelativeTextsAreTheOnesToResolve) {
     for (const wchar_t* relative : {L"savers", L"..\\dir", L".", L"\\dir", L"C:dir", L"C:"})
-        EXPECT_TRUE(setup::IsRelativePath(relative)) << relative;
+        EXPECT_TRUE(setup::isRelativePath(relative)) << relative;
     for (const wchar_t* absolute : {L"C:\\dir", L"c:/dir", L"\\\\server\\share", L"", L"Z:\\"})
-        EXPECT_FALSE(setup::IsRelativePath(absolute)) << absolute;
+        EXPECT_FALSE(setup::isRelativePath(absolute)) << absolute;
 }
 
 }  // namespace

@@ -1,16 +1,15 @@
 // `glimmerpack inspect`: print what a saver or installer file holds and check every
 // rule of the format. Reads only through the bounds-checked byte source, so a
 // malformed file gives faults, never a crash.
-#include <array>
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "common/block_types.h"
-#include "common/byte_order.h"
-#include "common/package_marker.h"
+#include "common/package_field.h"
+#include "common/package_kind.h"
 #include "common/saver_package.h"
 #include "common/setup_package.h"
 #include "tools/glimmerpack/block_signature.h"
@@ -86,36 +85,111 @@ const char* pictureTypeName(glimmer::PictureType type) {
     return "?";
 }
 
-// Prints a block and checks that it lies inside the file and starts as its type does.
-void checkBlock(const ByteSource& file, Report& report, const std::string& where, Block block,
-                const std::string& ext) {
-    report.out() << where << block.size << " bytes at " << block.offset << ", " << escapedText(ext);
+// A field's value as the report prints it.
+template <class Record>
+std::string fieldValue(const glimmer::PackageField<Record>& field, const Record& record) {
+    switch (field.kind) {
+        case glimmer::FieldKind::Count:
+            return std::to_string(record.*field.count);
+        case glimmer::FieldKind::Colour:
+            return colour(record.*field.colour);
+        case glimmer::FieldKind::Flag:
+            return record.*field.flag ? "1" : "0";
+        case glimmer::FieldKind::Text:
+            return escapedText(record.*field.text);
+        case glimmer::FieldKind::Reserved:
+            break;
+    }
+    return {};
+}
+
+// One line per field but the reserved ones, values in one column.
+template <class Record, std::size_t N>
+void printFields(std::ostream& out, const std::string& in,
+                 const glimmer::PackageField<Record> (&fields)[N], const Record& record) {
+    for (const auto& field : fields) {
+        if (field.kind == glimmer::FieldKind::Reserved) continue;
+        std::string name = field.name;
+        name.resize(std::max<std::size_t>(name.size() + 1, 20), ' ');
+        out << in << "  " << name << fieldValue(field, record) << "\n";
+    }
+}
+
+// The rules on a record's bytes that decoding forgives: booleans 0 or 1, zero padding
+// behind a text, the NUL a text must keep, reserved bytes 0.
+template <class Record, std::size_t N>
+void checkFieldBytes(Report& report, const std::string& in,
+                     const glimmer::PackageField<Record> (&fields)[N],
+                     std::span<const std::uint8_t> raw) {
+    for (const auto& field : fields) {
+        const std::string where = in + field.name + ": ";
+        const auto bytes = raw.subspan(field.at, field.width);
+        switch (field.kind) {
+            case glimmer::FieldKind::Flag:
+                if (bytes[0] > 1)
+                    report.fault(where, "is " + std::to_string(bytes[0]) + ", not 0 or 1");
+                break;
+            case glimmer::FieldKind::Text: {
+                auto end = std::find(bytes.begin(), bytes.end(), 0);
+                if (std::any_of(end, bytes.end(), [](std::uint8_t b) { return b != 0; }))
+                    report.fault(where, "non-zero byte behind the end of the text");
+                if (field.capacity < field.width && bytes.back() != 0)
+                    report.fault(where, "no NUL inside the field");
+                break;
+            }
+            case glimmer::FieldKind::Reserved:
+                if (std::any_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b != 0; }))
+                    report.fault(where, "not 0");
+                break;
+            case glimmer::FieldKind::Count:
+            case glimmer::FieldKind::Colour:
+                break;
+        }
+    }
+}
+
+void reportNegative(Report& report, const std::string& where, const char* name,
+                    std::int32_t value) {
+    if (value < 0) report.fault(where + name + ": ", std::to_string(value) + ", negative");
+}
+
+// Prints a block where the readers locate it and checks that it starts as its type
+// does. A block they refuse gets no position; a negative field that places it has its
+// own fault already.
+void reportBlock(const ByteSource& file, Report& report, const std::string& in,
+                 const std::string& where, const glimmer::Result<Block>& located,
+                 const std::string& ext) {
+    if (located) {
+        report.out() << where << located->size << " bytes at " << located->offset << ", ";
+    } else {
+        report.out() << where << "no position, ";
+        if (located.error().kind != glimmer::ErrorKind::Negative)
+            report.fault(in, located.error().message());
+    }
+    report.out() << escapedText(ext);
     if (auto type = glimmer::pictureTypeFromExtension(ext))
         report.out() << " (" << pictureTypeName(*type) << ")";
     report.out() << "\n";
-    if (glimmer::Status s = file.checkInside(block, "block"); !s) {
-        report.fault(where, "reaches past the end of the file");
-        return;
-    }
+    if (!located) return;
     std::vector<std::uint8_t> head(
-        static_cast<std::size_t>(std::min<std::uint64_t>(block.size, kSignatureBytes)));
-    if (file.read(block.offset, head, "block") && !looksLike(ext, head))
+        static_cast<std::size_t>(std::min<std::uint64_t>(located->size, kSignatureBytes)));
+    if (file.read(located->offset, head, "block") && !looksLike(ext, head))
         report.fault(where, "bytes do not look like " + escapedText(ext));
 }
 
-// Bytes behind the first NUL of a text field must be 0.
-void checkPadding(Report& report, const std::string& where, std::span<const std::uint8_t> field) {
-    std::size_t i = 0;
-    while (i < field.size() && field[i] != 0) ++i;
-    for (; i < field.size(); ++i)
-        if (field[i] != 0) {
-            report.fault(where, "non-zero byte behind the end of the text");
-            return;
-        }
-}
-
-void checkBoolean(Report& report, const std::string& where, std::uint8_t value) {
-    if (value > 1) report.fault(where, "is " + std::to_string(value) + ", not 0 or 1");
+// The background or the sound: absent when the library finds nothing to locate.
+void reportOptionalBlock(const ByteSource& file, Report& report, const std::string& in,
+                         const std::string& what,
+                         const glimmer::Result<std::optional<Block>>& located,
+                         const std::string& ext) {
+    const std::string where = in + what + ": ";
+    if (located && !*located) {
+        report.out() << where << "none\n";
+        return;
+    }
+    reportBlock(file, report, in, where,
+                located ? glimmer::Result<Block>(**located) : glimmer::Result<Block>(located.error()),
+                ext);
 }
 
 void inspectSaver(const ByteSource& file, Report& report, const std::string& in) {
@@ -128,45 +202,19 @@ void inspectSaver(const ByteSource& file, Report& report, const std::string& in)
     const glimmer::SaverTrailer& t = header->trailer;
     std::ostream& out = report.out();
     out << in << "saver package, trailer at " << header->trailerOffset << ", marker at "
-        << header->fileSize - 10 << "\n"
-        << in << "  DataSize            " << t.DataSize << "\n"
-        << in << "  ImageCount          " << t.ImageCount << "\n"
-        << in << "  Seconds             " << t.Seconds << "\n"
-        << in << "  BackgroundOffset    " << t.BackgroundOffset << "\n"
-        << in << "  BackgroundSize      " << t.BackgroundSize << "\n"
-        << in << "  SoundSize           " << t.SoundSize << "\n"
-        << in << "  GradientColorStart  " << colour(t.GradientColorStart) << "\n"
-        << in << "  GradientColorStop   " << colour(t.GradientColorStop) << "\n"
-        << in << "  Stretch             " << t.Stretch << "\n"
-        << in << "  Loop                " << t.Loop << "\n"
-        << in << "  Mute                " << t.Mute << "\n"
-        << in << "  Title               " << escapedText(t.Title) << "\n"
-        << in << "  Description         " << escapedText(t.Description) << "\n"
-        << in << "  WebsiteUrl          " << escapedText(t.WebsiteUrl) << "\n"
-        << in << "  SoundExt            " << escapedText(t.SoundExt) << "\n"
-        << in << "  BackgroundExt       " << escapedText(t.BackgroundExt) << "\n";
+        << header->fileSize - glimmer::kMarkerSize << "\n";
+    printFields(out, in, glimmer::kSaverTrailerFields, t);
 
     glimmer::SaverTrailerBytes raw{};
     if (!file.read(header->trailerOffset, raw, "trailer")) return;
-    const std::span<const std::uint8_t> bytes(raw);
-    checkBoolean(report, in + "Stretch: ", raw[32]);
-    checkBoolean(report, in + "Loop: ", raw[33]);
-    checkBoolean(report, in + "Mute: ", raw[34]);
-    checkPadding(report, in + "Title: ", bytes.subspan(35, 32));
-    checkPadding(report, in + "Description: ", bytes.subspan(67, 202));
-    checkPadding(report, in + "WebsiteUrl: ", bytes.subspan(269, 102));
-    checkPadding(report, in + "SoundExt: ", bytes.subspan(371, 5));
-    checkPadding(report, in + "BackgroundExt: ", bytes.subspan(376, 5));
-    if (raw[370] != 0) report.fault(in + "WebsiteUrl: ", "no NUL inside the field");
-    if (raw[381] || raw[382] || raw[383]) report.fault(in + "reserved bytes: ", "not 0");
+    checkFieldBytes(report, in, glimmer::kSaverTrailerFields, raw);
     if (t.Title.empty()) report.fault(in + "Title: ", "empty");
     if (auto fault = descriptionFault(t.Description)) report.fault(in + "Description: ", *fault);
     if (t.Seconds < 1) report.fault(in + "Seconds: ", std::to_string(t.Seconds) + ", below 1");
     // DataSize and ImageCount are reported by the steps that read with them.
-    for (auto [name, value] :
-         {std::pair{"BackgroundOffset: ", t.BackgroundOffset},
-          std::pair{"BackgroundSize: ", t.BackgroundSize}, std::pair{"SoundSize: ", t.SoundSize}})
-        if (value < 0) report.fault(in + name, std::to_string(value) + ", negative");
+    reportNegative(report, in, "BackgroundOffset", t.BackgroundOffset);
+    reportNegative(report, in, "BackgroundSize", t.BackgroundSize);
+    reportNegative(report, in, "SoundSize", t.SoundSize);
 
     auto dir = glimmer::saverDirectoryOffset(*header);
     if (!dir) {
@@ -179,60 +227,40 @@ void inspectSaver(const ByteSource& file, Report& report, const std::string& in)
         report.fault(in, entries.error().message());
         return;
     }
-    std::uint64_t expected = *dir + entries->size() * kImageEntrySize;
+    // Signed, so that a negative field yields a negative sum rather than a wrapped one.
+    std::int64_t expected = static_cast<std::int64_t>(*dir + entries->size() * kImageEntrySize);
     for (std::size_t i = 0; i < entries->size(); ++i) {
         const glimmer::ImageEntry& e = (*entries)[i];
         const std::string where = in + "picture " + std::to_string(i) + ": ";
-        checkBlock(file, report, where,
-                   Block{static_cast<std::uint64_t>(e.ImageOffset),
-                         static_cast<std::uint64_t>(e.ImageSize)},
-                   e.ImageExt);
+        reportNegative(report, where, "ImageOffset", e.ImageOffset);
+        reportNegative(report, where, "ImageSize", e.ImageSize);
+        reportBlock(file, report, in, where, glimmer::locatePicture(*header, e, i), e.ImageExt);
         glimmer::ImageEntryBytes entryRaw{};
-        if (file.read(*dir + i * kImageEntrySize, entryRaw, "directory")) {
-            checkPadding(report, where + "ImageExt: ", std::span(entryRaw).subspan(8, 5));
-            if (entryRaw[13] || entryRaw[14] || entryRaw[15])
-                report.fault(where + "ImageExt: ", "bytes 5 to 7 not 0");
-        }
-        if (e.ImageSize == 0) report.fault(where, "ImageSize 0");
+        if (file.read(*dir + i * kImageEntrySize, entryRaw, "directory"))
+            checkFieldBytes(report, where, glimmer::kImageEntryFields, entryRaw);
         if (!glimmer::pictureTypeFromExtension(e.ImageExt))
             report.fault(where, "unknown picture type " + escapedText(e.ImageExt));
-        if (static_cast<std::uint64_t>(e.ImageOffset) != expected)
+        if (e.ImageOffset != expected)
             report.fault(where, "ImageOffset " + std::to_string(e.ImageOffset) +
                                     ", the layout puts it at " + std::to_string(expected));
-        expected =
-            static_cast<std::uint64_t>(e.ImageOffset) + static_cast<std::uint64_t>(e.ImageSize);
+        expected = std::int64_t{e.ImageOffset} + e.ImageSize;
     }
-    const std::uint64_t pictureEnd = expected - *dir;
-    if (static_cast<std::uint64_t>(t.BackgroundOffset) != pictureEnd)
+    const std::int64_t pictureEnd = expected - static_cast<std::int64_t>(*dir);
+    if (t.BackgroundOffset != pictureEnd)
         report.fault(in + "BackgroundOffset: ", std::to_string(t.BackgroundOffset) +
                                                     ", the pictures end at " +
                                                     std::to_string(pictureEnd));
-    const std::uint64_t base = *dir + static_cast<std::uint64_t>(t.BackgroundOffset);
-    if (t.BackgroundSize > 0) {
-        checkBlock(file, report,
-                   in + "background: ", Block{base, static_cast<std::uint64_t>(t.BackgroundSize)},
-                   t.BackgroundExt);
-        if (!glimmer::pictureTypeFromExtension(t.BackgroundExt))
-            report.fault(in + "BackgroundExt: ",
-                         "unknown picture type " + escapedText(t.BackgroundExt));
-    } else {
-        out << in << "background: none\n";
-    }
-    if (t.SoundSize > 0) {
-        checkBlock(file, report, in + "sound: ",
-                   Block{base + static_cast<std::uint64_t>(t.BackgroundSize),
-                         static_cast<std::uint64_t>(t.SoundSize)},
-                   t.SoundExt);
-        if (!glimmer::isPlayedSoundExtension(t.SoundExt))
-            report.fault(in + "SoundExt: ",
-                         escapedText(t.SoundExt) + " is not played (.mid, .mp3, .wav)");
-    } else {
-        out << in << "sound: none\n";
-    }
-    const std::uint64_t dataSize = pictureEnd + static_cast<std::uint64_t>(t.BackgroundSize) +
-                                   static_cast<std::uint64_t>(t.SoundSize) +
-                                   glimmer::kSaverTailSize;
-    if (static_cast<std::uint64_t>(t.DataSize) != dataSize)
+    reportOptionalBlock(file, report, in, "background", glimmer::locateBackground(*header),
+                        t.BackgroundExt);
+    if (t.BackgroundSize > 0 && !glimmer::pictureTypeFromExtension(t.BackgroundExt))
+        report.fault(in + "BackgroundExt: ", "unknown picture type " + escapedText(t.BackgroundExt));
+    reportOptionalBlock(file, report, in, "sound", glimmer::locateSound(*header), t.SoundExt);
+    if (t.SoundSize > 0 && !glimmer::isPlayedSoundExtension(t.SoundExt))
+        report.fault(in + "SoundExt: ",
+                     escapedText(t.SoundExt) + " is not played (.mid, .mp3, .wav)");
+    const std::int64_t dataSize = pictureEnd + t.BackgroundSize + t.SoundSize +
+                                  static_cast<std::int64_t>(glimmer::kSaverTailSize);
+    if (t.DataSize != dataSize)
         report.fault(in + "DataSize: ", std::to_string(t.DataSize) + ", the blocks add up to " +
                                             std::to_string(dataSize));
 }
@@ -245,15 +273,11 @@ void inspectSetup(const ByteSource& file, Report& report) {
     }
     const glimmer::SetupTrailer& t = header->trailer;
     report.out() << "installer package, trailer at " << header->trailerOffset << ", marker at "
-                 << header->fileSize - 10 << "\n"
-                 << "  PackageSize         " << t.PackageSize << "\n"
-                 << "  SaverFileName       " << escapedText(t.SaverFileName) << "\n"
-                 << "  SaverTitle          " << escapedText(t.SaverTitle) << "\n";
+                 << header->fileSize - glimmer::kMarkerSize << "\n";
+    printFields(report.out(), "", glimmer::kSetupTrailerFields, t);
     glimmer::SetupTrailerBytes raw{};
-    if (file.read(header->trailerOffset, raw, "setup trailer")) {
-        checkPadding(report, "SaverFileName: ", std::span(raw).subspan(4, 256));
-        checkPadding(report, "SaverTitle: ", std::span(raw).subspan(260, 32));
-    }
+    if (file.read(header->trailerOffset, raw, "setup trailer"))
+        checkFieldBytes(report, "", glimmer::kSetupTrailerFields, raw);
     if (auto fault = fileNameFault(t.SaverFileName)) report.fault("SaverFileName: ", *fault);
     if (t.SaverTitle.empty()) report.fault("SaverTitle: ", "empty");
     auto block = glimmer::locateSaverFile(*header);
@@ -278,17 +302,7 @@ int runInspectCommand(const InspectOptions& options, std::ostream& out, std::ost
     const ByteSource& source = **file;
     Report report(out, err);
     out << utf8FromPath(options.file) << ": " << source.size() << " bytes\n";
-    // An installer ends with its own marker and, 302 bytes earlier, the inner saver's.
-    // A saver's description can hold the marker text at that place too, so a file that
-    // reads cleanly as a saver is taken for one.
-    std::array<std::uint8_t, glimmer::kMarkerSize> inner{};
-    const bool installer =
-        source.size() >= glimmer::kSetupTailSize + glimmer::kMarkerSize &&
-        source.read(source.size() - glimmer::kSetupTailSize - glimmer::kMarkerSize, inner,
-                    "marker") &&
-        glimmer::isPackageMarker(inner) && glimmer::checkPackageMarker(source).ok() &&
-        !glimmer::indexSaverFile(source).ok();
-    if (installer)
+    if (glimmer::packageKind(source) == glimmer::PackageKind::Installer)
         inspectSetup(source, report);
     else
         inspectSaver(source, report, "");

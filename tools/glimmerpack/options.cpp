@@ -1,8 +1,12 @@
 #include "tools/glimmerpack/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
-#include <map>
+
+#include "common/saver_trailer.h"
+#include "common/seconds_range.h"
+#include "common/setup_package.h"
 
 namespace glimmerpack {
 
@@ -39,85 +43,69 @@ class ArgReader {
     std::size_t next_;
 };
 
-using Handler = std::function<bool(const std::string& option, ArgReader&, std::string& error)>;
+// One option of a command: its names, what follows it, its help and how it stores its
+// value. The same table parses the command line and writes the command's --help.
+template <class Options>
+struct OptionSpec {
+    std::vector<std::string> names;  // the first is the one shown in messages
+    std::string value;               // e.g. "OUT.scr"; empty for a switch
+    std::string help;                // line breaks continue in the help's second column
+    const char* missing = nullptr;   // set for a required option: the error's words
+    std::function<bool(Options&, const std::string& option, ArgReader&, std::string& error)>
+        read;
+};
 
-// The options of one command: each name maps to a handler that stores its value.
-// Arguments that do not start with '-' (or follow "--") go to `positional`.
-bool readOptions(ArgReader& reader, const std::map<std::string, Handler>& options,
-                 const std::function<bool(const std::string&, std::string&)>& positional,
-                 bool& help, std::string& error) {
-    bool onlyPositional = false;
-    while (!reader.done()) {
-        const std::string& arg = reader.take();
-        if (!onlyPositional && arg == "--") {
-            onlyPositional = true;
-        } else if (!onlyPositional && (arg == "-h" || arg == "--help")) {
-            help = true;
-            return true;
-        } else if (!onlyPositional && arg.size() > 1 && arg[0] == '-') {
-            auto found = options.find(arg);
-            if (found == options.end()) {
-                error = "unknown option " + arg;
-                return false;
-            }
-            if (!found->second(arg, reader, error)) return false;
-        } else if (!positional(arg, error)) {
-            return false;
-        }
-    }
-    return true;
-}
+template <class Options>
+using OptionTable = std::vector<OptionSpec<Options>>;
 
-Handler pathOption(std::filesystem::path& target) {
-    return [&target](const std::string& option, ArgReader& reader, std::string& error) {
+template <class Options>
+auto pathOption(std::filesystem::path Options::*target) {
+    return [target](Options& o, const std::string& option, ArgReader& reader, std::string& error) {
         std::string value;
         if (!reader.takeValue(option, value, error)) return false;
-        target = pathFromUtf8(value);
+        o.*target = pathFromUtf8(value);
         return true;
     };
 }
 
-// A path option whose presence is required: `seen` records it.
-Handler requiredPathOption(std::filesystem::path& target, bool& seen) {
-    return [&target, &seen](const std::string& option, ArgReader& reader, std::string& error) {
-        seen = true;
-        return pathOption(target)(option, reader, error);
-    };
-}
-
-Handler optionalPathOption(std::optional<std::filesystem::path>& target) {
-    return [&target](const std::string& option, ArgReader& reader, std::string& error) {
+template <class Options>
+auto optionalPathOption(std::optional<std::filesystem::path> Options::*target) {
+    return [target](Options& o, const std::string& option, ArgReader& reader, std::string& error) {
         std::string value;
         if (!reader.takeValue(option, value, error)) return false;
-        target = pathFromUtf8(value);
+        o.*target = pathFromUtf8(value);
         return true;
     };
 }
 
-Handler textOption(std::string& target) {
-    return [&target](const std::string& option, ArgReader& reader, std::string& error) {
-        return reader.takeValue(option, target, error);
+template <class Options>
+auto textOption(std::string Options::*target) {
+    return [target](Options& o, const std::string& option, ArgReader& reader, std::string& error) {
+        return reader.takeValue(option, o.*target, error);
     };
 }
 
-Handler optionalTextOption(std::optional<std::string>& target) {
-    return [&target](const std::string& option, ArgReader& reader, std::string& error) {
+template <class Options>
+auto optionalTextOption(std::optional<std::string> Options::*target) {
+    return [target](Options& o, const std::string& option, ArgReader& reader, std::string& error) {
         std::string value;
         if (!reader.takeValue(option, value, error)) return false;
-        target = value;
+        o.*target = value;
         return true;
     };
 }
 
-Handler flagOption(bool& target, bool value) {
-    return [&target, value](const std::string&, ArgReader&, std::string&) {
-        target = value;
+template <class Options>
+auto switchOption(bool Options::*target, bool value) {
+    return [target, value](Options& o, const std::string&, ArgReader&, std::string&) {
+        o.*target = value;
         return true;
     };
 }
 
-Handler codePageOption(CodePage& target) {
-    return [&target](const std::string& option, ArgReader& reader, std::string& error) {
+template <class Options>
+auto codePageOption(CodePage Options::*target) {
+    return [target](Options& o, const std::string& option, ArgReader& reader, std::string& error) {
         std::string value;
         if (!reader.takeValue(option, value, error)) return false;
         auto page = codePageFromName(value);
@@ -125,7 +113,7 @@ Handler codePageOption(CodePage& target) {
             error = "unsupported code page " + value + " (supported: 1252, 28591, 20127)";
             return false;
         }
-        target = *page;
+        o.*target = *page;
         return true;
     };
 }
@@ -143,78 +131,194 @@ bool takeColour(const std::string& option, ArgReader& reader, std::uint32_t& col
     return true;
 }
 
-ParseOutcome parseSaver(const std::vector<std::string>& args) {
-    SaverOptions o;
-    bool help = false, hasOutput = false, hasTitle = false;
-    std::string error;
-    std::map<std::string, Handler> options{
-        {"--image", optionalPathOption(o.image)},
-        {"--description", textOption(o.description)},
-        {"--url", textOption(o.url)},
-        {"--stretch", flagOption(o.stretch, true)},
-        {"--no-loop", flagOption(o.loop, false)},
-        {"--mute", flagOption(o.mute, true)},
-        {"--background", optionalPathOption(o.background)},
-        {"--sound", optionalPathOption(o.sound)},
-        {"--codepage", codePageOption(o.codePage)},
+bool readSeconds(SaverOptions& o, const std::string& option, ArgReader& reader,
+                 std::string& error) {
+    std::string value;
+    if (!reader.takeValue(option, value, error)) return false;
+    int n = 0;
+    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+    if (ec != std::errc() || end != value.data() + value.size() || n < glimmer::kMinSeconds ||
+        n > glimmer::kMaxSeconds) {
+        error = option + ": " + value + " is not a whole number from " +
+                std::to_string(glimmer::kMinSeconds) + " to " +
+                std::to_string(glimmer::kMaxSeconds);
+        return false;
+    }
+    o.seconds = n;
+    return true;
+}
+
+bool readGradient(SaverOptions& o, const std::string& option, ArgReader& reader,
+                  std::string& error) {
+    return takeColour(option, reader, o.gradientStart, error) &&
+           takeColour(option, reader, o.gradientStop, error);
+}
+
+std::string atMost(std::size_t limit) { return "at most " + std::to_string(limit); }
+
+const OptionTable<SaverOptions>& saverOptions() {
+    using O = SaverOptions;
+    static const OptionTable<O> table{
+        {{"-o", "--output"}, "OUT.scr", "the saver file to write (required)", "-o OUT.scr",
+         pathOption(&O::output)},
+        {{"--image"}, "BARE_SAVER",
+         "the bare saver.exe (default: the 64-bit one of the\n"
+         "build: <tool dir>/../../win64/bin/saver.exe natively,\n"
+         "<tool dir>/saver.exe for glimmerpack.exe)",
+         nullptr, optionalPathOption(&O::image)},
+        {{"--title"}, "T",
+         "title, " + atMost(glimmer::kTitleWidth) + " characters (required, not empty)",
+         "--title", textOption(&O::title)},
+        {{"--description"}, "D",
+         "About text, " + atMost(glimmer::kDescriptionWidth) +
+             " characters; plain LF line\n"
+             "breaks are stored as CR LF (each counts 2)",
+         nullptr, textOption(&O::description)},
+        {{"--url"}, "U",
+         "website address, " + atMost(glimmer::kWebsiteUrlWidth - 1) +
+             " characters (default:\nnone, the Website button is hidden)",
+         nullptr, textOption(&O::url)},
+        {{"--seconds"}, "N",
+         "seconds per picture, " + std::to_string(glimmer::kMinSeconds) + " to " +
+             std::to_string(glimmer::kMaxSeconds) + " (default " +
+             std::to_string(kDefaultSeconds) + ")",
+         nullptr, readSeconds},
+        {{"--stretch"}, "", "stretch pictures to fit the screen (default off)", nullptr,
+         switchOption(&O::stretch, true)},
+        {{"--no-loop"}, "", "play the sound once (default: loop on)", nullptr,
+         switchOption(&O::loop, false)},
+        {{"--mute"}, "", "mute the sound by default (default off)", nullptr,
+         switchOption(&O::mute, true)},
+        {{"--gradient"}, "START STOP",
+         "background gradient colours as #RRGGBB\n(default #000000 #000000, black)", nullptr,
+         readGradient},
+        {{"--background"}, "FILE", "tiled background picture (a picture type above)", nullptr,
+         optionalPathOption(&O::background)},
+        {{"--sound"}, "FILE", "sound: .mid, .mp3 or .wav", nullptr,
+         optionalPathOption(&O::sound)},
+        {{"--codepage"}, "CP",
+         "ANSI code page of the texts: 1252 (Windows-1252,\n"
+         "default), 28591 (ISO-8859-1) or 20127 (US-ASCII)",
+         nullptr, codePageOption(&O::codePage)},
     };
-    options["-o"] = options["--output"] = requiredPathOption(o.output, hasOutput);
-    options["--title"] = [&](const std::string& option, ArgReader& reader, std::string& err) {
-        hasTitle = true;
-        return reader.takeValue(option, o.title, err);
+    return table;
+}
+
+const OptionTable<SetupOptions>& setupOptions() {
+    using O = SetupOptions;
+    static const OptionTable<O> table{
+        {{"-o", "--output"}, "OUT.exe", "the installer to write (required)", "-o OUT.exe",
+         pathOption(&O::output)},
+        {{"--saver"}, "SAVER.scr", "the saver file to carry (required)", "--saver SAVER.scr",
+         pathOption(&O::saver)},
+        {{"--image"}, "BARE_SETUP",
+         "the bare setup.exe (default: the 64-bit one of the\n"
+         "build, found like saver's --image)",
+         nullptr, optionalPathOption(&O::image)},
+        {{"--name"}, "FILE.scr",
+         "name the saver is installed under (default: the base\n"
+         "name of SAVER.scr); a bare file name ending in .scr,\n" +
+             atMost(glimmer::kSaverFileNameWidth) + " characters",
+         nullptr, optionalTextOption(&O::name)},
+        {{"--title"}, "T",
+         "title shown by the installer, " + atMost(glimmer::kSaverTitleWidth) +
+             " characters\n(default: the saver's own title)",
+         nullptr, optionalTextOption(&O::title)},
+        {{"--codepage"}, "CP", "as for saver: 1252 (default), 28591 or 20127", nullptr,
+         codePageOption(&O::codePage)},
     };
-    options["--seconds"] = [&](const std::string& option, ArgReader& reader, std::string& err) {
-        std::string value;
-        if (!reader.takeValue(option, value, err)) return false;
-        int n = 0;
-        auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
-        if (ec != std::errc() || end != value.data() + value.size() || n < saver::kMinSeconds ||
-            n > saver::kMaxSeconds) {
-            err = "--seconds: " + value + " is not a whole number from " +
-                  std::to_string(saver::kMinSeconds) + " to " + std::to_string(saver::kMaxSeconds);
+    return table;
+}
+
+const OptionTable<InspectOptions>& inspectOptions() {
+    static const OptionTable<InspectOptions> table;
+    return table;
+}
+
+// Reads the arguments of one command into `o`. Arguments that do not start with '-'
+// (or follow "--") go to `positional`. Then every required option must have been seen.
+template <class Options>
+bool readOptions(ArgReader& reader, const OptionTable<Options>& table, Options& o,
+                 const std::function<bool(const std::string&, std::string&)>& positional,
+                 const std::string& command, bool& help, std::string& error) {
+    std::vector<bool> seen(table.size(), false);
+    bool onlyPositional = false;
+    while (!reader.done()) {
+        const std::string& arg = reader.take();
+        if (!onlyPositional && arg == "--") {
+            onlyPositional = true;
+        } else if (!onlyPositional && (arg == "-h" || arg == "--help")) {
+            help = true;
+            return true;
+        } else if (!onlyPositional && arg.size() > 1 && arg[0] == '-') {
+            auto found = std::find_if(table.begin(), table.end(), [&](const auto& spec) {
+                return std::find(spec.names.begin(), spec.names.end(), arg) != spec.names.end();
+            });
+            if (found == table.end()) {
+                error = "unknown option " + arg;
+                return false;
+            }
+            seen[static_cast<std::size_t>(found - table.begin())] = true;
+            if (!found->read(o, arg, reader, error)) return false;
+        } else if (!positional(arg, error)) {
             return false;
         }
-        o.seconds = n;
-        return true;
-    };
-    options["--gradient"] = [&](const std::string& option, ArgReader& reader, std::string& err) {
-        return takeColour(option, reader, o.gradientStart, err) &&
-               takeColour(option, reader, o.gradientStop, err);
-    };
+    }
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (table[i].missing && !seen[i]) {
+            error = command + ": " + table[i].missing + " is required";
+            return false;
+        }
+    return true;
+}
+
+// The options part of a command's help: names and value in the first column, the
+// help text from column 26.
+template <class Options>
+std::string optionsHelp(const OptionTable<Options>& table) {
+    constexpr std::size_t kFirstColumn = 23;
+    std::string text;
+    for (const OptionSpec<Options>& spec : table) {
+        std::string head;
+        for (const std::string& name : spec.names) head += (head.empty() ? "" : ", ") + name;
+        if (!spec.value.empty()) head += " " + spec.value;
+        head.resize(std::max(head.size() + 2, kFirstColumn), ' ');
+        text += "  " + head;
+        for (char c : spec.help)
+            text += c == '\n' ? "\n" + std::string(kFirstColumn + 2, ' ') : std::string(1, c);
+        text += "\n";
+    }
+    return text;
+}
+
+ParseOutcome parseSaver(const std::vector<std::string>& args) {
+    SaverOptions o;
+    bool help = false;
+    std::string error;
     ArgReader reader(args, 1);
     auto picture = [&](const std::string& arg, std::string&) {
         o.pictures.push_back(pathFromUtf8(arg));
         return true;
     };
-    if (!readOptions(reader, options, picture, help, error)) return {std::nullopt, error};
+    if (!readOptions(reader, saverOptions(), o, picture, "saver", help, error))
+        return {std::nullopt, error};
     if (help) return {HelpRequest{"saver"}, {}};
-    if (!hasOutput) return {std::nullopt, "saver: -o OUT.scr is required"};
-    if (!hasTitle) return {std::nullopt, "saver: --title is required"};
     if (o.pictures.empty()) return {std::nullopt, "saver: no pictures given"};
     return {std::move(o), {}};
 }
 
 ParseOutcome parseSetup(const std::vector<std::string>& args) {
     SetupOptions o;
-    bool help = false, hasOutput = false, hasSaver = false;
+    bool help = false;
     std::string error;
-    std::map<std::string, Handler> options{
-        {"--image", optionalPathOption(o.image)},
-        {"--name", optionalTextOption(o.name)},
-        {"--title", optionalTextOption(o.title)},
-        {"--codepage", codePageOption(o.codePage)},
-    };
-    options["-o"] = options["--output"] = requiredPathOption(o.output, hasOutput);
-    options["--saver"] = requiredPathOption(o.saver, hasSaver);
     ArgReader reader(args, 1);
     auto positional = [](const std::string& arg, std::string& err) {
         err = "setup: unexpected argument " + arg;
         return false;
     };
-    if (!readOptions(reader, options, positional, help, error)) return {std::nullopt, error};
+    if (!readOptions(reader, setupOptions(), o, positional, "setup", help, error))
+        return {std::nullopt, error};
     if (help) return {HelpRequest{"setup"}, {}};
-    if (!hasOutput) return {std::nullopt, "setup: -o OUT.exe is required"};
-    if (!hasSaver) return {std::nullopt, "setup: --saver SAVER.scr is required"};
     return {std::move(o), {}};
 }
 
@@ -232,7 +336,8 @@ ParseOutcome parseInspect(const std::vector<std::string>& args) {
         hasFile = true;
         return true;
     };
-    if (!readOptions(reader, {}, file, help, error)) return {std::nullopt, error};
+    if (!readOptions(reader, inspectOptions(), o, file, "inspect", help, error))
+        return {std::nullopt, error};
     if (help) return {HelpRequest{"inspect"}, {}};
     if (!hasFile) return {std::nullopt, "inspect: no file given"};
     return {std::move(o), {}};
@@ -253,6 +358,12 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args) {
     if (command == "setup") return parseSetup(args);
     if (command == "inspect") return parseInspect(args);
     return {std::nullopt, "unknown command " + command + " (saver, setup, inspect or --help)"};
+}
+
+std::string optionsHelp(const std::string& command) {
+    if (command == "saver") return optionsHelp(saverOptions());
+    if (command == "setup") return optionsHelp(setupOptions());
+    return optionsHelp(inspectOptions());
 }
 
 }  // namespace glimmerpack

@@ -8,7 +8,6 @@
 #include <variant>
 #include <vector>
 
-#include "saver/logic/seconds.h"
 #include "tools/glimmerpack/text_encoding.h"
 
 namespace glimmerpack {
@@ -62,6 +61,10 @@ struct ParseOutcome {
 
 // `args` are the arguments after the program name, as UTF-8.
 ParseOutcome parseCommandLine(const std::vector<std::string>& args);
+
+// The option lines of a command's --help ("saver", "setup" or "inspect"), written
+// from the table that parses it.
+std::string optionsHelp(const std::string& command);
 
 // A path from UTF-8 text and back, the same on every platform.
 std::filesystem::path pathFromUtf8(const std::string& text);

@@ -2,7 +2,7 @@
 
 #include "common/ascii.h"
 #include "common/block_types.h"
-#include "setup/logic/saver_file_name.h"
+#include "common/plain_file_name.h"
 
 namespace glimmerpack {
 
@@ -87,7 +87,7 @@ std::optional<std::string> fileNameFault(std::string_view name) {
     // ASCII only, so the code page's other bytes can stand for their characters.
     std::wstring wide;
     for (char c : name) wide += static_cast<wchar_t>(static_cast<unsigned char>(c));
-    if (!setup::IsPlainFileName(wide))
+    if (!glimmer::isPlainFileName(wide))
         return "not a plain file name (no directory, drive, \".\" or \"..\", none of "
                "\\ / : * ? \" < > |, no control character, no trailing dot or space, "
                "no device name)";

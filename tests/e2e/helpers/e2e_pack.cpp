@@ -5,25 +5,17 @@
 //   PICTURE is WIDTHxHEIGHT:RRGGBB; START and STOP are gradient colours RRGGBB.
 //   --padding adds a picture of that many megabytes that is never decoded (ImageExt
 //   ".bin"), for packages of a given size.
-#include <windows.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "common/saver_package.h"
-#include "tests/win/saver_runtime/picture_fixtures.h"
+#include "tools/media/colour.h"
+#include "tools/media/pictures.h"
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-// 0x00BBGGRR from RRGGBB.
-std::uint32_t colorOf(const char* text) {
-    const std::uint32_t rgb = std::strtoul(text, nullptr, 16);
-    return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
-}
+using media::Bytes;
 
 int fail(const std::string& message) {
     std::fprintf(stderr, "e2e_pack: %s\n", message.c_str());
@@ -38,8 +30,10 @@ int main(int argc, char** argv) {
     glimmer::SaverTrailer& settings = content.settings;
     settings.Title = argv[3];
     settings.Seconds = std::atoi(argv[4]);
-    settings.GradientColorStart = colorOf(argv[5]);
-    settings.GradientColorStop = colorOf(argv[6]);
+    const auto start = media::parseColour(argv[5]), stop = media::parseColour(argv[6]);
+    if (!start || !stop) return fail("bad gradient colour");
+    settings.GradientColorStart = media::colorRef(*start);
+    settings.GradientColorStop = media::colorRef(*stop);
     settings.Loop = true;
     settings.Description = "End-to-end test saver";
     for (int i = 7; i < argc; ++i) {
@@ -54,8 +48,10 @@ int main(int argc, char** argv) {
             char rgb[7] = {};
             if (std::sscanf(argument.c_str(), "%dx%d:%6s", &width, &height, rgb) != 3)
                 return fail("bad picture " + argument);
-            content.pictures.push_back(
-                glimmer::memoryBlock(".bmp", fixtures::solidBitmap(width, height, colorOf(rgb))));
+            const auto colour = media::parseColour(rgb);
+            if (!colour) return fail("bad picture colour " + argument);
+            const media::Bmp bitmap{media::Canvas::solid(width, height, *colour)};
+            content.pictures.push_back(glimmer::memoryBlock(".bmp", media::encode(bitmap)));
         }
     }
     auto image = glimmer::FileSource::open(argv[1]);

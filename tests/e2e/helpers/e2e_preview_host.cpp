@@ -26,7 +26,7 @@ void reportChild(HWND child) {
 
 HWND g_area = nullptr;
 
-LRESULT CALLBACK HostProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT CALLBACK hostProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
         case WM_TIMER:
             if (const HWND child = ::GetWindow(g_area, GW_CHILD)) {
@@ -45,7 +45,7 @@ LRESULT CALLBACK HostProcedure(HWND window, UINT message, WPARAM wparam, LPARAM 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     g_report = commandLine;
     WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = HostProcedure;
+    windowClass.lpfnWndProc = hostProcedure;
     windowClass.hInstance = instance;
     windowClass.hbrBackground = static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
     windowClass.lpszClassName = L"GlimmerPreviewHost";

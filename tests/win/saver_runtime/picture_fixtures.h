@@ -1,34 +1,29 @@
-// Small pictures of every type, made here: bytes written by hand, with GDI, libjpeg and
-// giflib. Each fixture is 8 x 4 pixels: red on the left half, blue on the right, unless
-// its maker says otherwise.
+// The small pictures and the sound the Windows tests load, one of each type. Each picture
+// is 8 x 4 pixels: red on the left half, blue on the right, unless its maker says
+// otherwise.
 #pragma once
 
-#include <windows.h>
-
-#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <vector>
+
+#include "tools/media/bytes.h"
 
 namespace fixtures {
 
-using Bytes = std::vector<std::uint8_t>;
+using Bytes = media::Bytes;
 
 inline constexpr int kWidth = 8;
 inline constexpr int kHeight = 4;
 
 Bytes bitmapFile();
-// A 24-bit bitmap of one colour, of any size.
-Bytes solidBitmap(int width, int height, COLORREF colour);
+// A 24-bit bitmap of one colour (0x00BBGGRR), of any size.
+Bytes solidBitmap(int width, int height, std::uint32_t colour);
 // 16 x 16, 32-bit with alpha: the top half red and opaque, the bottom half transparent.
 Bytes iconFile();
 Bytes placeableMetafile();
 Bytes enhancedMetafile();
 Bytes jpegFile();
-// A JPEG of any size whose pixel at x, y is colour(x, y), a COLORREF.
-Bytes encodeJpeg(int width, int height, int quality,
-                 COLORREF (*colour)(int x, int y, int width, int height));
 // Index 2 is transparent and fills the bottom row.
 Bytes gifFile();
 // 0.1 s of 8 kHz, 8-bit mono silence as a WAV file.

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/recording_system.h"
+#include "tests/support/recording_system.h"
 
 namespace {
 

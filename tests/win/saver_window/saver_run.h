@@ -11,7 +11,7 @@
 #include "common/saver_package.h"
 #include "saver/about_window.h"
 #include "saver/ss_window.h"
-#include "ui/recording_system.h"
+#include "tests/support/recording_system.h"
 
 namespace fixtures {
 

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "saver/screen_saver.h"
+#include "tests/support/recording_system.h"
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/panel.h"
-#include "ui/recording_system.h"
 
 class HostForm : public ui::Form {
   public:

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "setup/scr_setup.h"
-#include "ui/recording_system.h"
+#include "tests/support/recording_system.h"
 
 namespace fs = std::filesystem;
 

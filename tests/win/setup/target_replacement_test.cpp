@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "setup/saver_installation.h"
 #include "tests/win/setup/installer_fixture.h"
 
 namespace {
@@ -22,6 +21,9 @@ struct TargetReplacementTest : testing::Test {
     void TearDown() override { fs::remove_all(directory); }
 
     std::wstring dir() const { return directory.wstring() + L"\\"; }
+    glimmer::Status replace(setup::TargetReplacement& replacement) const {
+        return replacement.replace(finished.wstring(), target.wstring(), dir());
+    }
     std::vector<fs::path> files() const {
         std::vector<fs::path> names;
         for (const auto& entry : fs::directory_iterator(directory))
@@ -32,20 +34,27 @@ struct TargetReplacementTest : testing::Test {
 
 TEST_F(TargetReplacementTest, WithoutCommitTheEarlierFileComesBack) {
     WriteBytes(target, {'o', 'l', 'd'});
-    { setup::TargetReplacement replacement(finished.wstring(), target.wstring(), dir()); }
+    {
+        setup::TargetReplacement replacement;
+        ASSERT_TRUE(replace(replacement));
+    }
     EXPECT_EQ(ReadBytes(target), (Bytes{'o', 'l', 'd'}));
     EXPECT_EQ(files(), std::vector<fs::path>{"Saver.scr"});
 }
 
 TEST_F(TargetReplacementTest, WithoutCommitAndNoEarlierFileNothingStays) {
-    { setup::TargetReplacement replacement(finished.wstring(), target.wstring(), dir()); }
+    {
+        setup::TargetReplacement replacement;
+        ASSERT_TRUE(replace(replacement));
+    }
     EXPECT_TRUE(files().empty());
 }
 
 TEST_F(TargetReplacementTest, CommitKeepsTheNewFileAlone) {
     WriteBytes(target, {'o', 'l', 'd'});
     {
-        setup::TargetReplacement replacement(finished.wstring(), target.wstring(), dir());
+        setup::TargetReplacement replacement;
+        ASSERT_TRUE(replace(replacement));
         replacement.commit();
     }
     EXPECT_EQ(ReadBytes(target), (Bytes{'n', 'e', 'w'}));
@@ -54,8 +63,12 @@ TEST_F(TargetReplacementTest, CommitKeepsTheNewFileAlone) {
 
 TEST_F(TargetReplacementTest, ADirectoryOfThatNameIsNeitherMovedNorReplaced) {
     fs::create_directories(target);
-    EXPECT_THROW(setup::TargetReplacement(finished.wstring(), target.wstring(), dir()),
-                 setup::InstallError);
+    {
+        setup::TargetReplacement replacement;
+        const glimmer::Status replaced = replace(replacement);
+        ASSERT_FALSE(replaced);
+        EXPECT_EQ(replaced.error().detail, "the saver file cannot replace the target");
+    }
     EXPECT_TRUE(fs::is_directory(target));
     EXPECT_TRUE(fs::exists(finished));
     EXPECT_EQ(files().size(), 2u);

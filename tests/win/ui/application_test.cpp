@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
+#include "tests/support/recording_system.h"
 #include "tests/win/ui/test_form.h"
-#include "ui/recording_system.h"
 
 namespace {
 

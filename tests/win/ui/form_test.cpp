@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/recording_system.h"
 #include "tests/win/ui/expect_placement.h"
 #include "tests/win/ui/test_form.h"
-#include "ui/recording_system.h"
 
 namespace {
 

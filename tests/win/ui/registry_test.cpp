@@ -21,10 +21,10 @@ TEST_F(RegistryTest, OpeningAMissingKeyCreatesItOnlyWhenAsked) {
 TEST_F(RegistryTest, ValuesReadBackWithTheirTypes) {
     ui::Registry registry;
     ASSERT_TRUE(registry.openKey(kKey, true));
-    registry.writeString(L"Text", L"C:\\WINDOWS\\GLIMME~1.SCR");
-    registry.writeInteger(L"Number", 4000000000u);
-    EXPECT_EQ(registry.readString(L"Text"), L"C:\\WINDOWS\\GLIMME~1.SCR");
-    EXPECT_EQ(registry.readInteger(L"Number"), 4000000000u);
+    ASSERT_TRUE(registry.writeString(L"Text", L"C:\\WINDOWS\\GLIMME~1.SCR"));
+    ASSERT_TRUE(registry.writeInteger(L"Number", 4000000000u));
+    EXPECT_EQ(registry.readString(L"Text").value(), L"C:\\WINDOWS\\GLIMME~1.SCR");
+    EXPECT_EQ(registry.readInteger(L"Number").value(), 4000000000u);
     EXPECT_TRUE(registry.valueExists(L"Text"));
     EXPECT_FALSE(registry.valueExists(L"Missing"));
 }
@@ -32,13 +32,19 @@ TEST_F(RegistryTest, ValuesReadBackWithTheirTypes) {
 TEST_F(RegistryTest, AReadOfTheWrongTypeOrAMissingValueFails) {
     ui::Registry registry;
     ASSERT_TRUE(registry.openKey(kKey, true));
-    registry.writeString(L"Text", L"5");
-    registry.writeInteger(L"Number", 5);
-    EXPECT_THROW(registry.readInteger(L"Text"), ui::RegistryError);
-    EXPECT_THROW(registry.readString(L"Number"), ui::RegistryError);
-    EXPECT_THROW(registry.readString(L"Missing"), ui::RegistryError);
+    ASSERT_TRUE(registry.writeString(L"Text", L"5"));
+    ASSERT_TRUE(registry.writeString(L"Long", L"a text longer than an integer"));
+    ASSERT_TRUE(registry.writeInteger(L"Number", 5));
+    const auto notAnInteger = registry.readInteger(L"Text");
+    ASSERT_FALSE(notAnInteger);
+    EXPECT_EQ(notAnInteger.error().context, "registry value \"Text\"");
+    EXPECT_EQ(notAnInteger.error().detail, "is not an integer");
+    EXPECT_FALSE(registry.readInteger(L"Long"));
+    EXPECT_FALSE(registry.readString(L"Number"));
+    EXPECT_FALSE(registry.readString(L"Missing"));
     registry.closeKey();
-    EXPECT_THROW(registry.writeString(L"Text", L"x"), ui::RegistryError);
+    EXPECT_FALSE(registry.writeString(L"Text", L"x"));
+    EXPECT_FALSE(registry.readString(L"Text"));
 }
 
 }  // namespace

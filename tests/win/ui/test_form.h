@@ -53,7 +53,7 @@ class TestForm : public ui::Form {
              L"Option",
              {.tabOrder = 3, .checked = true},
              record},
-            {Link, "Link", nullptr, {8, 104, 100, 13}, L"A link", ui::LinkProps(), record},
+            {Link, "Link", nullptr, {8, 104, 100, 13}, L"A link", ui::linkProps(), record},
         });
     }
 };

@@ -1,8 +1,8 @@
-#include "ui/window_procedure.h"
+#include "ui/window.h"
 
 namespace ui {
 
-void RegisterWindowClass(const wchar_t* name, WNDPROC procedure) {
+void registerWindowClass(const wchar_t* name, WNDPROC procedure) {
     const HINSTANCE instance = ::GetModuleHandleW(nullptr);
     WNDCLASSEXW existing{};
     existing.cbSize = sizeof(existing);
@@ -16,6 +16,19 @@ void RegisterWindowClass(const wchar_t* name, WNDPROC procedure) {
     windowClass.hIcon = ::LoadIconW(instance, L"MAINICON");
     windowClass.lpszClassName = name;
     ::RegisterClassExW(&windowClass);
+}
+
+std::wstring windowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        ::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+Size clientSize(HWND window) {
+    RECT r{};
+    ::GetClientRect(window, &r);
+    return {r.right - r.left, r.bottom - r.top};
 }
 
 }  // namespace ui

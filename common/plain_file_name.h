@@ -4,11 +4,11 @@
 
 #include <string_view>
 
-namespace setup {
+namespace glimmer {
 
 // False for an empty name, "." and "..", a name with a directory part, a drive, a
 // character not allowed in file names, a trailing dot or space (the system would
 // drop it), or a device name such as "NUL" or "com1.scr".
-bool IsPlainFileName(std::wstring_view name);
+bool isPlainFileName(std::wstring_view name);
 
-}  // namespace setup
+}  // namespace glimmer

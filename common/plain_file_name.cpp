@@ -1,19 +1,19 @@
-#include "setup/logic/saver_file_name.h"
+#include "common/plain_file_name.h"
 
 #include <algorithm>
 #include <array>
 #include <cwctype>
 #include <string>
 
-namespace setup {
+namespace glimmer {
 namespace {
 
-bool IsForbiddenCharacter(wchar_t c) {
+bool isForbiddenCharacter(wchar_t c) {
     return c < 32 || std::wstring_view(L"<>:\"/\\|?*").find(c) != std::wstring_view::npos;
 }
 
 // Device names stay devices whatever extension follows them.
-bool IsDeviceName(std::wstring_view name) {
+bool isDeviceName(std::wstring_view name) {
     std::wstring base(name.substr(0, name.find(L'.')));
     while (!base.empty() && base.back() == L' ') base.pop_back();
     std::transform(base.begin(), base.end(), base.begin(),
@@ -28,11 +28,11 @@ bool IsDeviceName(std::wstring_view name) {
 
 }  // namespace
 
-bool IsPlainFileName(std::wstring_view name) {
+bool isPlainFileName(std::wstring_view name) {
     if (name.empty() || name == L"." || name == L"..") return false;
-    if (std::any_of(name.begin(), name.end(), IsForbiddenCharacter)) return false;
+    if (std::any_of(name.begin(), name.end(), isForbiddenCharacter)) return false;
     if (name.back() == L'.' || name.back() == L' ') return false;
-    return !IsDeviceName(name);
+    return !isDeviceName(name);
 }
 
-}  // namespace setup
+}  // namespace glimmer

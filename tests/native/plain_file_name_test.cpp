@@ -2,18 +2,18 @@
 
 #include <string>
 
-#include "setup/logic/saver_file_name.h"
+#include "common/plain_file_name.h"
 
 namespace {
 
-TEST(SetupSaverFileName, PlainNamesAreAccepted) {
+TEST(PlainFileName, PlainNamesAreAccepted) {
     for (const wchar_t* name : {L"Glimmer Demo.scr", L"a", L"cons.scr", L"..scr", L"COM10.scr",
                                 L"console.scr", L"caf\u00e9.scr"})
-        EXPECT_TRUE(setup::IsPlainFileName(name)) << name;
-    EXPECT_TRUE(setup::IsPlainFileName(std::wstring(256, L'x')));
+        EXPECT_TRUE(glimmer::isPlainFileName(name)) << name;
+    EXPECT_TRUE(glimmer::isPlainFileName(std::wstring(256, L'x')));
 }
 
-TEST(SetupSaverFileName, NamesThatLeaveTheDirectoryOrAreNoFileAreRefused) {
+TEST(PlainFileName, NamesThatLeaveTheDirectoryOrAreNoFileAreRefused) {
     for (const wchar_t* name : {L"",
                                 L".",
                                 L"..",
@@ -39,7 +39,7 @@ TEST(SetupSaverFileName, NamesThatLeaveTheDirectoryOrAreNoFileAreRefused) {
                                 L"com1.scr",
                                 L"LPT9",
                                 L"conout$.scr"})
-        EXPECT_FALSE(setup::IsPlainFileName(name)) << name;
+        EXPECT_FALSE(glimmer::isPlainFileName(name)) << name;
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
-#include "tools/demo-assets/canvas.h"
+#include "tools/media/canvas.h"
 
 #include <algorithm>
 #include <string>
 
-namespace demo {
+namespace media {
 
 Rgb mix(Rgb a, Rgb b, double t) {
     auto channel = [t](std::uint8_t x, std::uint8_t y) {
@@ -13,11 +13,30 @@ Rgb mix(Rgb a, Rgb b, double t) {
 }
 
 Canvas::Canvas(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width * height)) {}
+    : width_(width),
+      height_(height),
+      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)),
+      alpha_(pixels_.size(), 255) {}
+
+Canvas Canvas::drawn(int width, int height, const std::function<Rgb(int x, int y)>& colourAt) {
+    Canvas c(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) c.pixels_[c.index(x, y)] = colourAt(x, y);
+    return c;
+}
+
+Canvas Canvas::solid(int width, int height, Rgb colour) {
+    Canvas c(width, height);
+    std::ranges::fill(c.pixels_, colour);
+    return c;
+}
 
 void Canvas::set(int x, int y, Rgb c) {
-    if (x >= 0 && y >= 0 && x < width_ && y < height_)
-        pixels_[static_cast<std::size_t>(y * width_ + x)] = c;
+    if (inside(x, y)) pixels_[index(x, y)] = c;
+}
+
+void Canvas::setAlpha(int x, int y, std::uint8_t alpha) {
+    if (inside(x, y)) alpha_[index(x, y)] = alpha;
 }
 
 void Canvas::verticalGradient(Rgb top, Rgb bottom) {
@@ -53,4 +72,4 @@ void Canvas::number(int value, int x, int y, int cell, Rgb c) {
     }
 }
 
-}  // namespace demo
+}  // namespace media

@@ -1,4 +1,4 @@
-#include "ui/recording_system.h"
+#include "tests/support/recording_system.h"
 
 namespace ui {
 
