@@ -33,7 +33,7 @@ while read -r name dict corpus; do
     result="FAILED (exit $status), see $log and $build/artifacts"
     failed=1
   fi
-  summary+=("$(printf '%-10s %5ss %12s executions  %s' "$name" "${took:-?}" "${runs:-?}" "$result")")
+  summary+=("$(printf '%-14s %5ss %12s executions  %s' "$name" "${took:-?}" "${runs:-?}" "$result")")
 done <"$build/fuzz-targets.txt"
 printf '%s\n' "${summary[@]}"
 exit "$failed"
