@@ -4,7 +4,9 @@
 JOBS ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
 
-.PHONY: demo test dist deps build native win64 win32 clean
+SECONDS ?= 60
+
+.PHONY: demo test dist fuzz deps build native win64 win32 clean
 demo: build
 	scripts/demo.sh
 
@@ -13,6 +15,10 @@ test: build
 
 dist: deps
 	JOBS=$(JOBS) scripts/dist.sh
+
+# Runs every fuzz target for SECONDS seconds (libFuzzer, clang, sanitizers).
+fuzz: deps
+	scripts/fuzz.sh $(SECONDS)
 
 deps:
 	scripts/install-deps.sh

@@ -10,6 +10,7 @@
 #include "common/saver_package.h"
 #include "common/setup_package.h"
 #include "tests/native/package_fixtures.h"
+#include "tests/native/whole_package_reads.h"
 
 namespace glimmer {
 namespace {
@@ -17,36 +18,9 @@ namespace {
 using testing::buildSaver;
 using testing::buildSetup;
 using testing::putU32At;
+using testing::readWholeSaver;
+using testing::readWholeSetup;
 using testing::SaverSpec;
-
-// Reads everything `saver` reads, in its order; the first error, if any.
-std::optional<Error> readWholeSaver(const std::vector<std::uint8_t>& file) {
-    MemorySource source(file);
-    auto header = readSaverHeader(source);
-    if (!header) return header.error();
-    auto dir = readSaverDirectory(source, *header);
-    if (!dir) return dir.error();
-    for (std::size_t i = 0; i < dir->size(); ++i) {
-        auto block = locatePicture(*header, (*dir)[i], i);
-        if (!block) return block.error();
-        MemorySink sink;
-        if (Status s = copyRange(source, *block, sink, "picture"); !s) return s.error();
-    }
-    if (auto bg = locateBackground(*header); !bg) return bg.error();
-    if (auto sound = locateSound(*header); !sound) return sound.error();
-    return std::nullopt;
-}
-
-std::optional<Error> readWholeSetup(const std::vector<std::uint8_t>& file) {
-    MemorySource source(file);
-    auto header = readSetupHeader(source);
-    if (!header) return header.error();
-    auto block = locateSaverFile(*header);
-    if (!block) return block.error();
-    MemorySink sink;
-    if (Status s = copyRange(source, *block, sink, "saver file"); !s) return s.error();
-    return std::nullopt;
-}
 
 SaverSpec smallSpec() {
     SaverSpec spec;

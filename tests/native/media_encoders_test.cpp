@@ -140,14 +140,28 @@ TEST(MediaSound, EightBitSamplesAreUnsignedHighBytes) {
     EXPECT_EQ(u16At(wide, 44), 0xFFFEu);
 }
 
-TEST(MediaJpeg, DecodesToTheCanvas) {
-    const Bytes file = encode(Jpeg{halves(16, 8), 95});
+// A decompressor over `file` that has read its header.
+struct JpegReader {
+    explicit JpegReader(const Bytes& file) {
+        info.err = jpeg_std_error(&errors);
+        jpeg_create_decompress(&info);
+        jpeg_mem_src(&info, file.data(), static_cast<unsigned long>(file.size()));
+        header = jpeg_read_header(&info, TRUE);
+    }
+    ~JpegReader() { jpeg_destroy_decompress(&info); }
+    JpegReader(const JpegReader&) = delete;
+    JpegReader& operator=(const JpegReader&) = delete;
+
     jpeg_decompress_struct info{};
     jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, file.data(), static_cast<unsigned long>(file.size()));
-    ASSERT_EQ(jpeg_read_header(&info, TRUE), JPEG_HEADER_OK);
+    int header = 0;
+};
+
+TEST(MediaJpeg, DecodesToTheCanvas) {
+    const Bytes file = encode(Jpeg{halves(16, 8), 95});
+    JpegReader reader(file);
+    jpeg_decompress_struct& info = reader.info;
+    ASSERT_EQ(reader.header, JPEG_HEADER_OK);
     jpeg_start_decompress(&info);
     ASSERT_EQ(info.output_width, 16u);
     ASSERT_EQ(info.output_height, 8u);
@@ -155,11 +169,31 @@ TEST(MediaJpeg, DecodesToTheCanvas) {
     JSAMPROW rows[] = {row.data()};
     jpeg_read_scanlines(&info, rows, 1);
     jpeg_abort_decompress(&info);
-    jpeg_destroy_decompress(&info);
     EXPECT_GT(row[0], 200);  // left: red
     EXPECT_LT(row[2], 60);
     EXPECT_GT(row[15 * 3 + 2], 200);  // right: blue
     EXPECT_LT(row[15 * 3], 60);
+}
+
+TEST(MediaJpeg, StoresTheColoursItIsAskedFor) {
+    const struct {
+        JpegColours colours;
+        J_COLOR_SPACE stored;
+        int components;
+    } cases[] = {
+        {JpegColours::YCbCr, JCS_YCbCr, 3},
+        {JpegColours::Grey, JCS_GRAYSCALE, 1},
+        {JpegColours::Cmyk, JCS_CMYK, 4},
+        {JpegColours::Ycck, JCS_YCCK, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.colours));
+        const Bytes file = encode(Jpeg{halves(16, 8), 90, c.colours});
+        const JpegReader reader(file);
+        ASSERT_EQ(reader.header, JPEG_HEADER_OK);
+        EXPECT_EQ(reader.info.jpeg_color_space, c.stored);
+        EXPECT_EQ(reader.info.num_components, c.components);
+    }
 }
 
 int readFromBytes(GifFileType* gif, GifByteType* to, int length) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/byte_source.h"
 #include "tools/glimmerpack/options.h"
 
 namespace glimmerpack {
@@ -32,6 +33,8 @@ int runSaverCommand(const SaverOptions& options, const ToolEnv& env, std::ostrea
 int runSetupCommand(const SetupOptions& options, const ToolEnv& env, std::ostream& out,
                     std::ostream& err);
 int runInspectCommand(const InspectOptions& options, std::ostream& out, std::ostream& err);
+// What runInspectCommand reports once the file is open, for any source of its bytes.
+int inspectPackage(const glimmer::ByteSource& source, std::ostream& out, std::ostream& err);
 
 // Parses `args` (after the program name) and runs the command.
 int runGlimmerpack(const std::vector<std::string>& args, const ToolEnv& env, std::ostream& out,

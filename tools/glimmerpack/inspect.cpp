@@ -299,9 +299,12 @@ int runInspectCommand(const InspectOptions& options, std::ostream& out, std::ost
         err << "glimmerpack: " << utf8FromPath(options.file) << ": cannot read this file\n";
         return kExitFailed;
     }
-    const ByteSource& source = **file;
+    out << utf8FromPath(options.file) << ": " << (*file)->size() << " bytes\n";
+    return inspectPackage(**file, out, err);
+}
+
+int inspectPackage(const ByteSource& source, std::ostream& out, std::ostream& err) {
     Report report(out, err);
-    out << utf8FromPath(options.file) << ": " << source.size() << " bytes\n";
     if (glimmer::packageKind(source) == glimmer::PackageKind::Installer)
         inspectSetup(source, report);
     else

@@ -36,9 +36,14 @@ struct Emf {
     Canvas canvas;
 };
 
+// How a JPEG stores its colours: grey takes the mean of red, green and blue; CMYK and
+// YCCK store the plain complement of RGB as ink, with no black.
+enum class JpegColours { YCbCr, Grey, Cmyk, Ycck };
+
 struct Jpeg {
     Canvas canvas;
     int quality = 90;
+    JpegColours colours = JpegColours::YCbCr;
 };
 
 // A GIF of one image. Each opaque pixel takes the nearest palette colour; pixels with
