@@ -6,6 +6,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "glimmer_version.h"
+
 #include "common/package_marker.h"
 #include "common/saver_package.h"
 #include "common/setup_package.h"
@@ -398,6 +400,12 @@ TEST_F(GlimmerpackTest, HelpAndUsageErrors) {
     EXPECT_NE(out_.str().find("1252"), std::string::npos);
     EXPECT_EQ(run({"saver", "--seconds", "0"}), kExitUsage);
     EXPECT_NE(err_.str().find("Try 'glimmerpack --help'"), std::string::npos);
+}
+
+// The number comes from the project's one version setting.
+TEST_F(GlimmerpackTest, VersionPrintsTheProjectVersion) {
+    EXPECT_EQ(run({"--version"}), kExitOk);
+    EXPECT_EQ(out_.str(), std::string("glimmerpack ") + GLIMMER_VERSION + "\n");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "glimmer_version.h"
+
 #include "common/saver_package.h"
 #include "common/setup_package.h"
 #include "tools/glimmerpack/block_signature.h"
@@ -181,6 +183,9 @@ int runGlimmerpack(const std::vector<std::string>& args, const ToolEnv& env, std
             using T = std::decay_t<decltype(command)>;
             if constexpr (std::is_same_v<T, HelpRequest>) {
                 out << helpText(command.topic);
+                return kExitOk;
+            } else if constexpr (std::is_same_v<T, VersionRequest>) {
+                out << "glimmerpack " << GLIMMER_VERSION << "\n";
                 return kExitOk;
             } else if constexpr (std::is_same_v<T, SaverOptions>) {
                 return runSaverCommand(command, env, out, err);

@@ -12,6 +12,7 @@ Usage:
   glimmerpack setup -o OUT.exe --saver SAVER.scr [options]
   glimmerpack inspect FILE
   glimmerpack help [saver|setup|inspect]    (or COMMAND --help)
+  glimmerpack --version
 
 Exit codes: 0 success; 1 refused input, unreadable file or faults found;
 2 wrong command line. Output files are written to a temporary file beside the

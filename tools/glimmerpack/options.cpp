@@ -347,6 +347,7 @@ ParseOutcome parseInspect(const std::vector<std::string>& args) {
 
 ParseOutcome parseCommandLine(const std::vector<std::string>& args) {
     if (args.empty() || args[0] == "-h" || args[0] == "--help") return {HelpRequest{""}, {}};
+    if (args[0] == "--version") return {VersionRequest{}, {}};
     const std::string& command = args[0];
     if (command == "help") {
         std::string topic = args.size() > 1 ? args[1] : "";

@@ -52,7 +52,11 @@ struct HelpRequest {
     std::string topic;
 };
 
-using Command = std::variant<HelpRequest, SaverOptions, SetupOptions, InspectOptions>;
+// --version.
+struct VersionRequest {};
+
+using Command =
+    std::variant<HelpRequest, VersionRequest, SaverOptions, SetupOptions, InspectOptions>;
 
 struct ParseOutcome {
     std::optional<Command> command;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "common/ascii.h"
+#include "common/colour_text.h"
 
 namespace glimmerpack {
 namespace {
@@ -59,13 +60,6 @@ std::optional<char32_t> nextCodePoint(std::string_view s, std::size_t& i) {
     if (c < kMinimum[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
     i += length;
     return c;
-}
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 }  // namespace
@@ -140,14 +134,8 @@ std::string lfToCrLf(std::string_view text) {
 }
 
 std::optional<std::uint32_t> parseColour(std::string_view text) {
-    if (text.size() != 7 || text[0] != '#') return std::nullopt;
-    std::uint32_t rgb[3];
-    for (int k = 0; k < 3; ++k) {
-        int hi = hexDigit(text[1 + 2 * k]), lo = hexDigit(text[2 + 2 * k]);
-        if (hi < 0 || lo < 0) return std::nullopt;
-        rgb[k] = static_cast<std::uint32_t>(hi * 16 + lo);
-    }
-    return rgb[0] | rgb[1] << 8 | rgb[2] << 16;  // 0x00BBGGRR
+    if (!text.starts_with('#')) return std::nullopt;
+    return glimmer::parseHexColour(text.substr(1));
 }
 
 }  // namespace glimmerpack
