@@ -58,18 +58,9 @@ struct OptionSpec {
 template <class Options>
 using OptionTable = std::vector<OptionSpec<Options>>;
 
-template <class Options>
-auto pathOption(std::filesystem::path Options::*target) {
-    return [target](Options& o, const std::string& option, ArgReader& reader, std::string& error) {
-        std::string value;
-        if (!reader.takeValue(option, value, error)) return false;
-        o.*target = pathFromUtf8(value);
-        return true;
-    };
-}
-
-template <class Options>
-auto optionalPathOption(std::optional<std::filesystem::path> Options::*target) {
+// `Path` is a path or an optional one: either takes the value as given.
+template <class Options, class Path>
+auto pathOption(Path Options::*target) {
     return [target](Options& o, const std::string& option, ArgReader& reader, std::string& error) {
         std::string value;
         if (!reader.takeValue(option, value, error)) return false;
@@ -165,7 +156,7 @@ const OptionTable<SaverOptions>& saverOptions() {
          "the bare saver.exe (default: the 64-bit one of the\n"
          "build: <tool dir>/../../win64/bin/saver.exe natively,\n"
          "<tool dir>/saver.exe for glimmerpack.exe)",
-         nullptr, optionalPathOption(&O::image)},
+         nullptr, pathOption(&O::image)},
         {{"--title"}, "T",
          "title, " + atMost(glimmer::kTitleWidth) + " characters (required, not empty)",
          "--title", textOption(&O::title)},
@@ -193,9 +184,9 @@ const OptionTable<SaverOptions>& saverOptions() {
          "background gradient colours as #RRGGBB\n(default #000000 #000000, black)", nullptr,
          readGradient},
         {{"--background"}, "FILE", "tiled background picture (a picture type above)", nullptr,
-         optionalPathOption(&O::background)},
+         pathOption(&O::background)},
         {{"--sound"}, "FILE", "sound: .mid, .mp3 or .wav", nullptr,
-         optionalPathOption(&O::sound)},
+         pathOption(&O::sound)},
         {{"--codepage"}, "CP",
          "ANSI code page of the texts: 1252 (Windows-1252,\n"
          "default), 28591 (ISO-8859-1) or 20127 (US-ASCII)",
@@ -214,7 +205,7 @@ const OptionTable<SetupOptions>& setupOptions() {
         {{"--image"}, "BARE_SETUP",
          "the bare setup.exe (default: the 64-bit one of the\n"
          "build, found like saver's --image)",
-         nullptr, optionalPathOption(&O::image)},
+         nullptr, pathOption(&O::image)},
         {{"--name"}, "FILE.scr",
          "name the saver is installed under (default: the base\n"
          "name of SAVER.scr); a bare file name ending in .scr,\n" +
