@@ -2,7 +2,7 @@
 # Runs every fuzz target with libFuzzer for SECONDS seconds each (default 60) and prints
 # one line per target: its time, executions and result. Builds them first with clang,
 # AddressSanitizer and UndefinedBehaviorSanitizer into build/fuzz. New inputs and any
-# crash go to build/fuzz/work and build/fuzz/artifacts, never into the checked-in corpus.
+# crash go to build/fuzz/found and build/fuzz/artifacts, never into the checked-in corpus.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -18,9 +18,9 @@ summary=()
 while read -r name dict corpus; do
   [ -z "$name" ] && continue
   if [ $# -gt 0 ] && [[ " $* " != *" $name "* ]]; then continue; fi
-  work=$build/work/$name
+  work=$build/found/$name
   mkdir -p "$work" "$build/artifacts"
-  log=$build/work/$name.log
+  log=$build/found/$name.log
   # shellcheck disable=SC2086
   "$build/bin/${name}_fuzz" -max_total_time="$seconds" -print_final_stats=1 -dict="$dict" \
     -artifact_prefix="$build/artifacts/$name-" "$work" $corpus >"$log" 2>&1
