@@ -60,7 +60,7 @@ struct HostilePictures : testing::Test {
 TEST_F(HostilePictures, EachIsSkippedOrShownAndTheNextGoodPictureFollows) {
     {  // the first run loads what every run needs; the peak is measured from there
         SaverRun run(fixtures::writeSaverFile("hostile", between(solid(kRed))), L"/s");
-        run.window->TimerTimer();
+        run.window().TimerTimer();
     }
     const std::size_t baseline = peakWorkingSet();
     const std::size_t bound = screenBitmapBytes() + kConstantBytes;
@@ -71,22 +71,22 @@ TEST_F(HostilePictures, EachIsSkippedOrShownAndTheNextGoodPictureFollows) {
         SaverRun run(fixtures::writeSaverFile("hostile", between(glimmer::memoryBlock(
                                                              picture.extension, picture.bytes))),
                      L"/s");
-        saver::TSSWindow& window = *run.window;
+        saver::TSSWindow& window = run.window();
         run.show();
         EXPECT_EQ(centreOf(window), kRed);
         window.TimerTimer();
         if (picture.outcome == hostile::Outcome::Shown) {
-            EXPECT_EQ(window.CurrentImage, 2) << "not shown";
+            EXPECT_EQ(window.Slides.currentImage(), 2) << "not shown";
             window.TimerTimer();
         }
         EXPECT_EQ(centreOf(window), kGreen);
-        EXPECT_EQ(window.CurrentImage, 0);
+        EXPECT_EQ(window.Slides.currentImage(), 0);
         EXPECT_TRUE(run.system.messageBoxes.empty());
         EXPECT_EQ(run.system.endRequests, 0);
         EXPECT_TRUE(std::filesystem::is_empty(run.temporaryFolder()));
 
         ::PostMessageW(window.handle(), WM_KEYDOWN, VK_SPACE, 0);
-        run.application->processMessages();
+        run.application.processMessages();
         EXPECT_EQ(run.system.endRequests, 1);
         EXPECT_FALSE(window.visible());
 
