@@ -1,6 +1,12 @@
 // The private Wine prefix and display that every Windows test runs in.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/handles.h"
 
 TEST(WineEnvironment, WindowsAreUnmanagedSoFullScreenExitsAreQuick) {
     HKEY key = nullptr;
@@ -18,4 +24,31 @@ TEST(WineEnvironment, WindowsAreUnmanagedSoFullScreenExitsAreQuick) {
 TEST(WineEnvironment, HasADisplayOfTheExpectedSize) {
     EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024);
     EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 768);
+}
+
+// The font a face name and weight really give, by its own full name: a missing font would
+// be replaced silently by another one under the asked name.
+std::wstring fullFontName(const wchar_t* face, int weight) {
+    LOGFONTW wanted{};
+    wanted.lfHeight = -11;
+    wanted.lfWeight = weight;
+    wanted.lfCharSet = DEFAULT_CHARSET;  // Marlett holds symbols, not letters
+    wcscpy_s(wanted.lfFaceName, face);
+    const ui::OwnedFont font(::CreateFontIndirectW(&wanted));
+    const ui::WindowDC screen(nullptr);
+    const ui::SelectedObject selected(screen.get(), font.get());
+    const UINT size = ::GetOutlineTextMetricsW(screen.get(), 0, nullptr);
+    if (size == 0) return {};
+    std::vector<char> buffer(size);
+    auto* metrics = reinterpret_cast<OUTLINETEXTMETRICW*>(buffer.data());
+    ::GetOutlineTextMetricsW(screen.get(), size, metrics);
+    return reinterpret_cast<const wchar_t*>(buffer.data() +
+                                            reinterpret_cast<size_t>(metrics->otmpFullName));
+}
+
+TEST(WineEnvironment, WinesOwnDialogFontsAreThereSoWindowsLookAsDesigned) {
+    using testing::HasSubstr;
+    EXPECT_THAT(fullFontName(L"Tahoma", FW_NORMAL), HasSubstr(L"Tahoma"));
+    EXPECT_THAT(fullFontName(L"Tahoma", FW_BOLD), HasSubstr(L"Tahoma Bold"));
+    EXPECT_THAT(fullFontName(L"Marlett", FW_NORMAL), HasSubstr(L"Marlett"));
 }
