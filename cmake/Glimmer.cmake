@@ -38,3 +38,20 @@ function(glimmer_gtest name dir)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()
+
+# The application manifest of a Windows program, PROGRAM.manifest beside its build files
+# for its .rc to embed: per-monitor DPI awareness, common controls 6, the supported
+# systems and the execution level it asks for (asInvoker, highestAvailable).
+function(glimmer_manifest program rc_file execution_level)
+  set(GLIMMER_MANIFEST_PROGRAM ${program})
+  set(GLIMMER_MANIFEST_EXECUTION_LEVEL ${execution_level})
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(GLIMMER_MANIFEST_ARCHITECTURE amd64)
+  else()
+    set(GLIMMER_MANIFEST_ARCHITECTURE x86)
+  endif()
+  set(_manifest ${CMAKE_CURRENT_BINARY_DIR}/${program}.manifest)
+  configure_file(${PROJECT_SOURCE_DIR}/resources/application.manifest.in ${_manifest} @ONLY)
+  target_include_directories(${program} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
+  set_source_files_properties(${rc_file} PROPERTIES OBJECT_DEPENDS ${_manifest})
+endfunction()

@@ -104,4 +104,21 @@ write_index() {
 }
 
 (shots)
+
+# The configuration panel on a 144-dpi display, in a Wine prefix of its own.
+shots_144dpi() {
+  export GLIMMER_WINEPREFIX=$PWD/build/win64/wineprefix-dpi144
+  . tests/e2e/lib/wine-session.sh build/win64
+  "$E2E_WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
+  e2e_start "$out/glimmer-demo.scr" /c
+  local window
+  window=$(e2e_wait_window "Glimmerbox Demo" 30)
+  sleep 0.5
+  import -window "$window" -display "$DISPLAY" "$out/config-panel-144dpi.png"
+  e2e_key Escape
+  e2e_wait_exit 10 || true
+  caption config-panel-144dpi.png "The configuration panel at 144 DPI, laid out from the same 96-DPI table"
+  ls "$out/config-panel-144dpi.png"
+}
+(shots_144dpi)
 write_index

@@ -1,5 +1,10 @@
 #include "ui/check_box.h"
 
+#include <algorithm>
+
+#include "ui/dpi.h"
+#include "ui/form.h"
+
 namespace ui {
 
 bool CheckBox::checked() const {
@@ -12,6 +17,14 @@ void CheckBox::setChecked(bool checked) {
 
 void CheckBox::notify(WORD code) {
     if (code == BN_CLICKED) click();
+}
+
+// The button control leaves half a digit's width between the box and the caption.
+void CheckBox::arrange() {
+    const Size caption = measureText(text());
+    const int box = systemMetricForDpi(SM_CXMENUCHECK, form().dpi());
+    const int gap = measureText(L"0").width / 2;
+    sizeToHold({box + gap + caption.width, std::max(box, caption.height)});
 }
 
 }  // namespace ui

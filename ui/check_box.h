@@ -1,4 +1,4 @@
-// A check box that toggles itself when clicked.
+// A check box that toggles itself when clicked; it grows to show its whole caption.
 #pragma once
 
 #include "ui/control.h"
@@ -16,6 +16,7 @@ class CheckBox : public Control {
     const wchar_t* windowClass() const override { return L"BUTTON"; }
     DWORD style() const override { return WS_TABSTOP | BS_AUTOCHECKBOX; }
     void created() override { setChecked(props().checked); }
+    void arrange() override;
 };
 
 }  // namespace ui

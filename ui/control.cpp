@@ -1,10 +1,18 @@
 #include "ui/control.h"
 
+#include <algorithm>
+
 #include "ui/form.h"
-#include "ui/geometry.h"
+#include "ui/geometry/dpi_scaling.h"
 #include "ui/window.h"
 
 namespace ui {
+
+RECT scaledPlace(const Place& place, int dpi) {
+    const int left = scaleToDpi(place.left, dpi);
+    const int top = scaleToDpi(place.top, dpi);
+    return {left, top, left + scaleToDpi(place.width, dpi), top + scaleToDpi(place.height, dpi)};
+}
 
 ControlProps linkProps() {
     ControlProps props;
@@ -21,19 +29,49 @@ Control::~Control() {
 void Control::create(Form& form, HWND parent, const ControlRow& row, int id) {
     form_ = &form;
     props_ = row.props;
+    place_ = row.place;
     OnClick = row.onClick;
     setName(row.name);
     const DWORD visibility = props_.visible ? WS_VISIBLE : 0;
-    window_.reset(::CreateWindowExW(
-        extendedStyle(), windowClass(), row.caption.c_str(), WS_CHILD | visibility | style(),
-        ScaleToScreen(row.place.left), ScaleToScreen(row.place.top), ScaleToScreen(row.place.width),
-        ScaleToScreen(row.place.height), parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-        ::GetModuleHandleW(nullptr), nullptr));
-    if (props_.font) ownFont_ = CreateFontFrom(*props_.font);
-    const HFONT font = ownFont_ ? ownFont_.get() : form.fontHandle();
-    ::SendMessageW(handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    window_.reset(::CreateWindowExW(extendedStyle(), windowClass(), row.caption.c_str(),
+                                    WS_CHILD | visibility | style(), 0, 0, 0, 0, parent,
+                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                    ::GetModuleHandleW(nullptr), nullptr));
     created();
-    textChanged();
+    layOut();
+}
+
+RECT Control::designedBounds() const { return scaledPlace(place_, form_->dpi()); }
+
+void Control::layOut() {
+    const RECT placed = designedBounds();
+    setBounds(placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top);
+    // The font in use goes only once the control has the new one.
+    OwnedFont font = props_.font ? CreateFontFrom(*props_.font, form_->dpi()) : OwnedFont();
+    ::SendMessageW(handle(), WM_SETFONT,
+                   reinterpret_cast<WPARAM>(font ? font.get() : form_->fontHandle()), TRUE);
+    ownFont_ = std::move(font);
+    arrange();
+}
+
+Size Control::measureText(const std::wstring& text, int wrapWidth) const {
+    WindowDC dc(handle());
+    const auto font = reinterpret_cast<HFONT>(::SendMessageW(handle(), WM_GETFONT, 0, 0));
+    SelectedObject selected(dc.get(), font);
+    RECT measured{0, 0, wrapWidth, 0};
+    ::DrawTextW(dc.get(), text.c_str(), static_cast<int>(text.size()), &measured,
+                DT_CALCRECT | DT_LEFT | (wrapWidth > 0 ? DT_WORDBREAK : DT_SINGLELINE));
+    return {measured.right, measured.bottom};
+}
+
+void Control::sizeToHold(Size content) {
+    const RECT designed = designedBounds();
+    Size size = content;
+    if (!props_.autoSize) {
+        size.width = std::max<int>(size.width, designed.right - designed.left);
+        size.height = std::max<int>(size.height, designed.bottom - designed.top);
+    }
+    setBounds(designed.left, designed.top, size.width, size.height);
 }
 
 void Control::notify(WORD) {}
@@ -44,7 +82,7 @@ std::wstring Control::text() const { return windowText(handle()); }
 
 void Control::setText(const std::wstring& text) {
     ::SetWindowTextW(handle(), text.c_str());
-    textChanged();
+    arrange();
 }
 
 bool Control::visible() const { return ::GetWindowLongPtrW(handle(), GWL_STYLE) & WS_VISIBLE; }

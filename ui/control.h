@@ -9,6 +9,7 @@
 
 #include "ui/component.h"
 #include "ui/font.h"
+#include "ui/geometry/rect.h"
 #include "ui/handles.h"
 
 namespace ui {
@@ -21,6 +22,9 @@ struct Place {
     int left = 0, top = 0, width = 0, height = 0;
 };
 
+// A designed place at `dpi`, in pixels.
+RECT scaledPlace(const Place& place, int dpi);
+
 enum class Cursor { Default, HandPoint };
 
 struct ControlProps {
@@ -31,7 +35,7 @@ struct ControlProps {
     std::optional<FontStyle> font;  // the form's font when not given
     bool visible = true;
     bool wordWrap = false;
-    bool autoSize = false;
+    bool autoSize = false;  // exactly as large as its text; otherwise never smaller than designed
     bool checked = false;
     bool border = false;
     Cursor cursor = Cursor::Default;
@@ -68,13 +72,11 @@ class Control : public Component {
     void setVisible(bool visible);
     bool enabled() const;
     void setEnabled(bool enabled);
-    // Position and size in the parent's client area, in pixels.
+    // Position and size in the parent's client area, in pixels. A change of the form's
+    // DPI places the control from its designed place again.
     RECT bounds() const;
     void setBounds(int left, int top, int width, int height);
     void bringToFront();
-    // Scales position, size and an own font by multiplier/divisor; a control on the
-    // form's font follows the form's.
-    void scaleBy(int multiplier, int divisor);
     void setFocus();
     COLORREF textColor() const;
     // Raises the click event as a user's click would.
@@ -84,6 +86,11 @@ class Control : public Component {
 
     // Used by the form.
     void create(Form& form, HWND parent, const ControlRow& row, int id);
+    // Places the control and sets its font from the design at the form's DPI.
+    void layOut();
+    // Scales the designed place and an own font's height by multiplier/divisor; the form
+    // lays the control out afterwards.
+    void scaleDesign(int multiplier, int divisor);
     // A WM_COMMAND notification code from this control.
     virtual void notify(WORD code);
 
@@ -93,12 +100,23 @@ class Control : public Component {
     virtual DWORD style() const = 0;
     virtual DWORD extendedStyle() const { return 0; }
     virtual void created() {}
-    virtual void textChanged() {}
+    // After the place, the font or the text changed: controls that fit their text or
+    // place inner parts do it here.
+    virtual void arrange() {}
+
+    // The designed place at the form's DPI.
+    RECT designedBounds() const;
+    // The size of `text` in the control's font: on one line, or wrapped at `wrapWidth`.
+    Size measureText(const std::wstring& text, int wrapWidth = 0) const;
+    // Sizes the control from its designed place to hold `content`: exactly that with
+    // autoSize, otherwise at least the designed size, so that no text is cut off.
+    void sizeToHold(Size content);
 
   private:
     Form* form_ = nullptr;
     OwnedWindow window_;
     ControlProps props_;
+    Place place_;  // designed, at 96 dpi
     OwnedFont ownFont_;
 };
 

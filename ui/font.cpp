@@ -1,12 +1,12 @@
 #include "ui/font.h"
 
-#include "ui/geometry.h"
+#include "ui/geometry/dpi_scaling.h"
 
 namespace ui {
 
-OwnedFont CreateFontFrom(const FontStyle& style) {
+OwnedFont CreateFontFrom(const FontStyle& style, int dpi) {
     return OwnedFont(::CreateFontW(
-        ScaleToScreen(style.height), 0, 0, 0, style.bold ? FW_BOLD : FW_NORMAL, FALSE,
+        scaleToDpi(style.height, dpi), 0, 0, 0, style.bold ? FW_BOLD : FW_NORMAL, FALSE,
         style.underline, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
         DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, style.name.c_str()));
 }

@@ -18,6 +18,7 @@ struct FontStyle {
     COLORREF color = kWindowText;
 };
 
-OwnedFont CreateFontFrom(const FontStyle& style);
+// The font at `dpi`: its designed height scaled like every other designed length.
+OwnedFont CreateFontFrom(const FontStyle& style, int dpi);
 
 }  // namespace ui

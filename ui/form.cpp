@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <climits>
 #include <stdexcept>
+#include <utility>
 
 #include "ui/button.h"
+#include "ui/dpi.h"
 #include "ui/geometry.h"
 
 namespace ui {
@@ -37,19 +39,33 @@ Form::Form(Application& application, FormDesign design)
 
 Form::~Form() { application_.removeForm(*this); }
 
+// The window is made without a size: its DPI is known once it exists on its monitor.
 void Form::create(const std::vector<ControlRow>& controls) {
-    font_ = CreateFontFrom(design_.font);
     makeBackgroundBrush();
-    RECT outer{0, 0, ScaleToScreen(design_.clientWidth), ScaleToScreen(design_.clientHeight)};
-    ::AdjustWindowRectEx(&outer, windowStyle(), FALSE, windowExtendedStyle());
-    const RECT placed{design_.place.left, design_.place.top,
-                      design_.place.left + outer.right - outer.left,
-                      design_.place.top + outer.bottom - outer.top};
+    const RECT placed{design_.place.left, design_.place.top, design_.place.left, design_.place.top};
     if (!createWindow(kFormClass, {application_.handle(), placed, windowStyle(),
                                    windowExtendedStyle(), design_.caption.c_str()}))
         throw std::runtime_error("the window " + name() + " could not be created");
+    dpi_ = windowDpi(handle());
+    font_ = CreateFontFrom(design_.font, dpi_);
+    setClientSize(scaleToDpi(design_.clientWidth, dpi_), scaleToDpi(design_.clientHeight, dpi_));
     createChildren(controls, nullptr, handle());
     raise(OnCreate, *this);
+}
+
+void Form::applyDpi(int dpi) {
+    dpi_ = dpi;
+    // The font in use goes only once no control uses it.
+    const OwnedFont previous = std::exchange(font_, CreateFontFrom(design_.font, dpi_));
+    for (Control* control : controls_) control->layOut();
+}
+
+// A borderless form (the full-screen saver) keeps the place its owner gave it.
+void Form::takeSuggestedRect(const RECT& suggested) {
+    if (design_.border == BorderStyle::None) return;
+    ::SetWindowPos(handle(), nullptr, suggested.left, suggested.top,
+                   suggested.right - suggested.left, suggested.bottom - suggested.top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Form::createChildren(const std::vector<ControlRow>& controls, Control* parent, HWND window) {
@@ -195,9 +211,9 @@ int Form::clientHeight() const {
 }
 
 void Form::setClientSize(int width, int height) {
-    RECT outer{0, 0, width, height};
-    ::AdjustWindowRectEx(&outer, static_cast<DWORD>(::GetWindowLongPtrW(handle(), GWL_STYLE)),
-                         FALSE, static_cast<DWORD>(::GetWindowLongPtrW(handle(), GWL_EXSTYLE)));
+    const RECT outer = windowRectForClient(
+        {width, height}, static_cast<DWORD>(::GetWindowLongPtrW(handle(), GWL_STYLE)),
+        static_cast<DWORD>(::GetWindowLongPtrW(handle(), GWL_EXSTYLE)), dpi_);
     ::SetWindowPos(handle(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -333,6 +349,10 @@ LRESULT Form::handleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
             return 0;
         case WM_CLOSE:
             close();
+            return 0;
+        case WM_DPICHANGED:
+            applyDpi(HIWORD(wparam));
+            takeSuggestedRect(*reinterpret_cast<const RECT*>(lparam));
             return 0;
         case WM_SIZE:
             for (HWND child : clientAligned_)

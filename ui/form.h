@@ -1,6 +1,9 @@
 // The form base: a top-level window made from a description of the window and a table
 // of controls. Behaviour lives in event handlers the derived form assigns.
 //
+// The description and the table are designed at 96 dpi; the form lays itself out from
+// them at the DPI of its window, and again when it moves to a monitor of another DPI.
+//
 // A derived form declares its controls as members, passes their table to create() at
 // the end of its constructor, and calls hide() in its destructor when its OnHide
 // handler must still run: the base cannot call into a destroyed derived form.
@@ -16,6 +19,7 @@
 #include "ui/component.h"
 #include "ui/control.h"
 #include "ui/font.h"
+#include "ui/geometry/dpi_scaling.h"
 #include "ui/handles.h"
 #include "ui/window.h"
 
@@ -70,6 +74,7 @@ class Form : public Component, public BaseWindow<Form> {
 
     std::wstring caption() const;
     void setCaption(const std::wstring& caption);
+    // In pixels at the form's DPI, as the positions and sizes below.
     int clientWidth() const;
     int clientHeight() const;
     void setClientSize(int width, int height);
@@ -82,8 +87,14 @@ class Form : public Component, public BaseWindow<Form> {
     FormPosition position() const { return design_.position; }
     void setPosition(FormPosition position) { design_.position = position; }
     void setStayOnTop(bool stayOnTop);
-    // Scales the font and every control's position, size and font by multiplier/divisor.
+    // Scales the designed font and every control's designed place and font by
+    // multiplier/divisor, and lays the controls out again.
     void scaleBy(int multiplier, int divisor);
+    // The DPI the form is laid out for: its window's.
+    int dpi() const { return dpi_; }
+    // Lays the controls out for `dpi`, as a move to a monitor of that DPI does; the
+    // window's own size is the system's to suggest.
+    void applyDpi(int dpi);
     COLORREF color() const { return ResolveColor(design_.color); }
     void setColor(COLORREF color);
     const FontStyle& font() const { return design_.font; }
@@ -120,9 +131,11 @@ class Form : public Component, public BaseWindow<Form> {
     DWORD windowStyle() const;
     DWORD windowExtendedStyle() const;
     void makeBackgroundBrush();
+    void takeSuggestedRect(const RECT& suggested);
 
     Application& application_;
     FormDesign design_;
+    int dpi_ = kDesignDpi;
     OwnedFont font_;
     OwnedBrush ownBrush_;
     HBRUSH background_ = nullptr;

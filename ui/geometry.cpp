@@ -1,7 +1,5 @@
 #include "ui/geometry.h"
 
-#include "ui/handles.h"
-
 namespace ui {
 
 RECT CenteredOnScreen(int width, int height) {
@@ -16,11 +14,6 @@ void CenterOnScreen(HWND window) {
     const RECT centred = CenteredOnScreen(bounds.right - bounds.left, bounds.bottom - bounds.top);
     ::SetWindowPos(window, nullptr, centred.left, centred.top, 0, 0,
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-int ScaleToScreen(int designed) {
-    static const int dpi = ::GetDeviceCaps(WindowDC(nullptr).get(), LOGPIXELSY);
-    return ::MulDiv(designed, dpi, 96);
 }
 
 }  // namespace ui

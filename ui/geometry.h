@@ -1,4 +1,4 @@
-// Placing windows: centring on the screen and scaling designed sizes to the display.
+// Placing windows: centring on the screen.
 #pragma once
 
 #include <windows.h>
@@ -10,8 +10,5 @@ RECT CenteredOnScreen(int width, int height);
 
 // Moves a top-level window to the centre of the screen, keeping its size.
 void CenterOnScreen(HWND window);
-
-// Forms are designed at 96 dots per inch.
-int ScaleToScreen(int designed);
 
 }  // namespace ui

@@ -6,20 +6,11 @@ void Label::notify(WORD code) {
     if (code == STN_CLICKED) click();
 }
 
-void Label::textChanged() {
-    if (!props().autoSize) return;
-    const RECT place = bounds();
-    RECT measured{0, 0, place.right - place.left, 0};
-    {
-        WindowDC dc(handle());
-        const auto font = reinterpret_cast<HFONT>(::SendMessageW(handle(), WM_GETFONT, 0, 0));
-        SelectedObject selected(dc.get(), font);
-        const std::wstring caption = text();
-        const UINT wrap = props().wordWrap ? DT_WORDBREAK : DT_SINGLELINE;
-        ::DrawTextW(dc.get(), caption.c_str(), static_cast<int>(caption.size()), &measured,
-                    DT_CALCRECT | DT_LEFT | wrap);
-    }
-    setBounds(place.left, place.top, measured.right, measured.bottom);
+// A fixed box that wraps its words cuts off what does not fit below it.
+void Label::arrange() {
+    if (props().wordWrap && !props().autoSize) return;
+    const RECT designed = designedBounds();
+    sizeToHold(measureText(text(), props().wordWrap ? designed.right - designed.left : 0));
 }
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 // A text label: takes no focus, may wrap its words, may size itself to its text, and
-// raises its click event when clicked (credit links).
+// raises its click event when clicked (credit links). A label on one line grows to show
+// its whole text.
 #pragma once
 
 #include "ui/control.h"
@@ -16,7 +17,7 @@ class Label : public Control {
     DWORD style() const override {
         return SS_NOTIFY | (props().wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP);
     }
-    void textChanged() override;
+    void arrange() override;
 };
 
 }  // namespace ui

@@ -14,32 +14,19 @@ FontStyle ScaledFont(FontStyle font, int multiplier, int divisor) {
     return font;
 }
 
-void UseFont(HWND window, HFONT font) {
-    ::SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-}
-
 }  // namespace
 
-void Control::scaleBy(int multiplier, int divisor) {
-    const RECT place = bounds();
-    setBounds(Scaled(place.left, multiplier, divisor), Scaled(place.top, multiplier, divisor),
-              Scaled(place.right - place.left, multiplier, divisor),
-              Scaled(place.bottom - place.top, multiplier, divisor));
-    if (!props_.font) return;
-    props_.font = ScaledFont(*props_.font, multiplier, divisor);
-    OwnedFont font = CreateFontFrom(*props_.font);
-    UseFont(handle(), font.get());
-    ownFont_ = std::move(font);
+void Control::scaleDesign(int multiplier, int divisor) {
+    place_ = {Scaled(place_.left, multiplier, divisor), Scaled(place_.top, multiplier, divisor),
+              Scaled(place_.width, multiplier, divisor),
+              Scaled(place_.height, multiplier, divisor)};
+    if (props_.font) props_.font = ScaledFont(*props_.font, multiplier, divisor);
 }
 
 void Form::scaleBy(int multiplier, int divisor) {
     design_.font = ScaledFont(design_.font, multiplier, divisor);
-    OwnedFont font = CreateFontFrom(design_.font);
-    for (Control* control : controls_) {
-        if (!control->props().font) UseFont(control->handle(), font.get());
-        control->scaleBy(multiplier, divisor);
-    }
-    font_ = std::move(font);
+    for (Control* control : controls_) control->scaleDesign(multiplier, divisor);
+    applyDpi(dpi_);
 }
 
 }  // namespace ui

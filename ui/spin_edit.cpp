@@ -6,6 +6,9 @@
 #include <charconv>
 #include <string>
 
+#include "ui/dpi.h"
+#include "ui/form.h"
+
 namespace ui {
 
 std::optional<int> parseWholeNumber(std::wstring_view text) {
@@ -49,19 +52,25 @@ void SpinEdit::notify(WORD code) {
 void SpinEdit::created() {
     INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_UPDOWN_CLASS};
     ::InitCommonControlsEx(&classes);
-    RECT client{};
-    ::GetClientRect(handle(), &client);
-    const int width = ::GetSystemMetrics(SM_CXVSCROLL);
-    buttons_ = ::CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE, client.right - width,
-                                 0, width, client.bottom, handle(), nullptr,
-                                 ::GetModuleHandleW(nullptr), nullptr);
+    buttons_ = ::CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, handle(),
+                                 nullptr, ::GetModuleHandleW(nullptr), nullptr);
     // The position never moves: each press is one step of our own value.
     ::SendMessageW(buttons_, UDM_SETRANGE32, 0, 2);
     ::SendMessageW(buttons_, UDM_SETPOS32, 0, 1);
-    ::SendMessageW(handle(), EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, width));
     editHook_.emplace(handle(), [this](UINT message, WPARAM wparam, LPARAM lparam) {
         return editMessage(message, wparam, lparam);
     });
+}
+
+// The up-down control takes a width of its own when it is created: it is sized here, as
+// wide as a scroll bar at the form's DPI. A new font resets the margin the text keeps.
+void SpinEdit::arrange() {
+    RECT client{};
+    ::GetClientRect(handle(), &client);
+    const int width = systemMetricForDpi(SM_CXVSCROLL, form().dpi());
+    ::SetWindowPos(buttons_, nullptr, client.right - width, 0, width, client.bottom,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SendMessageW(handle(), EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, width));
 }
 
 LRESULT SpinEdit::editMessage(UINT message, WPARAM wparam, LPARAM lparam) {

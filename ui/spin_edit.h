@@ -33,6 +33,7 @@ class SpinEdit : public Control {
     DWORD style() const override { return WS_TABSTOP | ES_AUTOHSCROLL | WS_CLIPCHILDREN; }
     DWORD extendedStyle() const override { return WS_EX_CLIENTEDGE; }
     void created() override;
+    void arrange() override;
 
   private:
     LRESULT editMessage(UINT message, WPARAM wparam, LPARAM lparam);

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/support/recording_system.h"
+#include "tests/win/ui/expect_placement.h"
 
 namespace {
 
@@ -14,6 +17,17 @@ struct AboutWindowTest : testing::Test {
     std::unique_ptr<saver::TAboutWindow> about;
 
     void make() { about = std::make_unique<saver::TAboutWindow>(application, trailer); }
+
+    std::vector<ExpectedPlacement> placements() const {
+        const HWND panel = about->Panel1.handle();
+        return {
+            {about->Panel1, {0, 0, 293, 151}, L"", about->handle()},
+            {about->Title, {16, 16, 185, 36}, nullptr, panel},
+            {about->Text, {16, 48, 273, 97}, nullptr, panel},
+            {about->Label3, {18, 120, 138, 133}, L"Created with Glimmerbox", panel},
+            {about->btnClose, {199, 111, 274, 136}, L"Close", panel},
+        };
+    }
 };
 
 int LinesDrawn(const ui::Label& label) {
@@ -57,9 +71,9 @@ TEST_F(AboutWindowTest, IsACentredFixedDialogWithItsDesignedControls) {
     EXPECT_EQ(about->Label3.text(), L"Created with Glimmerbox");
     EXPECT_EQ(about->Label3.textColor(), ui::kBlue);
     EXPECT_TRUE(about->btnClose.props().isDefault);
-    LOGFONTW font{};
-    ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(about->Title.handle(), WM_GETFONT, 0, 0)),
-                 sizeof(font), &font);
+    for (const ExpectedPlacement& row : placements()) ExpectPlaced(row);
+    ExpectEverythingFits(*about);
+    const LOGFONTW font = FontOf(about->Title);
     EXPECT_STREQ(font.lfFaceName, L"MS Sans Serif");
     EXPECT_EQ(font.lfHeight, -16);
     EXPECT_EQ(font.lfWeight, FW_BOLD);
@@ -67,6 +81,21 @@ TEST_F(AboutWindowTest, IsACentredFixedDialogWithItsDesignedControls) {
     const RECT bounds = about->bounds();
     EXPECT_NEAR((bounds.left + bounds.right) / 2, ::GetSystemMetrics(SM_CXSCREEN) / 2, 1);
     EXPECT_NEAR((bounds.top + bounds.bottom) / 2, ::GetSystemMetrics(SM_CYSCREEN) / 2, 1);
+}
+
+TEST_F(AboutWindowTest, EveryDpiScalesTheTableAndCutsNoText) {
+    trailer.Title = "Autumn Leaves";
+    trailer.Description = "By A. Painter\r\nAll pictures\r\n\xA9 2024";
+    make();
+    AtEveryDpi(*about, [&](int dpi) {
+        for (const ExpectedPlacement& row : placements()) ExpectPlaced(row, dpi);
+        ExpectEverythingFits(*about);
+        EXPECT_EQ(LinesDrawn(about->Text), 3);
+        EXPECT_EQ(about->clientWidth(), ui::scaleToDpi(293, dpi));
+        EXPECT_EQ(about->clientHeight(), ui::scaleToDpi(151, dpi));
+        EXPECT_EQ(FontOf(about->Title).lfHeight, ui::scaleToDpi(-16, dpi));
+        EXPECT_EQ(FontOf(about->Text).lfHeight, ui::scaleToDpi(-11, dpi));
+    });
 }
 
 TEST_F(AboutWindowTest, TheCreditLinkOpensTheProductWebsite) {

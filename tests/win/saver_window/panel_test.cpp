@@ -1,10 +1,11 @@
 // The configuration panel: its layout, its keys, its spin edit and storing at close.
 #include <gtest/gtest.h>
 
-#include <tuple>
+#include <vector>
 
 #include "tests/win/saver_runtime/picture_fixtures.h"
 #include "tests/win/saver_window/saver_run.h"
+#include "tests/win/ui/expect_placement.h"
 
 namespace {
 
@@ -23,38 +24,52 @@ struct PanelTest : testing::Test {
         run->show();
     }
     saver::TSSWindow& window() { return run->window(); }
+
+    std::vector<ExpectedPlacement> placements() {
+        saver::TSSWindow& w = window();
+        const HWND panel = w.CfgBox.handle(), images = w.GroupBox2.handle(),
+                   sound = w.GroupBox1.handle();
+        return {
+            {w.CfgBox, {0, 0, 393, 177}, L"", w.handle()},
+            {w.GroupBox2, {12, 8, 293, 97}, L"Images", panel},
+            {w.Label1, {16, 28, 124, 41}, L"Display each image for", images},
+            {w.edSeconds, {136, 24, 201, 45}, L"7", images},
+            {w.Label2, {216, 28, 255, 41}, L"seconds", images},
+            {w.cbStretch, {16, 56, 169, 73}, L"Stretch images to fit screen", images},
+            {w.GroupBox1, {12, 104, 293, 161}, L"Sound Effects", panel},
+            {w.cbMute, {16, 24, 97, 41}, L"Mute sound", sound},
+            {w.cbLoop, {136, 24, 225, 41}, L"Loop sound", sound},
+            {w.Button1, {304, 14, 379, 39}, L"About...", panel},
+            {w.btnWebsite, {304, 46, 379, 71}, L"Website...", panel},
+            {w.btnClose, {304, 136, 379, 161}, L"Close", panel},
+        };
+    }
 };
 
+// The spin buttons fill the edit box's right edge, as wide as a scroll bar at the DPI.
+void ExpectSpinButtonsAtTheRightEdge(const ui::SpinEdit& edit, int dpi) {
+    const HWND buttons = ::GetWindow(edit.handle(), GW_CHILD);
+    ASSERT_NE(buttons, nullptr);
+    RECT client{}, place{};
+    ::GetClientRect(edit.handle(), &client);
+    ::GetWindowRect(buttons, &place);
+    ::MapWindowPoints(HWND_DESKTOP, edit.handle(), reinterpret_cast<POINT*>(&place), 2);
+    EXPECT_EQ(place.right, client.right) << "a gap between the buttons and the edge";
+    EXPECT_EQ(place.right - place.left, ui::systemMetricForDpi(SM_CXVSCROLL, dpi));
+    EXPECT_EQ(place.top, 0);
+    EXPECT_EQ(place.bottom, client.bottom);
+}
+
+// At 96 dpi exactly the table's places; labels and check boxes only grow where the
+// font's text is wider than designed.
 TEST_F(PanelTest, ControlsSitWhereTheTableSaysWithTheirCaptions) {
     saver::TSSWindow& w = window();
-    const struct {
-        const ui::Control& control;
-        const ui::Control* parent;
-        RECT place;
-        const wchar_t* caption;
-    } table[] = {
-        {w.GroupBox2, &w.CfgBox, {12, 8, 293, 97}, L"Images"},
-        {w.Label1, &w.GroupBox2, {16, 28, 124, 41}, L"Display each image for"},
-        {w.edSeconds, &w.GroupBox2, {136, 24, 201, 45}, L"7"},
-        {w.Label2, &w.GroupBox2, {216, 28, 255, 41}, L"seconds"},
-        {w.cbStretch, &w.GroupBox2, {16, 56, 169, 73}, L"Stretch images to fit screen"},
-        {w.GroupBox1, &w.CfgBox, {12, 104, 293, 161}, L"Sound Effects"},
-        {w.cbMute, &w.GroupBox1, {16, 24, 97, 41}, L"Mute sound"},
-        {w.cbLoop, &w.GroupBox1, {136, 24, 225, 41}, L"Loop sound"},
-        {w.Button1, &w.CfgBox, {304, 14, 379, 39}, L"About..."},
-        {w.btnWebsite, &w.CfgBox, {304, 46, 379, 71}, L"Website..."},
-        {w.btnClose, &w.CfgBox, {304, 136, 379, 161}, L"Close"},
-    };
-    for (const auto& row : table) {
-        SCOPED_TRACE(row.control.name());
-        const RECT b = row.control.bounds();
-        const RECT& p = row.place;
-        EXPECT_EQ(std::tie(b.left, b.top, b.right, b.bottom),
-                  std::tie(p.left, p.top, p.right, p.bottom));
-        EXPECT_EQ(row.control.text(), row.caption);
-        EXPECT_EQ(::GetParent(row.control.handle()), row.parent->handle());
+    for (const ExpectedPlacement& row : placements()) {
+        ExpectPlaced(row);
         EXPECT_TRUE(row.control.visible());
     }
+    ExpectEverythingFits(w);
+    ExpectSpinButtonsAtTheRightEdge(w.edSeconds, 96);
     // The window shows exactly the panel, as a fixed dialog captioned with the title.
     EXPECT_TRUE(w.CfgBox.visible());
     const RECT panel = w.CfgBox.bounds();
@@ -65,6 +80,20 @@ TEST_F(PanelTest, ControlsSitWhereTheTableSaysWithTheirCaptions) {
     EXPECT_EQ(w.caption(), L"Panel");
     EXPECT_TRUE(w.btnClose.props().isDefault);
     EXPECT_TRUE(w.btnClose.props().isCancel);
+}
+
+TEST_F(PanelTest, EveryDpiScalesTheTableAndCutsNoText) {
+    saver::TSSWindow& w = window();
+    AtEveryDpi(w, [&](int dpi) {
+        for (const ExpectedPlacement& row : placements()) ExpectPlaced(row, dpi);
+        ExpectEverythingFits(w);
+        ExpectSpinButtonsAtTheRightEdge(w.edSeconds, dpi);
+        EXPECT_EQ(w.clientWidth(), ui::scaleToDpi(393, dpi));
+        EXPECT_EQ(w.clientHeight(), ui::scaleToDpi(177, dpi));
+        EXPECT_EQ(FontOf(w.btnClose).lfHeight, ui::scaleToDpi(-11, dpi));
+    });
+    for (const ExpectedPlacement& row : placements()) ExpectPlaced(row);
+    EXPECT_EQ(w.clientWidth(), 393);
 }
 
 TEST_F(PanelTest, TabFollowsTheTabOrdersOfPanelAndBoxes) {

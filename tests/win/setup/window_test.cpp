@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/win/setup/installer_fixture.h"
 #include "tests/win/ui/expect_placement.h"
 
@@ -12,19 +14,24 @@ struct SetupWindow : testing::Test {
         ::PostMessageW(::GetFocus(), WM_KEYDOWN, key, 0);
         t.application.processMessages();
     }
+
+    std::vector<ExpectedPlacement> placements() const {
+        TSCRSetup& f = *t.form;
+        return {
+            {f.GroupBox, {8, 8, 345, 73}, L"Select Directory", f.handle()},
+            {f.edDirectory, {16, 24, 249, 45}, nullptr, f.GroupBox.handle()},
+            {f.btnBrowse, {256, 22, 323, 47}, L"&Browse", f.GroupBox.handle()},
+            {f.btnOK, {176, 88, 259, 113}, L"Install", f.handle()},
+            {f.btnCancel, {264, 88, 347, 113}, L"Cancel", f.handle()},
+            {f.Link, {24, 96, 144, 109}, L"Created with Glimmerbox", f.handle()},
+        };
+    }
 };
 
 TEST_F(SetupWindow, HasEveryControlAtItsPlaceWithItsCaption) {
     TSCRSetup& f = *t.form;
-    const ExpectedPlacement rows[] = {
-        {f.GroupBox, {8, 8, 345, 73}, L"Select Directory", f.handle()},
-        {f.edDirectory, {16, 24, 249, 45}, nullptr, f.GroupBox.handle()},
-        {f.btnBrowse, {256, 22, 323, 47}, L"&Browse", f.GroupBox.handle()},
-        {f.btnOK, {176, 88, 259, 113}, L"Install", f.handle()},
-        {f.btnCancel, {264, 88, 347, 113}, L"Cancel", f.handle()},
-        {f.Link, {24, 96, 144, 109}, L"Created with Glimmerbox", f.handle()},
-    };
-    for (const ExpectedPlacement& row : rows) ExpectPlaced(row);
+    for (const ExpectedPlacement& row : placements()) ExpectPlaced(row);
+    ExpectEverythingFits(f);
     EXPECT_EQ(f.clientWidth(), 354);
     EXPECT_EQ(f.clientHeight(), 120);
     const auto style = ::GetWindowLongPtrW(f.handle(), GWL_STYLE);
@@ -34,6 +41,18 @@ TEST_F(SetupWindow, HasEveryControlAtItsPlaceWithItsCaption) {
     EXPECT_FALSE(style & WS_THICKFRAME);
     EXPECT_EQ(::GetWindowLongPtrW(f.btnOK.handle(), GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
     EXPECT_EQ(f.Link.textColor(), ui::kBlue);
+}
+
+TEST_F(SetupWindow, EveryDpiScalesTheTableAndCutsNoText) {
+    TSCRSetup& f = *t.form;
+    AtEveryDpi(f, [&](int dpi) {
+        for (const ExpectedPlacement& row : placements()) ExpectPlaced(row, dpi);
+        ExpectEverythingFits(f);
+        EXPECT_EQ(f.clientWidth(), ui::scaleToDpi(354, dpi));
+        EXPECT_EQ(f.clientHeight(), ui::scaleToDpi(120, dpi));
+        EXPECT_EQ(FontOf(f.btnOK).lfHeight, ui::scaleToDpi(-11, dpi));
+    });
+    for (const ExpectedPlacement& row : placements()) ExpectPlaced(row);
 }
 
 TEST_F(SetupWindow, FocusStartsOnInstallAndTabFollowsTheTable) {

@@ -1,9 +1,17 @@
-// Checks that a control sits where its form's table put it.
+// Checks that a control sits where its form's table put it, at the design's 96 dpi or
+// scaled to another DPI, and that every control of a form shows its whole text.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include "ui/check_box.h"
 #include "ui/control.h"
+#include "ui/dpi.h"
+#include "ui/edit_box.h"
+#include "ui/form.h"
+#include "ui/group_box.h"
+#include "ui/label.h"
+#include "ui/spin_edit.h"
 
 struct ExpectedPlacement {
     const ui::Control& control;
@@ -12,17 +20,119 @@ struct ExpectedPlacement {
     HWND parent;
 };
 
-inline void ExpectPlaced(const ExpectedPlacement& row) {
+// Labels on one line and check boxes grow to show their whole text; a label sized to
+// its text takes the text's size.
+inline bool GrowsToItsText(const ui::Control& control) {
+    if (dynamic_cast<const ui::CheckBox*>(&control)) return true;
+    return dynamic_cast<const ui::Label*>(&control) && !control.props().wordWrap;
+}
+
+// `place` designed at 96 dpi, at `dpi`.
+inline RECT ScaledPlace(const RECT& place, int dpi) {
+    return ui::scaledPlace(
+        {place.left, place.top, place.right - place.left, place.bottom - place.top}, dpi);
+}
+
+inline void ExpectPlaced(const ExpectedPlacement& row, int dpi = ui::kDesignDpi) {
     SCOPED_TRACE(row.control.name());
     const RECT bounds = row.control.bounds();
-    EXPECT_EQ(bounds.left, row.place.left);
-    EXPECT_EQ(bounds.top, row.place.top);
-    if (!row.control.props().autoSize) {  // those fit their text
-        EXPECT_EQ(bounds.right, row.place.right);
-        EXPECT_EQ(bounds.bottom, row.place.bottom);
+    const RECT place = ScaledPlace(row.place, dpi);
+    EXPECT_EQ(bounds.left, place.left);
+    EXPECT_EQ(bounds.top, place.top);
+    if (row.control.props().autoSize) {
+        // fits its text, checked by ExpectEverythingFits
+    } else if (GrowsToItsText(row.control)) {
+        EXPECT_GE(bounds.right, place.right);
+        EXPECT_GE(bounds.bottom, place.bottom);
+    } else {
+        EXPECT_EQ(bounds.right, place.right);
+        EXPECT_EQ(bounds.bottom, place.bottom);
     }
     if (row.caption) {
         EXPECT_EQ(row.control.text(), row.caption);
     }
     EXPECT_EQ(::GetParent(row.control.handle()), row.parent);
+}
+
+// What the system sends when the form's window moves to a monitor of `dpi`: the window
+// rectangle it suggests keeps the top-left corner and scales the client area. (The test
+// process keeps its own DPI, so the window's frame keeps its size.)
+inline void SendDpiChange(ui::Form& form, int dpi) {
+    const RECT window = form.bounds();
+    const int frameWidth = window.right - window.left - form.clientWidth();
+    const int frameHeight = window.bottom - window.top - form.clientHeight();
+    RECT suggested{window.left, window.top,
+                   window.left + ::MulDiv(form.clientWidth(), dpi, form.dpi()) + frameWidth,
+                   window.top + ::MulDiv(form.clientHeight(), dpi, form.dpi()) + frameHeight};
+    ::SendMessageW(form.handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                   reinterpret_cast<LPARAM>(&suggested));
+}
+
+inline LOGFONTW FontOf(const ui::Control& control) {
+    LOGFONTW font{};
+    auto handle = reinterpret_cast<HFONT>(::SendMessageW(control.handle(), WM_GETFONT, 0, 0));
+    ::GetObjectW(handle, sizeof(font), &font);
+    return font;
+}
+
+// The size `text` takes in the control's font, wrapped at `wrapWidth` unless 0.
+inline SIZE TextExtent(const ui::Control& control, const std::wstring& text, int wrapWidth) {
+    const ui::WindowDC dc(control.handle());
+    const ui::SelectedObject font(
+        dc.get(), reinterpret_cast<HFONT>(::SendMessageW(control.handle(), WM_GETFONT, 0, 0)));
+    RECT measured{0, 0, wrapWidth, 0};
+    ::DrawTextW(dc.get(), text.c_str(), static_cast<int>(text.size()), &measured,
+                DT_CALCRECT | (wrapWidth > 0 ? DT_WORDBREAK : DT_SINGLELINE));
+    return {measured.right, measured.bottom};
+}
+
+// Every visible control lies within its parent's client area, and its text fits in it
+// beside what else the control draws (a check box's box, the spin buttons, a button's
+// frame, the group box's line). An edit box scrolls its text instead.
+inline void ExpectEverythingFits(const ui::Form& form) {
+    const int dpi = form.dpi();
+    const int margin = ui::scaleToDpi(4, dpi);
+    for (const ui::Control* control : form.controls()) {
+        if (!control->visible()) continue;
+        SCOPED_TRACE(control->name());
+        const RECT bounds = control->bounds();
+        RECT parent{};
+        ::GetClientRect(::GetParent(control->handle()), &parent);
+        EXPECT_GE(bounds.left, 0);
+        EXPECT_GE(bounds.top, 0);
+        EXPECT_LE(bounds.right, parent.right);
+        EXPECT_LE(bounds.bottom, parent.bottom);
+        if (dynamic_cast<const ui::EditBox*>(control)) continue;
+
+        RECT client{};
+        ::GetClientRect(control->handle(), &client);
+        int besides = 0, above = 0;
+        if (dynamic_cast<const ui::CheckBox*>(control)) {
+            besides = ui::systemMetricForDpi(SM_CXMENUCHECK, dpi);
+        } else if (dynamic_cast<const ui::GroupBox*>(control)) {
+            besides = 4 * margin;
+        } else if (dynamic_cast<const ui::SpinEdit*>(control)) {
+            besides = ui::systemMetricForDpi(SM_CXVSCROLL, dpi);
+        } else if (!dynamic_cast<const ui::Label*>(control) && !control->text().empty()) {
+            besides = above = 2 * margin;  // a push button
+        }
+        const int wrap = control->props().wordWrap ? client.right : 0;
+        const SIZE text = TextExtent(*control, control->text(), wrap);
+        EXPECT_LE(text.cx + besides, client.right) << "the text is cut off at the right";
+        if (!dynamic_cast<const ui::GroupBox*>(control)) {
+            EXPECT_LE(text.cy + above, client.bottom) << "the text is cut off at the bottom";
+        }
+    }
+}
+
+// Moves `form` to a monitor of each common DPI above the design's in turn, back to 96 dpi
+// after each, and runs `check` at each.
+template <typename Check>
+void AtEveryDpi(ui::Form& form, Check check) {
+    for (const int dpi : {120, 144, 192}) {
+        SCOPED_TRACE(testing::Message() << dpi << " dpi");
+        SendDpiChange(form, dpi);
+        check(dpi);
+        SendDpiChange(form, ui::kDesignDpi);
+    }
 }

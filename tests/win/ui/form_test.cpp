@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 #include "tests/support/recording_system.h"
 #include "tests/win/ui/expect_placement.h"
 #include "tests/win/ui/test_form.h"
@@ -24,24 +27,22 @@ struct FormTest : testing::Test {
         ::PostMessageW(::GetFocus(), WM_KEYDOWN, key, 0);
         application.processMessages();
     }
+
+    std::vector<ExpectedPlacement> placements() const {
+        return {
+            {form.Box, {8, 8, 288, 68}, L"Group", form.handle()},
+            {form.edText, {16, 24, 166, 45}, L"", form.Box.handle()},
+            {form.btnInner, {180, 22, 247, 47}, L"&Inner", form.Box.handle()},
+            {form.btnOK, {120, 100, 200, 125}, L"OK", form.handle()},
+            {form.cbOption, {8, 76, 128, 93}, L"Option", form.handle()},
+            {form.Link, {8, 104, 108, 117}, L"A link", form.handle()},
+        };
+    }
 };
 
-LOGFONTW FontOf(const ui::Control& control) {
-    LOGFONTW font{};
-    auto handle = reinterpret_cast<HFONT>(::SendMessageW(control.handle(), WM_GETFONT, 0, 0));
-    ::GetObjectW(handle, sizeof(font), &font);
-    return font;
-}
-
 TEST_F(FormTest, ControlsSitAtTheirDeclaredPlacesWithTheirCaptions) {
-    const ExpectedPlacement table[] = {
-        {form.Box, {8, 8, 288, 68}, L"Group", form.handle()},
-        {form.edText, {16, 24, 166, 45}, L"", form.Box.handle()},
-        {form.btnInner, {180, 22, 247, 47}, L"&Inner", form.Box.handle()},
-        {form.btnOK, {120, 100, 200, 125}, L"OK", form.handle()},
-        {form.Link, {8, 104, 108, 117}, L"A link", form.handle()},
-    };
-    for (const ExpectedPlacement& row : table) ExpectPlaced(row);
+    for (const ExpectedPlacement& row : placements()) ExpectPlaced(row);
+    ExpectEverythingFits(form);
     EXPECT_EQ(form.clientWidth(), 300);
     EXPECT_EQ(form.clientHeight(), 140);
     EXPECT_TRUE(form.cbOption.checked());
@@ -57,6 +58,35 @@ TEST_F(FormTest, FormFontIsTahomaEightPointsAndTheLinkIsUnderlinedBlue) {
     EXPECT_TRUE(link.lfUnderline);
     EXPECT_EQ(form.Link.textColor(), ui::kBlue);
     EXPECT_EQ(form.btnOK.textColor(), ::GetSysColor(COLOR_WINDOWTEXT));
+}
+
+// As on a move to a monitor of another DPI: positions, sizes and fonts from the table
+// scaled, the window as the system suggests; back at 96 dpi the layout is the design's.
+TEST_F(FormTest, ADpiChangeLaysTheTableOutAgainScaled) {
+    AtEveryDpi(form, [&](int dpi) {
+        EXPECT_EQ(form.dpi(), dpi);
+        for (const ExpectedPlacement& row : placements()) ExpectPlaced(row, dpi);
+        ExpectEverythingFits(form);
+        EXPECT_EQ(form.clientWidth(), ui::scaleToDpi(300, dpi));
+        EXPECT_EQ(form.clientHeight(), ui::scaleToDpi(140, dpi));
+        EXPECT_EQ(FontOf(form.btnOK).lfHeight, ui::scaleToDpi(-11, dpi));
+        EXPECT_EQ(FontOf(form.Link).lfHeight, ui::scaleToDpi(-11, dpi));
+        EXPECT_TRUE(FontOf(form.Link).lfUnderline);
+    });
+    for (const ExpectedPlacement& row : placements()) ExpectPlaced(row);
+    EXPECT_EQ(form.clientWidth(), 300);
+    EXPECT_EQ(FontOf(form.btnOK).lfHeight, -11);
+}
+
+// The full-screen saver's window is placed by its owner, not by the system's suggestion.
+TEST_F(FormTest, ABorderlessFormKeepsItsPlaceWhenTheDpiChanges) {
+    form.setBorderStyle(ui::BorderStyle::None);
+    const RECT before = form.bounds();
+    SendDpiChange(form, 192);
+    const RECT after = form.bounds();
+    EXPECT_EQ(std::tie(after.left, after.top, after.right, after.bottom),
+              std::tie(before.left, before.top, before.right, before.bottom));
+    EXPECT_EQ(FontOf(form.btnOK).lfHeight, -22);
 }
 
 TEST_F(FormTest, FocusStartsOnTheFirstControlAndTabFollowsTheDeclaredOrder) {
