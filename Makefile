@@ -1,14 +1,18 @@
 # The two commands of the README: `make demo` and `make test`.
 # Each installs what is missing, builds the three trees and then does its job.
+# `make soak` starts and ends the real saver 100 times and prints its figures.
 JOBS ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
 
-.PHONY: demo test deps build native win64 win32 clean
+.PHONY: demo test soak deps build native win64 win32 clean
 demo: build
 	scripts/demo.sh
 
 test: build
 	scripts/test.sh
+
+soak: win64
+	tests/soak/saver_soak.sh build/win64
 
 deps:
 	scripts/install-deps.sh
