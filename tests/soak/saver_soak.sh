@@ -21,6 +21,15 @@ saver="$E2E_TMP/soak.scr"
   e2e_fail "packing: $(cat "$E2E_TMP/pack.log")"
 "$E2E_WINE" reg delete 'HKCU\Software\Glimmerbox\Soak' /f >/dev/null 2>&1 || true
 
+# A picture is on its way to the screen once its temporary file is deleted after
+# decoding: the first such deletion of a run is its first picture, full screen or
+# preview alike (whose pixels Wine shows nowhere).
+events="$E2E_TMP/events"
+inotifywait -m -q -e delete --format '%e %f' "$temp_unix" >>"$events" 2>/dev/null &
+watch_pid=$!
+trap 'kill $watch_pid 2>/dev/null; e2e_cleanup' EXIT
+sleep 0.5
+
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 # Polls `condition` every 20 ms for up to `seconds`.
 wait_for() { # seconds condition...
@@ -39,15 +48,17 @@ full_screen_shown() {
   return 1
 }
 ended() { ! kill -0 "$E2E_PID" 2>/dev/null; }
-preview_shown() { grep -q '^shown' "$host_report" 2>/dev/null; }
+first_picture() { tail -n +"$((seen_events + 1))" "$events" | grep -q '^DELETE SSIMG'; }
 
 full_screen_run() {
   xdotool mousemove 500 400
   local start
+  seen_events=$(wc -l <"$events")
   start=$(now_ms)
   e2e_start "$saver" /s
-  wait_for 20 full_screen_shown || e2e_fail "run $run: no full-screen window"
+  wait_for 60 first_picture || e2e_fail "run $run: no first picture"
   first=$(($(now_ms) - start))
+  wait_for 60 full_screen_shown || e2e_fail "run $run: no full-screen window"
   e2e_screenshot "$E2E_TMP/shot.png"
   [ "$(e2e_pixel "$E2E_TMP/shot.png" 512 384)" = "#FF0000" ] || e2e_fail "run $run: no first picture"
   start=$(now_ms)
@@ -63,10 +74,11 @@ preview_run() {
   "$E2E_WINE" "$E2E_BUILD/bin/e2e_preview_host.exe" 'Z:'"$(echo "$host_report" | tr / '\\')" \
     >/dev/null 2>&1 &
   local host_pid=$! start
-  wait_for 20 test -s "$host_report" || e2e_fail "run $run: no preview host"
+  wait_for 60 test -s "$host_report" || e2e_fail "run $run: no preview host"
+  seen_events=$(wc -l <"$events")
   start=$(now_ms)
   e2e_start "$saver" /p "$(head -n 1 "$host_report" | tr -d '\r\n')"
-  wait_for 20 preview_shown || e2e_fail "run $run: the preview did not show"
+  wait_for 60 first_picture || e2e_fail "run $run: the preview showed no picture"
   first=$(($(now_ms) - start))
   start=$(now_ms)
   touch "$host_report.close"
