@@ -31,6 +31,7 @@ trap 'kill $watch_pid 2>/dev/null; e2e_cleanup' EXIT
 sleep 0.5
 
 preview_pid= host_pid= host_report=
+has_caption() { tr -d '\r' <"$host_report" | grep -qx "caption $1"; }
 start_preview() { # saver title: a preview host, and the saver's preview inside it
   host_report="$E2E_TMP/host$RANDOM.txt"
   "$E2E_WINE" "$E2E_BUILD/bin/e2e_preview_host.exe" 'Z:'"$(echo "$host_report" | tr / '\\')" \
@@ -43,11 +44,11 @@ start_preview() { # saver title: a preview host, and the saver's preview inside 
   "$E2E_WINE" "$1" /p "$handle" >/dev/null 2>&1 </dev/null &
   preview_pid=$!
   # The caption becomes the saver's title once it has loaded its package.
-  for _ in $(seq 600); do grep -qx "caption $2" "$host_report" && break; sleep 0.1; done
+  for _ in $(seq 600); do has_caption "$2" && break; sleep 0.1; done
   local child
   child=$(grep '^child' "$host_report" | tr -d '\r')
   [ "$child" = "child 152 112 visible" ] || e2e_fail "the preview's window: '$child'"
-  grep -qx "caption $2" "$host_report" || e2e_fail "the preview's captions: $(grep caption "$host_report")"
+  has_caption "$2" || e2e_fail "the preview's captions: $(grep caption "$host_report")"
 }
 end_preview() { # destroys the preview host, which takes the preview with it
   touch "$host_report.close"
@@ -75,19 +76,19 @@ sounds_held() { # pid
   ls -l "/proc/$1/fd" 2>/dev/null | grep -o 'SSSND[0-9A-F]*\.wav' | sort -u | paste -sd ' '
 }
 
-# The picture at the centre of the screen, sampled until `changes` changes were seen;
-# every sample must be one of the full-screen saver's own colours.
-watch_full_screen() { # changes colour...
-  local wanted=$1; shift
-  local seen=0 last= pixel deadline=$((SECONDS + wanted * 2 + 10))
-  while [ "$seen" -lt "$wanted" ]; do
-    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "only $seen picture changes seen"
+# Screenshots until the full-screen saver (instance) has made `changes` more picture
+# files: every sample shows one of its own colours at the centre, and each of them is
+# seen (a picture changes faster than a busy machine takes some screenshots).
+watch_full_screen() { # instance changes colour...
+  local instance=$1 wanted=$2; shift 2
+  local until=$(($(pictures_made "$instance" .bmp) + wanted)) pixel seen=" "
+  local deadline=$((SECONDS + wanted * 3 + 20))
+  while [ "$(pictures_made "$instance" .bmp)" -lt "$until" ] || [ "$(wc -w <<<"$seen")" -lt $# ]; do
+    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "instance $instance made too few pictures, seen:$seen"
     e2e_screenshot "$E2E_TMP/shot.png"
     pixel=$(e2e_pixel "$E2E_TMP/shot.png" 512 384)
     case " $* " in *" $pixel "*) ;; *) e2e_fail "the full-screen saver shows $pixel" ;; esac
-    [ -n "$last" ] && [ "$pixel" != "$last" ] && seen=$((seen + 1))
-    last=$pixel
-    sleep 0.2
+    case "$seen" in *" $pixel "*) ;; *) seen="$seen$pixel " ;; esac
   done
 }
 pictures_made() { # instance ext -> how many of its picture files were made so far
@@ -108,7 +109,7 @@ sound_a=$(sound_of "$saver_a") sound_b=$(sound_of "$saver_b")
 a=$(instance_of "$sound_a") b=$(instance_of "$sound_b")
 [ "$a" != "$b" ] || e2e_fail "both savers use $sound_a"
 
-watch_full_screen 21 "#FF0000" "#00FF00"
+watch_full_screen "$a" 21 "#FF0000" "#00FF00"
 for pair in "$a .bmp" "$b .gif"; do
   set -- $pair
   made=$(pictures_made "$1" "$2")
@@ -143,9 +144,11 @@ e2e_wait_window "Saver A" 60 >/dev/null
 sleep 1
 sounds=$(ls "$temp_unix" | grep -c '^SSSND.*\.wav$')
 [ "$sounds" -eq 2 ] || e2e_fail "$sounds sound files for two instances"
-watch_full_screen 3 "#FF0000" "#00FF00"
+full=$(instance_of "$(sounds_held "$E2E_PID")")
+[ -n "$full" ] || e2e_fail "the full-screen saver plays no sound file"
+watch_full_screen "$full" 3 "#FF0000" "#00FF00"
 end_preview
-watch_full_screen 3 "#FF0000" "#00FF00"
+watch_full_screen "$full" 3 "#FF0000" "#00FF00"
 [ -n "$(sound_of "$saver_a")" ] || e2e_fail "the full-screen saver lost its sound file"
 xdotool mousemove 520 400
 e2e_wait_exit 5 || e2e_fail "saver A ended with an error"

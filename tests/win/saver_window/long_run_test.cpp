@@ -17,18 +17,24 @@ using fixtures::SettingsKey;
 // word 0 names the slot whatever its generation.
 constexpr std::uintptr_t kHandleSlots = 0x10000;
 
-std::uint32_t guiObjects(DWORD kind, bool (*isLive)(HANDLE)) {
-    ::SetLastError(ERROR_SUCCESS);
-    const DWORD counted = ::GetGuiResources(::GetCurrentProcess(), kind);
-    if (counted != 0 || ::GetLastError() != ERROR_CALL_NOT_IMPLEMENTED) return counted;
+std::uint32_t liveSlots(bool (*isLive)(HANDLE)) {
     std::uint32_t live = 0;
     for (std::uintptr_t slot = 1; slot < kHandleSlots; ++slot)
         live += isLive(reinterpret_cast<HANDLE>(slot)) ? 1 : 0;
     return live;
 }
 
+std::uint32_t guiObjects(DWORD kind, std::uint32_t (*countWithoutTheSystem)()) {
+    ::SetLastError(ERROR_SUCCESS);
+    const DWORD counted = ::GetGuiResources(::GetCurrentProcess(), kind);
+    if (counted != 0 || ::GetLastError() != ERROR_CALL_NOT_IMPLEMENTED) return counted;
+    return countWithoutTheSystem();
+}
+
 bool isGdiObject(HANDLE handle) { return ::GetObjectType(handle) != 0; }
 
+// Icons, cursors and menus; windows are counted through the thread, since looking up a
+// window by its slot asks the server, once for every free slot.
 bool isUserObject(HANDLE handle) {
     ICONINFO icon{};
     if (::GetIconInfo(static_cast<HICON>(handle), &icon)) {
@@ -37,11 +43,25 @@ bool isUserObject(HANDLE handle) {
         if (icon.hbmColor) ::DeleteObject(icon.hbmColor);
         return true;
     }
-    DWORD owner = 0;
-    const HWND window = static_cast<HWND>(handle);
-    if (::IsWindow(window))
-        return ::GetWindowThreadProcessId(window, &owner) && owner == ::GetCurrentProcessId();
     return ::IsMenu(static_cast<HMENU>(handle));
+}
+
+BOOL CALLBACK countWindow(HWND, LPARAM count) {
+    ++*reinterpret_cast<std::uint32_t*>(count);
+    return TRUE;
+}
+
+BOOL CALLBACK countWindowAndDescendants(HWND window, LPARAM count) {
+    countWindow(window, count);
+    ::EnumChildWindows(window, countWindow, count);
+    return TRUE;
+}
+
+std::uint32_t threadWindows() {
+    std::uint32_t count = 0;
+    ::EnumThreadWindows(::GetCurrentThreadId(), countWindowAndDescendants,
+                        reinterpret_cast<LPARAM>(&count));
+    return count;
 }
 
 struct Counts {
@@ -59,8 +79,9 @@ std::ostream& operator<<(std::ostream& out, const Counts& counts) {
 
 Counts countsNow() {
     Counts counts;
-    counts.gdiObjects = guiObjects(GR_GDIOBJECTS, isGdiObject);
-    counts.userObjects = guiObjects(GR_USEROBJECTS, isUserObject);
+    counts.gdiObjects = guiObjects(GR_GDIOBJECTS, [] { return liveSlots(isGdiObject); });
+    counts.userObjects =
+        guiObjects(GR_USEROBJECTS, [] { return liveSlots(isUserObject) + threadWindows(); });
     ::GetProcessHandleCount(::GetCurrentProcess(), &counts.handles);
     return counts;
 }
