@@ -24,7 +24,7 @@ TEST(TemporaryFileName, PrefixThenTheInstanceThenTheExtensionLast) {
         SCOPED_TRACE(testing::Message() << c.base << c.processId << c.ext);
         const std::wstring name = saver::temporaryFileName(c.base, c.processId, c.ext);
         EXPECT_EQ(name, c.name);
-        EXPECT_EQ(std::filesystem::path(name).extension(), std::filesystem::path(c.ext).extension())
+        EXPECT_EQ(std::filesystem::path(name).extension().wstring(), c.ext)
             << "the decoder is chosen by this extension";
     }
 }
