@@ -1,12 +1,13 @@
 # The two commands of the README: `make demo` and `make test`.
 # Each installs what is missing, builds the three trees and then does its job.
 # `make dist` builds release trees of its own and writes the packages to out/dist/.
+# `make soak` starts and ends the real saver 100 times and prints its figures.
 JOBS ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
 
 SECONDS ?= 60
 
-.PHONY: demo test dist fuzz deps build native win64 win32 clean
+.PHONY: demo test dist fuzz soak deps build native win64 win32 clean
 demo: build
 	scripts/demo.sh
 
@@ -19,6 +20,9 @@ dist: deps
 # Runs every fuzz target for SECONDS seconds (libFuzzer, clang, sanitizers).
 fuzz: deps
 	scripts/fuzz.sh $(SECONDS)
+
+soak: win64
+	tests/soak/saver_soak.sh build/win64
 
 deps:
 	scripts/install-deps.sh

@@ -1,12 +1,14 @@
 #include "saver/package_blocks.h"
 
 #include "common/block_types.h"
+#include "saver/logic/temporary_name.h"
 #include "ui/text.h"
 
 namespace saver {
 
 std::filesystem::path OwnFile::temporaryPath(const wchar_t* base, std::string_view ext) const {
-    return std::filesystem::path(temporaryFolder + base + ui::WidenAnsi(ext));
+    return std::filesystem::path(temporaryFolder +
+                                 temporaryFileName(base, processId, ui::WidenAnsi(ext)));
 }
 
 glimmer::Result<ui::TemporaryFile> extractBlock(const glimmer::ByteSource& file,

@@ -3,6 +3,7 @@
 // both choose by the file name. Only the range a step needs is ever read.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,13 +18,15 @@ namespace saver {
 
 // The saver's own file as loading found it: its path, opened anew for every picture, the
 // header read from it, and the temporary folder (with its trailing backslash) that its
-// blocks pass through.
+// blocks pass through, under names of this process's own.
 struct OwnFile {
     std::filesystem::path path;
     glimmer::SaverHeader header;
     std::wstring temporaryFolder;
+    std::uint32_t processId = ::GetCurrentProcessId();
 
-    // The folder's file `base` ("SSIMG", "SSBG", "SSSND") with the block's extension.
+    // The folder's file `base` ("SSIMG", "SSBG", "SSSND") of this process, with the
+    // block's extension.
     std::filesystem::path temporaryPath(const wchar_t* base, std::string_view ext) const;
 };
 

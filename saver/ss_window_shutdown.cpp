@@ -20,8 +20,8 @@ void TSSWindow::DeactivateScrSaver(MSG& Msg, bool&) {
 
 void TSSWindow::FormHide(ui::Component&) { application().setMessageHook({}); }
 
-// The player lets go of the sound file first, so that it can be deleted. The file is
-// forgotten too: by the window's end another saver may have written one of that name.
+// The player lets go of the sound file first, so that it can be deleted, and the file is
+// forgotten once it is gone.
 // A close must end the program: settings that cannot be stored are given up.
 void TSSWindow::FormClose(ui::Component&) {
     MPlay.close();

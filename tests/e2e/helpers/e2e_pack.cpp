@@ -1,10 +1,15 @@
 // Writes a saver file for the end-to-end scripts: a bare saver followed by a package of
 // plain-coloured bitmaps made here, so that a screenshot shows which picture is on.
 //
-//   e2e_pack BARE OUT TITLE SECONDS START STOP [--stretch] [--padding MB] PICTURE...
-//   PICTURE is WIDTHxHEIGHT:RRGGBB; START and STOP are gradient colours RRGGBB.
+//   e2e_pack BARE OUT TITLE SECONDS START STOP [--stretch] [--padding MB] [--sound HZ]
+//            PICTURE...
+//   PICTURE is WIDTHxHEIGHT:RRGGBB, a bitmap, or WIDTHxHEIGHT:RRGGBB.gif; START and STOP
+//   are gradient colours RRGGBB.
 //   --padding adds a picture of that many megabytes that is never decoded (ImageExt
 //   ".bin"), for packages of a given size.
+//   --sound adds a looping ".wav" of a tone of that many hertz, so that packages made
+//   with different tones carry sound files of different bytes.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -12,6 +17,7 @@
 #include "common/saver_package.h"
 #include "tools/media/colour.h"
 #include "tools/media/pictures.h"
+#include "tools/media/sound.h"
 
 namespace {
 
@@ -20,6 +26,22 @@ using media::Bytes;
 int fail(const std::string& message) {
     std::fprintf(stderr, "e2e_pack: %s\n", message.c_str());
     return 1;
+}
+
+// Half a second of the tone at 8 kHz.
+Bytes tone(int hertz) {
+    media::Wav sound;
+    sound.sampleRate = 8000;
+    for (int i = 0; i < sound.sampleRate / 2; ++i)
+        sound.samples.push_back(static_cast<std::int16_t>(
+            8000 * std::sin(2 * 3.14159265358979 * hertz * i / sound.sampleRate)));
+    return media::encode(sound);
+}
+
+Bytes picture(int width, int height, media::Rgb colour, bool gif) {
+    const media::Canvas canvas = media::Canvas::solid(width, height, colour);
+    if (gif) return media::encode(media::Gif{canvas, {colour, media::Rgb{}}, std::nullopt});
+    return media::encode(media::Bmp{canvas});
 }
 
 }  // namespace
@@ -43,15 +65,20 @@ int main(int argc, char** argv) {
         } else if (argument == "--padding" && i + 1 < argc) {
             const std::size_t size = std::strtoull(argv[++i], nullptr, 10) * 1024 * 1024;
             content.pictures.push_back(glimmer::memoryBlock(".bin", Bytes(size, 0x5A)));
+        } else if (argument == "--sound" && i + 1 < argc) {
+            content.sound = glimmer::memoryBlock(".wav", tone(std::atoi(argv[++i])));
         } else {
             int width = 0, height = 0;
-            char rgb[7] = {};
-            if (std::sscanf(argument.c_str(), "%dx%d:%6s", &width, &height, rgb) != 3)
+            char rgb[7] = {}, type[5] = {};
+            const int fields =
+                std::sscanf(argument.c_str(), "%dx%d:%6[0-9A-Fa-f]%4s", &width, &height, rgb, type);
+            const std::string ext = fields == 4 ? type : ".bmp";
+            if (fields < 3 || (ext != ".bmp" && ext != ".gif"))
                 return fail("bad picture " + argument);
             const auto colour = media::parseColour(rgb);
             if (!colour) return fail("bad picture colour " + argument);
-            const media::Bmp bitmap{media::Canvas::solid(width, height, *colour)};
-            content.pictures.push_back(glimmer::memoryBlock(".bmp", media::encode(bitmap)));
+            content.pictures.push_back(
+                glimmer::memoryBlock(ext, picture(width, height, *colour, ext == ".gif")));
         }
     }
     auto image = glimmer::FileSource::open(argv[1]);

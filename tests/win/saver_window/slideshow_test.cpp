@@ -4,9 +4,12 @@
 
 #include <fstream>
 
+#include "saver/logic/temporary_name.h"
 #include "tests/win/saver_runtime/picture_fixtures.h"
 #include "tests/win/saver_window/saver_run.h"
 #include "tests/win/saver_window/window_pixels.h"
+#include "ui/dib.h"
+#include "ui/text.h"
 
 namespace {
 
@@ -210,7 +213,9 @@ TEST_F(Slideshow, TheSoundIsWrittenFromItsPlaceOnlyWhenItIsPlayedAndDeletedAtClo
         SaverRun run(fixtures::writeSaverFile("sound", content), L"/s");
         EXPECT_EQ(run.system.endRequests, 0);
         EXPECT_TRUE(run.system.messageBoxes.empty());
-        const auto sound = run.temporaryFolder() / (std::string("SSSND") + c.ext);
+        const auto sound = run.temporaryFolder() / saver::temporaryFileName(
+                                                        L"SSSND", ::GetCurrentProcessId(),
+                                                        ui::WidenAnsi(c.ext));
         EXPECT_EQ(std::filesystem::exists(sound), c.written);
         if (c.written) {
             EXPECT_EQ(fileBytes(sound), fixtures::shortWave());
