@@ -3,12 +3,18 @@
 JOBS ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
 
-.PHONY: demo test deps build native win64 win32 clean
+SECONDS ?= 60
+
+.PHONY: demo test fuzz deps build native win64 win32 clean
 demo: build
 	scripts/demo.sh
 
 test: build
 	scripts/test.sh
+
+# Runs every fuzz target for SECONDS seconds (libFuzzer, clang, sanitizers).
+fuzz: deps
+	scripts/fuzz.sh $(SECONDS)
 
 deps:
 	scripts/install-deps.sh

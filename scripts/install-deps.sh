@@ -9,6 +9,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   mingw-w64 nasm dpkg-dev
   googletest libgtest-dev libjpeg-dev libgif-dev
+  clang libclang-rt-14-dev
   wine wine64 fonts-wine xvfb xdotool x11-utils imagemagick
 )
 

@@ -4,20 +4,14 @@
 #pragma once
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <variant>
 
 #include "ui/dib.h"
 #include "ui/handles.h"
+#include "ui/picture_checks/picture_error.h"
 
 namespace ui {
-
-// A picture that cannot be read or decoded; the message says which and why.
-class PictureError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
 
 class Picture {
   public:

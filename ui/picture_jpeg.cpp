@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/picture_checks/jpeg_data.h"
 #include "ui/picture_decoders.h"
 
 // jpeglib.h needs size_t and FILE declared first.
@@ -93,6 +94,7 @@ Picture decodeJpeg(FileBytes file) {
     if (!jpeg.readHeader(file)) throw PictureError(jpeg.error());
     jpeg_decompress_struct& info = jpeg.info();
     checkPictureSize("JPEG", info.image_width, info.image_height);
+    checkJpegData(info.image_width, info.image_height, file.size(), info.arith_code);
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRA;
 

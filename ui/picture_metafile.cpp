@@ -1,34 +1,13 @@
-// Windows metafiles (placeable or not) and enhanced metafiles. Both end up as an
-// enhanced metafile played into the picture's frame, so one path draws them.
-#include <cstring>
-#include <string>
-
+// Windows metafiles (placeable or not) and enhanced metafiles. Every record is walked
+// and checked before GDI sees one; both kinds end up as an enhanced metafile played into
+// the picture's frame, so one path draws them.
+#include "ui/picture_checks/enhanced_metafile.h"
+#include "ui/picture_checks/windows_metafile.h"
 #include "ui/picture_decoders.h"
 
 namespace ui {
 namespace {
 
-#pragma pack(push, 1)
-struct PlaceableHeader {
-    DWORD key;
-    WORD handle;
-    SHORT left, top, right, bottom;
-    WORD unitsPerInch;
-    DWORD reserved;
-    WORD checksum;
-};
-struct WindowsMetafileHeader {
-    WORD type;        // 1 in memory, 2 on disk
-    WORD headerSize;  // in 16-bit words: 9
-    WORD version;
-    DWORD sizeInWords;
-    WORD objectCount;
-    DWORD largestRecord;
-    WORD parameterCount;
-};
-#pragma pack(pop)
-
-constexpr DWORD kPlaceableKey = 0x9AC6CDD7;
 constexpr int kHimetricPerInch = 2540;
 
 struct ScreenResolution {
@@ -43,8 +22,8 @@ ScreenResolution screenResolution() {
 
 Size frameSize(const ENHMETAHEADER& header) {
     const ScreenResolution dpi = screenResolution();
-    const std::int64_t width = header.rclFrame.right - header.rclFrame.left;
-    const std::int64_t height = header.rclFrame.bottom - header.rclFrame.top;
+    const std::int64_t width = std::int64_t{header.rclFrame.right} - header.rclFrame.left;
+    const std::int64_t height = std::int64_t{header.rclFrame.bottom} - header.rclFrame.top;
     const std::int64_t pixelsWide = (width * dpi.x + kHimetricPerInch / 2) / kHimetricPerInch;
     const std::int64_t pixelsHigh = (height * dpi.y + kHimetricPerInch / 2) / kHimetricPerInch;
     checkPictureSize("metafile", pixelsWide, pixelsHigh);
@@ -64,47 +43,26 @@ Picture fromEnhanced(OwnedEnhMetaFile metafile) {
 }  // namespace
 
 Picture decodeEnhancedMetafile(FileBytes file) {
-    ENHMETAHEADER header{};
-    if (file.size() < offsetof(ENHMETAHEADER, cbPixelFormat)) {
-        throw PictureError("enhanced metafile: file too short");
-    }
-    std::memcpy(&header, file.data(), std::min(file.size(), sizeof(header)));
-    if (header.iType != EMR_HEADER || header.dSignature != ENHMETA_SIGNATURE ||
-        header.nBytes > file.size() || header.nBytes < header.nSize) {
-        throw PictureError("enhanced metafile: damaged header");
-    }
-    return fromEnhanced(OwnedEnhMetaFile(::SetEnhMetaFileBits(header.nBytes, file.data())));
+    const EnhancedMetafileLayout layout = checkEnhancedMetafile(file);
+    return fromEnhanced(OwnedEnhMetaFile(
+        ::SetEnhMetaFileBits(static_cast<UINT>(layout.metafile.size()), layout.metafile.data())));
 }
 
 Picture decodeWindowsMetafile(FileBytes file) {
-    PlaceableHeader placeable{};
-    const bool isPlaceable =
-        file.size() >= sizeof(placeable) &&
-        (std::memcpy(&placeable, file.data(), sizeof(placeable)), placeable.key == kPlaceableKey);
-    const FileBytes records = isPlaceable ? file.subspan(sizeof(placeable)) : file;
-    WindowsMetafileHeader header{};
-    if (records.size() < sizeof(header)) throw PictureError("metafile: file too short");
-    std::memcpy(&header, records.data(), sizeof(header));
-    if ((header.type != 1 && header.type != 2) || header.headerSize != 9 ||
-        std::uint64_t{header.sizeInWords} * 2 > records.size()) {
-        throw PictureError("metafile: damaged header");
-    }
+    const WindowsMetafileLayout layout = checkWindowsMetafile(file);
     // A placeable header gives the frame; without one a unit is a pixel.
     METAFILEPICT picture{MM_TEXT, 0, 0, nullptr};
-    if (isPlaceable) {
-        if (placeable.unitsPerInch == 0 || placeable.right <= placeable.left ||
-            placeable.bottom <= placeable.top) {
-            throw PictureError("metafile: damaged header");
-        }
+    if (layout.frame) {
         picture.mm = MM_ANISOTROPIC;
         picture.xExt =
-            (placeable.right - placeable.left) * kHimetricPerInch / placeable.unitsPerInch;
+            static_cast<LONG>(layout.frame->width * kHimetricPerInch / layout.frame->unitsPerInch);
         picture.yExt =
-            (placeable.bottom - placeable.top) * kHimetricPerInch / placeable.unitsPerInch;
+            static_cast<LONG>(layout.frame->height * kHimetricPerInch / layout.frame->unitsPerInch);
     }
     WindowDC screen(nullptr);
-    return fromEnhanced(OwnedEnhMetaFile(
-        ::SetWinMetaFileBits(header.sizeInWords * 2, records.data(), screen.get(), &picture)));
+    return fromEnhanced(
+        OwnedEnhMetaFile(::SetWinMetaFileBits(static_cast<UINT>(layout.metafile.size()),
+                                              layout.metafile.data(), screen.get(), &picture)));
 }
 
 }  // namespace ui

@@ -1,0 +1,20 @@
+// GIF handling up to the bitmap: the checks, then giflib reading the first frame of
+// whatever they let through, with every row inside the picture they describe.
+#include <cstdlib>
+
+#include "tests/fuzz/picture_target.h"
+#include "ui/picture_checks/gif_file.h"
+#include "ui/picture_checks/gif_frame_reader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return fuzz::runPictureCheck(data, size, [](ui::FileBytes file) {
+        const ui::GifLayout layout = ui::checkGifFile(file);
+        ui::GifFrameReader reader(file, layout);
+        reader.readRows([&](int frameRow, std::span<const std::uint8_t> indices) {
+            if (frameRow < 0 || frameRow >= layout.first.height ||
+                indices.size() != static_cast<std::size_t>(layout.first.width)) {
+                std::abort();
+            }
+        });
+    });
+}

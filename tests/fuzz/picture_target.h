@@ -1,0 +1,21 @@
+// The shape every picture fuzz target shares: run a check on the input; a PictureError
+// is the expected answer to a bad picture, anything else escapes and is a finding.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "ui/picture_checks/picture_bytes.h"
+
+namespace fuzz {
+
+template <typename Check>
+int runPictureCheck(const std::uint8_t* data, std::size_t size, Check check) {
+    try {
+        check(ui::FileBytes(data, size));
+    } catch (const ui::PictureError&) {
+    }
+    return 0;
+}
+
+}  // namespace fuzz
