@@ -34,13 +34,16 @@ void TSSWindow::TimerTimer() {
 }
 
 bool TSSWindow::LoadImage(int Index) {
-    const glimmer::ImageEntry& entry = Images.at(static_cast<std::size_t>(Index));
+    const glimmer::ImageEntry entry = Images.at(static_cast<std::size_t>(Index));
     try {
-        const auto file = OpenOwnFile(application().system().executablePath());
-        const glimmer::Block block{static_cast<std::uint64_t>(entry.ImageOffset),
-                                   static_cast<std::uint64_t>(entry.ImageSize)};
-        Picture->setPicture(LoadPictureBlock(*file, block, temporaryPath(L"SSIMG", entry.ImageExt),
-                                             "picture " + std::to_string(Index)));
+        // Read again from the file whenever the control needs the picture anew.
+        Picture->setPicture([this, entry, Index] {
+            const auto file = OpenOwnFile(application().system().executablePath());
+            const glimmer::Block block{static_cast<std::uint64_t>(entry.ImageOffset),
+                                       static_cast<std::uint64_t>(entry.ImageSize)};
+            return LoadPictureBlock(*file, block, temporaryPath(L"SSIMG", entry.ImageExt),
+                                    "picture " + std::to_string(Index));
+        });
         return true;
     } catch (const std::exception&) {
         return false;

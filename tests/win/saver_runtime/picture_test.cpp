@@ -147,7 +147,8 @@ TEST(Picture, TruncatedFilesNeverCrash) {
         {ui::decodeIcon, fixtures::iconFile()},
         {ui::decodeWindowsMetafile, fixtures::placeableMetafile()},
         {ui::decodeEnhancedMetafile, fixtures::enhancedMetafile()},
-        {ui::decodeJpeg, fixtures::jpegFile()},
+        {[](ui::FileBytes file) { return ui::decodeJpeg({file.begin(), file.end()}); },
+         fixtures::jpegFile()},
         {ui::decodeGif, fixtures::gifFile()},
     };
     for (const auto& c : cases) {
