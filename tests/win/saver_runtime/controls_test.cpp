@@ -85,6 +85,26 @@ TEST_F(ControlsTest, BitmapFollowsEachPicturesSize) {
     EXPECT_NE(at(shot, 510, 383), kFill) << "nothing of the larger picture is left";
 }
 
+// A picture cut to the screen while centred is asked for again once it is stretched or
+// the control grows, as when the preview turns stretching on after its first picture.
+TEST_F(ControlsTest, ChangedViewBringsThePictureInAnew) {
+    int asked = 0;
+    picture_.setPicture([&asked] {
+        ++asked;
+        // Corners of two by two, which a shrinking stretch cannot miss.
+        return markedPicture({1600, 1200}, {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {1598, 1198},
+                                            {1599, 1198}, {1598, 1199}, {1599, 1199}});
+    });
+    picture_.setStretch(true);
+    EXPECT_EQ(asked, 2);
+    ui::Dib shot = screen();
+    EXPECT_EQ(at(shot, 0, 0), kMarker) << "the whole picture over the whole control";
+    EXPECT_EQ(at(shot, 1023, 767), kMarker);
+
+    picture_.setStretch(true);
+    EXPECT_EQ(asked, 2) << "the same view needs nothing new";
+}
+
 TEST_F(ControlsTest, GradientRunsFromStartAtTopToStopAtBottom) {
     bg_.setGradientColors(0x000000, 0xFFFFFF);
     ui::Dib shot = screen();
