@@ -1,9 +1,10 @@
-// Times one picture change for JPEG pictures of about 1, 4 and 12 megapixels: decoding
-// through the picture path and painting the picture control full screen, next to
-// libjpeg-turbo alone decoding the same file. The ratio is the figure that matters.
+// Times one picture change for JPEG pictures of 4, 12 and 24 megapixels and of the
+// screen's own size: decoding through the picture path and painting the picture control,
+// centred and stretched on a 1024 x 768 screen and in the 152 x 112 preview. The
+// reference is libjpeg-turbo alone decoding the same file whole into an output buffer
+// reused from run to run: the decoder's own cost. The ratios are the figures that matter.
 #include <windows.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
@@ -26,6 +27,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using media::Bytes;
 
+constexpr int kRuns = 8;
+
 // A photo-like picture: smooth gradients with some texture, so the file is of a usual size.
 Bytes photoLikeJpeg(int width, int height) {
     const auto canvas = media::Canvas::drawn(width, height, [=](int x, int y) {
@@ -36,8 +39,9 @@ Bytes photoLikeJpeg(int width, int height) {
     return media::encode(media::Jpeg{canvas, 85});
 }
 
-// libjpeg-turbo alone: the file read and decoded into one buffer, default settings.
-void decodeAlone(const std::filesystem::path& path) {
+// libjpeg-turbo alone: the file read and decoded whole, default settings, into `pixels`,
+// which keeps its memory from run to run.
+void decodeAlone(const std::filesystem::path& path, Bytes& pixels) {
     std::ifstream in(path, std::ios::binary);
     const Bytes file((std::istreambuf_iterator<char>(in)), {});
     jpeg_decompress_struct info{};
@@ -49,7 +53,7 @@ void decodeAlone(const std::filesystem::path& path) {
     info.out_color_space = JCS_EXT_BGRA;
     jpeg_start_decompress(&info);
     const std::size_t stride = std::size_t{info.output_width} * 4;
-    Bytes pixels(stride * info.output_height);
+    pixels.resize(stride * info.output_height);
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = pixels.data() + stride * info.output_scanline;
         jpeg_read_scanlines(&info, &row, 1);
@@ -58,51 +62,94 @@ void decodeAlone(const std::filesystem::path& path) {
     jpeg_destroy_decompress(&info);
 }
 
-template <typename Step>
-double bestOfMs(int runs, Step step) {
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = Clock::now();
-        step();
-        best =
-            std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-    return best;
+double threadCpuMs() {
+    FILETIME created{}, exited{}, kernel{}, user{};
+    ::GetThreadTimes(::GetCurrentThread(), &created, &exited, &kernel, &user);
+    const auto ticks = [](FILETIME t) {
+        return (static_cast<std::uint64_t>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+    };
+    return static_cast<double>(ticks(kernel) + ticks(user)) / 10'000.0;
 }
+
+struct Cost {
+    double wallMs = 0;
+    double cpuMs = 0;
+};
+
+// The mean over kRuns after one run that warms the caches. CPU time is read over all
+// runs together: the system counts it in coarse steps.
+template <typename Step>
+Cost meanCost(Step step) {
+    step();
+    const double cpuStart = threadCpuMs();
+    const auto start = Clock::now();
+    for (int i = 0; i < kRuns; ++i) step();
+    const double wall = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return {wall / kRuns, (threadCpuMs() - cpuStart) / kRuns};
+}
+
+// A picture control of `box` over its background, as the saver stacks them.
+struct Screen {
+    Screen(int width, int height, bool stretch)
+        : form(::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, width, height, nullptr,
+                                 nullptr, nullptr, nullptr)),
+          bg(form.get(), RECT{0, 0, width, height}),
+          control(form.get(), RECT{0, 0, width, height}),
+          shot(width, height) {
+        bg.setGradientColors(0x000000, 0xFFFFFF);
+        control.setBackdrop(bg.window());
+        control.setStretch(stretch);
+    }
+
+    void change(const std::filesystem::path& path) {
+        control.setPicture([&] { return ui::Picture::load(path); });
+        ::SendMessageW(control.window(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(shot.dc()),
+                       PRF_CLIENT);
+        ::GdiFlush();
+    }
+
+    ui::OwnedWindow form;
+    ui::Background bg;
+    ui::ImageControl control;
+    ui::Dib shot;
+};
 
 }  // namespace
 
 int main() {
-    constexpr int kScreenWidth = 1024;
-    constexpr int kScreenHeight = 768;
-    constexpr RECT kClient{0, 0, kScreenWidth, kScreenHeight};
-    ui::OwnedWindow form(::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, kScreenWidth,
-                                           kScreenHeight, nullptr, nullptr, nullptr, nullptr));
-    ui::Background bg(form.get(), kClient);
-    bg.setGradientColors(0x000000, 0xFFFFFF);
-    ui::ImageControl control(form.get(), kClient);
-    control.setBackdrop(bg.window());
-    ui::Dib screen(kScreenWidth, kScreenHeight);
+    Screen centred(1024, 768, false);
+    Screen stretched(1024, 768, true);
+    Screen preview(152, 112, true);
+    const struct {
+        const char* label;
+        Screen* screen;
+    } modes[] = {{"centred", &centred}, {"stretched", &stretched}, {"preview", &preview}};
 
     const struct {
         const char* label;
         int width, height;
-    } sizes[] = {{"1 MP", 1152, 864}, {"4 MP", 2304, 1728}, {"12 MP", 4000, 3000}};
-    std::printf("%-6s %10s %14s %14s %7s\n", "size", "file KB", "picture ms", "libjpeg ms",
-                "ratio");
+        bool largerThanScreen;
+    } sizes[] = {{"0.8 MP", 1024, 768, false},
+                 {"4 MP", 2304, 1728, true},
+                 {"12 MP", 4000, 3000, true},
+                 {"24 MP", 6000, 4000, true}};
+
+    std::printf("screen 1024 x 768, preview 152 x 112; mean of %d changes\n", kRuns);
+    std::printf("%-7s %-10s %9s %9s %9s %9s %7s %7s\n", "picture", "shown", "wall ms", "cpu ms",
+                "ref wall", "ref cpu", "wall x", "cpu x");
+    Bytes reused;
     for (const auto& s : sizes) {
-        const Bytes jpeg = photoLikeJpeg(s.width, s.height);
         const auto path = std::filesystem::temp_directory_path() / "SSIMG.jpg";
-        media::writeFile(path, jpeg);
-        const double ours = bestOfMs(5, [&] {
-            control.setPicture(ui::Picture::load(path));
-            ::SendMessageW(control.window(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(screen.dc()),
-                           PRF_CLIENT);
-            ::GdiFlush();
-        });
-        const double alone = bestOfMs(5, [&] { decodeAlone(path); });
-        std::printf("%-6s %10zu %14.1f %14.1f %7.2f\n", s.label, jpeg.size() / 1024, ours, alone,
-                    ours / alone);
+        media::writeFile(path, photoLikeJpeg(s.width, s.height));
+        const Cost reference = meanCost([&] { decodeAlone(path, reused); });
+        for (const auto& mode : modes) {
+            // A picture no larger than the screen is shown centred only.
+            if (!s.largerThanScreen && mode.screen != &centred) continue;
+            const Cost ours = meanCost([&] { mode.screen->change(path); });
+            std::printf("%-7s %-10s %9.1f %9.1f %9.1f %9.1f %7.2f %7.2f\n", s.label, mode.label,
+                        ours.wallMs, ours.cpuMs, reference.wallMs, reference.cpuMs,
+                        ours.wallMs / reference.wallMs, ours.cpuMs / reference.cpuMs);
+        }
         std::filesystem::remove(path);
     }
     return 0;

@@ -1,8 +1,9 @@
-// Runs the real saver full screen with two generated packages, one with 10 MB of JPEG
-// pictures and one with 500 MB, and prints for each the time from the start to the
-// first picture on the screen and the saver's peak working set after a few picture
-// changes. The two peaks should agree within a few MB: no part of the package but the
-// picture on show is held in memory.
+// Runs the real saver full screen with generated packages and prints for each the time
+// from the start to the first picture on the screen and the saver's peak working set
+// after a few picture changes. Two packages of one 1600 x 1200 JPEG, 10 MB and 500 MB of
+// it: no part of the package but the picture on show is held in memory. Two of 1 MP and
+// of 24 MP pictures: a picture is decoded only as large as the screen shows it. The
+// peaks of each pair should agree within a few MB.
 //
 //   saver_memory_bench [SAVER.exe]   (default: saver.exe beside this program)
 #include <windows.h>
@@ -39,8 +40,7 @@ bool isReddish(COLORREF c) { return GetRValue(c) > 180 && GetGValue(c) < 90 && G
 
 // A saver file whose pictures are copies of one JPEG, `megabytes` of them together.
 fs::path writePackage(const fs::path& saver, const fs::path& picture, std::uint64_t megabytes) {
-    const fs::path out =
-        fs::temp_directory_path() / ("saver_memory_" + std::to_string(megabytes) + ".scr");
+    const fs::path out = fs::temp_directory_path() / "saver_memory.scr";
     glimmer::SaverContent content;
     content.settings.Title = kTitle;
     content.settings.Seconds = 1;
@@ -66,15 +66,14 @@ COLORREF screenCentre() {
                       ::GetSystemMetrics(SM_CYSCREEN) / 2);
 }
 
-void run(const fs::path& package, std::uint64_t megabytes) {
+void run(const fs::path& package, const std::string& label) {
     std::wstring commandLine = L"\"" + package.wstring() + L"\" /s";
     STARTUPINFOW startup{sizeof(startup)};
     PROCESS_INFORMATION created{};
     const auto start = Clock::now();
     if (!::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                           &startup, &created)) {
-        std::printf("%4llu MB: the saver could not be started\n",
-                    static_cast<unsigned long long>(megabytes));
+        std::printf("%s: the saver could not be started\n", label.c_str());
         return;
     }
     const ui::OwnedHandle process(created.hProcess);
@@ -94,11 +93,29 @@ void run(const fs::path& package, std::uint64_t megabytes) {
     ::TerminateProcess(process.get(), 0);
     ::WaitForSingleObject(process.get(), 5000);
     std::printf(
-        "%4llu MB of pictures (%.0f MB file): first picture after %.0f ms, peak working "
-        "set %.1f MB\n",
-        static_cast<unsigned long long>(megabytes),
-        static_cast<double>(fs::file_size(package)) / (1024 * 1024), firstPicture,
+        "%-32s (%4.0f MB file): first picture after %5.0f ms, peak working set %6.1f MB\n",
+        label.c_str(), static_cast<double>(fs::file_size(package)) / (1024 * 1024), firstPicture,
         measured ? static_cast<double>(counters.PeakWorkingSetSize) / (1024 * 1024) : -1.0);
+}
+
+// Writes one JPEG of `width` x `height` and runs the saver with packages of `megabytes`
+// of its copies.
+void runWith(const fs::path& saver, int width, int height,
+             std::initializer_list<std::uint64_t> megabytes) {
+    const fs::path picture = fs::temp_directory_path() / "saver_memory.jpg";
+    const media::Jpeg jpeg{media::Canvas::drawn(width, height, reddish), 92};
+    if (!media::writeFile(picture, media::encode(jpeg)))
+        throw std::runtime_error("cannot write " + picture.string());
+    const double pictureMb = static_cast<double>(fs::file_size(picture)) / (1024 * 1024);
+    for (const std::uint64_t mb : megabytes) {
+        const fs::path package = writePackage(saver, picture, mb);
+        char label[64];
+        std::snprintf(label, sizeof label, "%d x %d JPEG of %.2f MB, %llu MB", width, height,
+                      pictureMb, static_cast<unsigned long long>(mb));
+        run(package, label);
+        fs::remove(package);
+    }
+    fs::remove(picture);
 }
 
 }  // namespace
@@ -107,18 +124,9 @@ int main(int argc, char** argv) {
     try {
         const fs::path self(argv[0]);
         const fs::path saver = argc > 1 ? fs::path(argv[1]) : self.parent_path() / "saver.exe";
-        const fs::path picture = fs::temp_directory_path() / "saver_memory.jpg";
-        const media::Jpeg jpeg{media::Canvas::drawn(1600, 1200, reddish), 92};
-        if (!media::writeFile(picture, media::encode(jpeg)))
-            throw std::runtime_error("cannot write " + picture.string());
-        std::printf("picture: 1600 x 1200 JPEG of %.2f MB\n",
-                    static_cast<double>(fs::file_size(picture)) / (1024 * 1024));
-        for (const std::uint64_t megabytes : {10ull, 500ull}) {
-            const fs::path package = writePackage(saver, picture, megabytes);
-            run(package, megabytes);
-            fs::remove(package);
-        }
-        fs::remove(picture);
+        runWith(saver, 1600, 1200, {10, 500});
+        runWith(saver, 1152, 864, {20});
+        runWith(saver, 6000, 4000, {20});
         ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Glimmerbox\\Memory Benchmark");
         return 0;
     } catch (const std::exception& failure) {

@@ -32,9 +32,12 @@ void TSSWindow::TimerTimer() {
 
 bool TSSWindow::LoadImage(int Index) {
     return succeeded("LoadImage " + std::to_string(Index), [&]() -> glimmer::Status {
-        auto picture = Slides.picture(Index);
-        if (!picture) return picture.error();
-        Picture->setPicture(*picture);
+        // The control reads the picture again whenever what it shows needs it anew.
+        Picture->setPicture([this, Index] {
+            auto picture = Slides.picture(Index);
+            if (!picture) throw ui::PictureError(picture.error().message());
+            return std::move(*picture);
+        });
         return {};
     });
 }

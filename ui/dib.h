@@ -33,6 +33,9 @@ class Dib {
     std::span<std::uint32_t> pixels() { return {bits_, pixelCount()}; }
     std::span<const std::uint32_t> pixels() const { return {bits_, pixelCount()}; }
     std::uint32_t* row(int y) { return bits_ + static_cast<std::size_t>(y) * size_.width; }
+    const std::uint32_t* row(int y) const {
+        return bits_ + static_cast<std::size_t>(y) * size_.width;
+    }
 
     // Opaque pixels are copied; otherwise they are blended over what lies beneath.
     bool opaque() const { return opaque_; }

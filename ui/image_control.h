@@ -5,15 +5,20 @@
 
 #include <windows.h>
 
+#include <functional>
+
 #include "ui/dib.h"
 #include "ui/painted_window.h"
 #include "ui/picture.h"
 
 namespace ui {
 
-// What the control draws from.
+// What the control draws from: the part of the current picture that its view shows, at
+// the scale it was decoded at.
 struct ImageState {
-    Dib image;  // the current picture, premultiplied; empty before the first picture
+    Dib image;    // premultiplied; empty before the first picture
+    Size whole;   // the current picture's own size
+    DecodePlan plan;  // what `image` holds; an empty part shows no picture
     bool stretch = false;
     HWND backdrop = nullptr;  // painted first, through WM_PRINTCLIENT
 };
@@ -33,9 +38,15 @@ class ImageControl final : private PaintedWindow<ImageControl> {
 
     HWND window() const { return handle(); }
 
-    // Renders `picture` into the control's bitmap, which is reused while the size stays
-    // and made anew at each new size, then repaints.
-    void setPicture(const Picture& picture);
+    // Where the current picture comes from; asked again when the control's size or
+    // stretching changes so much that the bitmap no longer holds what is shown. It holds
+    // no picture data, only the way to it.
+    using PictureSource = std::function<Picture()>;
+
+    // Renders what the control shows of the source's picture into its bitmap, which is
+    // reused while the size stays and made anew at each new size, then repaints. A
+    // failure leaves no picture shown and goes on to the caller.
+    void setPicture(PictureSource source);
     void setStretch(bool stretch);
     bool stretch() const { return state_.stretch; }
     // The window whose painting shows through transparent and uncovered parts, usually
@@ -43,10 +54,17 @@ class ImageControl final : private PaintedWindow<ImageControl> {
     void setBackdrop(HWND backdrop);
 
   private:
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    PictureView view() const;
+    void render(const Picture& picture);
+    // A change of view that the bitmap cannot serve brings the picture in anew.
+    void followView();
     void paint(HDC dc, Size client) const;
     void invalidate() const;
 
     ImageState state_;
+    PictureSource source_;
+    bool scalable_ = false;  // whether the current picture can be decoded at a scale
 };
 
 }  // namespace ui

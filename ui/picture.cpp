@@ -32,7 +32,7 @@ std::vector<std::uint8_t> readPictureFile(const std::filesystem::path& path) {
     return bytes;
 }
 
-Picture decode(glimmer::PictureType type, FileBytes bytes) {
+Picture decode(glimmer::PictureType type, std::vector<std::uint8_t> bytes) {
     switch (type) {
         case glimmer::PictureType::Bitmap:
             return decodeBitmap(bytes);
@@ -43,7 +43,7 @@ Picture decode(glimmer::PictureType type, FileBytes bytes) {
         case glimmer::PictureType::EnhancedMetafile:
             return decodeEnhancedMetafile(bytes);
         case glimmer::PictureType::Jpeg:
-            return decodeJpeg(bytes);
+            return decodeJpeg(std::move(bytes));
         case glimmer::PictureType::Gif:
             return decodeGif(bytes);
     }
@@ -78,34 +78,46 @@ Picture::Picture(OwnedIcon icon, Size size) : content_(std::move(icon)), size_(s
 Picture::Picture(OwnedEnhMetaFile metafile, Size size)
     : content_(std::move(metafile)), size_(size) {}
 
+Picture::Picture(JpegFile jpeg, Size size) : content_(std::move(jpeg)), size_(size) {}
+
 Picture Picture::load(const std::filesystem::path& path) {
     const auto type = glimmer::pictureTypeFromExtension(path.extension().string());
     if (!type) throw PictureError("not a picture type: " + path.extension().string());
-    const std::vector<std::uint8_t> bytes = readPictureFile(path);
-    return decode(*type, bytes);
+    return decode(*type, readPictureFile(path));
 }
 
-void Picture::drawAt(HDC dc) const {
+void Picture::drawAt(HDC dc, POINT origin) const {
     if (const auto* icon = std::get_if<OwnedIcon>(&content_)) {
-        ::DrawIconEx(dc, 0, 0, icon->get(), size_.width, size_.height, 0, nullptr, DI_NORMAL);
+        ::DrawIconEx(dc, origin.x, origin.y, icon->get(), size_.width, size_.height, 0, nullptr,
+                     DI_NORMAL);
     } else if (const auto* metafile = std::get_if<OwnedEnhMetaFile>(&content_)) {
-        const RECT frame{0, 0, size_.width, size_.height};
+        const RECT frame{origin.x, origin.y, origin.x + size_.width, origin.y + size_.height};
         ::PlayEnhMetaFile(dc, metafile->get(), &frame);
     }
 }
 
-void Picture::renderInto(Dib& target) const {
+// Rasters and drawings cannot scale by eighths: their plans keep the natural scale.
+void Picture::renderPart(const DecodePlan& plan, Dib& target) const {
+    if (const auto* jpeg = std::get_if<JpegFile>(&content_)) {
+        decodeJpegPart(jpeg->bytes, plan, target);
+        target.setOpaque(true);
+        return;
+    }
     if (const auto* raster = std::get_if<Dib>(&content_)) {
-        std::ranges::copy(raster->pixels(), target.pixels().begin());
+        for (int y = 0; y < plan.output.height; ++y) {
+            const std::uint32_t* from = raster->row(plan.part.top + y) + plan.part.left;
+            std::copy(from, from + plan.output.width, target.row(y));
+        }
         target.setOpaque(raster->opaque());
         return;
     }
+    const POINT origin{-plan.part.left, -plan.part.top};
     std::ranges::fill(target.pixels(), 0xFF000000u);
-    drawAt(target.dc());
+    drawAt(target.dc(), origin);
     ::GdiFlush();
     const std::vector<std::uint32_t> onBlack(target.pixels().begin(), target.pixels().end());
     std::ranges::fill(target.pixels(), 0xFFFFFFFFu);
-    drawAt(target.dc());
+    drawAt(target.dc(), origin);
     ::GdiFlush();
     mergeBlackAndWhite(onBlack, target.pixels());
     target.setOpaque(false);

@@ -3,15 +3,24 @@
 // libjpeg-turbo, GIF (its first frame) through giflib.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "ui/dib.h"
+#include "ui/geometry/decode_plan.h"
 #include "ui/handles.h"
 #include "ui/picture_checks/picture_error.h"
 
 namespace ui {
+
+// A JPEG file whose header passed its checks, decoded only when it is rendered: then at
+// the scale and to the part that the picture is shown at.
+struct JpegFile {
+    std::vector<std::uint8_t> bytes;
+};
 
 class Picture {
   public:
@@ -20,6 +29,7 @@ class Picture {
     // Icons and metafiles keep their handle and are drawn when rendered.
     Picture(OwnedIcon icon, Size size);
     Picture(OwnedEnhMetaFile metafile, Size size);
+    Picture(JpegFile jpeg, Size size);
 
     // Throws PictureError for an unknown extension, an unreadable file and damaged data.
     static Picture load(const std::filesystem::path& path);
@@ -27,14 +37,20 @@ class Picture {
     // The natural size in pixels (metafiles: their frame at the screen's resolution).
     Size size() const { return size_; }
 
-    // Draws the picture at its natural size into `target`, which has that size, as
-    // premultiplied pixels: transparent wherever the picture leaves its ground alone.
-    void renderInto(Dib& target) const;
+    // Whether rendering can scale the picture down in eighths (JPEG).
+    bool scalable() const { return std::holds_alternative<JpegFile>(content_); }
+
+    // Draws `plan.part` of the picture at the plan's scale into `target`, of the plan's
+    // output size, as premultiplied pixels: transparent wherever the picture leaves its
+    // ground alone. Throws PictureError for data that fails while decoding.
+    void renderPart(const DecodePlan& plan, Dib& target) const;
+    // The whole picture at its natural size into `target`, which has that size.
+    void renderInto(Dib& target) const { renderPart(wholePicture(size_), target); }
 
   private:
-    void drawAt(HDC dc) const;
+    void drawAt(HDC dc, POINT origin) const;
 
-    std::variant<Dib, OwnedIcon, OwnedEnhMetaFile> content_;
+    std::variant<Dib, OwnedIcon, OwnedEnhMetaFile, JpegFile> content_;
     Size size_;
 };
 

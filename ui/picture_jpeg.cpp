@@ -1,6 +1,9 @@
-// JPEG through libjpeg-turbo, decoded straight into the rows of the bitmap.
+// JPEG through libjpeg-turbo, decoded at the scale and to the part that is shown, into
+// the rows of the bitmap.
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -50,19 +53,51 @@ class Decompressor {
         return true;
     }
 
-    bool decompress(JSAMPROW* rows, JSAMPROW cmykRow) {
+    // Decodes `plan.part` at the plan's scale into `target`. Rows above the part are
+    // skipped, columns beside it cropped; `row` holds one decoded row of the crop when it
+    // cannot go straight into the target, and is as wide as the scaled picture.
+    bool decodePart(const DecodePlan& plan, Dib& target, JSAMPROW row, bool cmyk) {
         if (setjmp(errors_.jump)) return false;
+        info_.scale_num = static_cast<unsigned int>(plan.eighths);
+        info_.scale_denom = 8;
         jpeg_start_decompress(&info_);
-        while (info_.output_scanline < info_.output_height) {
-            if (cmykRow) {
-                jpeg_read_scanlines(&info_, &cmykRow, 1);
-                convertCmyk(cmykRow, rows[info_.output_scanline - 1]);
-            } else {
-                jpeg_read_scanlines(&info_, rows + info_.output_scanline,
-                                    info_.output_height - info_.output_scanline);
-            }
+        const auto firstColumn = static_cast<JDIMENSION>(plan.part.left * plan.eighths / 8);
+        const auto firstRow = static_cast<JDIMENSION>(plan.part.top * plan.eighths / 8);
+        const auto width = static_cast<JDIMENSION>(plan.output.width);
+        const auto height = static_cast<JDIMENSION>(plan.output.height);
+        if (firstColumn + width > info_.output_width || firstRow + height > info_.output_height) {
+            std::snprintf(errors_.message, sizeof(errors_.message), "decoded size differs");
+            return false;
         }
-        jpeg_finish_decompress(&info_);
+        JDIMENSION cropLeft = firstColumn;
+        JDIMENSION cropWidth = width;
+        if (cropWidth < info_.output_width) jpeg_crop_scanline(&info_, &cropLeft, &cropWidth);
+        const JDIMENSION besideLeft = firstColumn - cropLeft;  // the crop starts on a block edge
+        if (firstRow > 0) jpeg_skip_scanlines(&info_, firstRow);
+        const bool straight = !cmyk && besideLeft == 0 && info_.output_width == width;
+        for (JDIMENSION y = 0; y < height;) {
+            if (straight) {
+                JSAMPROW rows[16];
+                const JDIMENSION count = std::min<JDIMENSION>(16, height - y);
+                for (JDIMENSION i = 0; i < count; ++i) {
+                    rows[i] = reinterpret_cast<JSAMPROW>(target.row(static_cast<int>(y + i)));
+                }
+                const JDIMENSION read = jpeg_read_scanlines(&info_, rows, count);
+                if (read == 0) break;  // cannot happen with the data in memory; never spin
+                y += read;
+                continue;
+            }
+            if (jpeg_read_scanlines(&info_, &row, 1) == 0) break;
+            const JSAMPROW from = row + std::size_t{besideLeft} * 4;
+            const auto into = reinterpret_cast<JSAMPROW>(target.row(static_cast<int>(y)));
+            if (cmyk) {
+                convertCmyk(from, into, width);
+            } else {
+                std::memcpy(into, from, std::size_t{width} * 4);
+            }
+            ++y;
+        }
+        // The rest of the picture is not needed: it is neither read nor decoded.
         return true;
     }
 
@@ -71,9 +106,9 @@ class Decompressor {
 
   private:
     // Adobe writes CMYK inverted; others store it plain.
-    void convertCmyk(JSAMPROW cmyk, JSAMPROW bgra) const {
+    void convertCmyk(JSAMPROW cmyk, JSAMPROW bgra, JDIMENSION width) const {
         const bool inverted = info_.saw_Adobe_marker;
-        for (JDIMENSION x = 0; x < info_.output_width; ++x, cmyk += 4, bgra += 4) {
+        for (JDIMENSION x = 0; x < width; ++x, cmyk += 4, bgra += 4) {
             const int k = inverted ? cmyk[3] : 255 - cmyk[3];
             for (int c = 0; c < 3; ++c) {
                 const int ink = inverted ? cmyk[c] : 255 - cmyk[c];
@@ -89,26 +124,26 @@ class Decompressor {
 
 }  // namespace
 
-Picture decodeJpeg(FileBytes file) {
+Picture decodeJpeg(std::vector<std::uint8_t> file) {
+    Decompressor jpeg;
+    if (!jpeg.readHeader(file)) throw PictureError(jpeg.error());
+    const jpeg_decompress_struct& info = jpeg.info();
+    checkPictureSize("JPEG", info.image_width, info.image_height);
+    checkJpegData(info.image_width, info.image_height, file.size(), info.arith_code);
+    const Size size{static_cast<int>(info.image_width), static_cast<int>(info.image_height)};
+    return Picture(JpegFile{std::move(file)}, size);
+}
+
+void decodeJpegPart(FileBytes file, const DecodePlan& plan, Dib& target) {
     Decompressor jpeg;
     if (!jpeg.readHeader(file)) throw PictureError(jpeg.error());
     jpeg_decompress_struct& info = jpeg.info();
-    checkPictureSize("JPEG", info.image_width, info.image_height);
-    checkJpegData(info.image_width, info.image_height, file.size(), info.arith_code);
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRA;
-
-    Dib raster(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
-    if (!raster) throw PictureError("JPEG: out of memory for the picture");
-    std::vector<JSAMPROW> rows(info.image_height);
-    for (JDIMENSION y = 0; y < info.image_height; ++y) {
-        rows[y] = reinterpret_cast<JSAMPROW>(raster.row(static_cast<int>(y)));
-    }
-    std::vector<JSAMPLE> cmykRow(cmyk ? std::size_t{info.image_width} * 4 : 0);
-    if (!jpeg.decompress(rows.data(), cmyk ? cmykRow.data() : nullptr)) {
-        throw PictureError(jpeg.error());
-    }
-    return Picture(std::move(raster));
+    const Size scaled = scaledSize(
+        {static_cast<int>(info.image_width), static_cast<int>(info.image_height)}, plan.eighths);
+    std::vector<JSAMPLE> row(static_cast<std::size_t>(scaled.width) * 4);
+    if (!jpeg.decodePart(plan, target, row.data(), cmyk)) throw PictureError(jpeg.error());
 }
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ui/geometry/decode_plan.h"
 #include "ui/geometry/gradient_bands.h"
 #include "ui/geometry/placement.h"
 #include "ui/geometry/tiling.h"
@@ -26,6 +27,55 @@ TEST(PlacePicture, CentredAndStretched) {
     for (const auto& c : cases) {
         EXPECT_EQ(ui::placePicture(c.picture, c.area, c.stretch), c.expected)
             << c.picture.width << "x" << c.picture.height << " stretch " << c.stretch;
+    }
+}
+
+TEST(PlanDecode, ScaleAndCutFollowWhatIsShown) {
+    constexpr Size kScreen{1024, 768};
+    constexpr Size kPreview{152, 112};
+    const struct {
+        Size picture, box;
+        bool stretch, scalable;
+        ui::DecodePlan expected;
+    } cases[] = {
+        // Stretched: the smallest eighth whose output still covers the box, whole.
+        {{4000, 3000}, kScreen, true, true, {3, {0, 0, 4000, 3000}, {1500, 1125}}},
+        {{6000, 4000}, kScreen, true, true, {2, {0, 0, 6000, 4000}, {1500, 1000}}},
+        {{2304, 1728}, kScreen, true, true, {4, {0, 0, 2304, 1728}, {1152, 864}}},
+        {{8192, 6144}, kScreen, true, true, {1, {0, 0, 8192, 6144}, {1024, 768}}},
+        // One side decides: tall and narrow needs more than its height asks for.
+        {{1100, 6000}, kScreen, true, true, {8, {0, 0, 1100, 6000}, {1100, 6000}}},
+        // Odd sizes round up, as the decoder does: 8191 / 8 gives 1024.
+        {{8191, 6143}, kScreen, true, true, {1, {0, 0, 8191, 6143}, {1024, 768}}},
+        {{8183, 6143}, kScreen, true, true, {2, {0, 0, 8183, 6143}, {2046, 1536}}},
+        // The preview: the smallest scale already covers it.
+        {{4000, 3000}, kPreview, true, true, {1, {0, 0, 4000, 3000}, {500, 375}}},
+        {{1024, 768}, kPreview, true, true, {2, {0, 0, 1024, 768}, {256, 192}}},
+        {{600, 450}, kPreview, true, true, {3, {0, 0, 600, 450}, {225, 169}}},
+        // Smaller than the box, stretched up: nothing to save.
+        {{300, 100}, kScreen, true, true, {8, {0, 0, 300, 100}, {300, 100}}},
+        // A decoder that cannot scale decodes stretched pictures whole.
+        {{4000, 3000}, kScreen, true, false, {8, {0, 0, 4000, 3000}, {4000, 3000}}},
+        // Centred: only the rows and columns the screen shows, never scaled.
+        {{4000, 3000}, kScreen, false, true, {8, {1488, 1116, 2512, 1884}, kScreen}},
+        {{1600, 1200}, kScreen, false, false, {8, {288, 216, 1312, 984}, kScreen}},
+        {{1027, 771}, kScreen, false, true, {8, {1, 1, 1025, 769}, kScreen}},
+        {{1025, 769}, kScreen, false, true, {8, {0, 0, 1024, 768}, kScreen}},
+        // Larger in one direction only: cut in that one.
+        {{3000, 500}, kScreen, false, true, {8, {988, 0, 2012, 500}, {1024, 500}}},
+        // Smaller than the screen, or its size: whole.
+        {{300, 100}, kScreen, false, true, {8, {0, 0, 300, 100}, {300, 100}}},
+        {kScreen, kScreen, false, true, {8, {0, 0, 1024, 768}, kScreen}},
+        {{4000, 3000}, kPreview, false, true, {8, {1924, 1444, 2076, 1556}, kPreview}},
+    };
+    for (const auto& c : cases) {
+        const ui::DecodePlan plan = ui::planDecode(c.picture, {c.box, c.stretch}, c.scalable);
+        EXPECT_EQ(plan, c.expected) << c.picture.width << "x" << c.picture.height << " in "
+                                    << c.box.width << "x" << c.box.height << " stretch "
+                                    << c.stretch << " scalable " << c.scalable << ": got "
+                                    << plan.eighths << "/8 " << plan.part.left << ","
+                                    << plan.part.top << "-" << plan.part.right << ","
+                                    << plan.part.bottom;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "ui/geometry/placement.h"
 
+#include <cstdint>
+
 namespace ui {
 
 Rect placePicture(Size picture, Size area, bool stretch) {
@@ -7,6 +9,16 @@ Rect placePicture(Size picture, Size area, bool stretch) {
     const int left = (area.width - picture.width) / 2;
     const int top = (area.height - picture.height) / 2;
     return {left, top, left + picture.width, top + picture.height};
+}
+
+Rect placePart(Rect placed, Size whole, Rect part) {
+    const auto along = [](int start, int placedLength, int wholeLength, int at) {
+        return start + static_cast<int>(std::int64_t{at} * placedLength / wholeLength);
+    };
+    return {along(placed.left, placed.width(), whole.width, part.left),
+            along(placed.top, placed.height(), whole.height, part.top),
+            along(placed.left, placed.width(), whole.width, part.right),
+            along(placed.top, placed.height(), whole.height, part.bottom)};
 }
 
 }  // namespace ui

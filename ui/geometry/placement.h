@@ -10,4 +10,8 @@ namespace ui {
 // cut off alike on both sides.
 Rect placePicture(Size picture, Size area, bool stretch);
 
+// Where `part` of a picture of size `whole` lands when the whole picture is placed at
+// `placed`: the part's edges scaled as the whole is.
+Rect placePart(Rect placed, Size whole, Rect part);
+
 }  // namespace ui

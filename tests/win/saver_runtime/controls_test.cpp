@@ -53,7 +53,7 @@ std::uint32_t at(ui::Dib& shot, int x, int y) { return shot.row(y)[x] | 0xFF0000
 
 TEST_F(ControlsTest, LargePictureIsCentredAndCutAlikeOnBothSides) {
     bg_.setGradientColors(0x000000, 0x000000);
-    picture_.setPicture(markedPicture({1600, 1200}, {{288, 216}, {1311, 983}}));
+    picture_.setPicture([] { return markedPicture({1600, 1200}, {{288, 216}, {1311, 983}}); });
     ui::Dib shot = screen();
     EXPECT_EQ(at(shot, 0, 0), kMarker) << "288 and 216 cut off at the left and top";
     EXPECT_EQ(at(shot, 1023, 767), kMarker) << "and as many at the right and bottom";
@@ -62,7 +62,7 @@ TEST_F(ControlsTest, LargePictureIsCentredAndCutAlikeOnBothSides) {
 
 TEST_F(ControlsTest, SmallPictureCentredOnTheBackgroundThenStretched) {
     bg_.setGradientColors(0x000000, 0x000000);
-    picture_.setPicture(markedPicture({300, 100}, {{0, 0}, {299, 99}}));
+    picture_.setPicture([] { return markedPicture({300, 100}, {{0, 0}, {299, 99}}); });
     ui::Dib shot = screen();
     EXPECT_EQ(at(shot, 362, 334), kMarker);
     EXPECT_EQ(at(shot, 661, 433), kMarker);
@@ -77,12 +77,32 @@ TEST_F(ControlsTest, SmallPictureCentredOnTheBackgroundThenStretched) {
 }
 
 TEST_F(ControlsTest, BitmapFollowsEachPicturesSize) {
-    picture_.setPicture(markedPicture({1600, 1200}, {}));
-    picture_.setPicture(markedPicture({2, 2}, {{0, 0}}));
+    picture_.setPicture([] { return markedPicture({1600, 1200}, {}); });
+    picture_.setPicture([] { return markedPicture({2, 2}, {{0, 0}}); });
     ui::Dib shot = screen();
     EXPECT_EQ(at(shot, 511, 383), kMarker);
     EXPECT_EQ(at(shot, 512, 384), kFill);
     EXPECT_NE(at(shot, 510, 383), kFill) << "nothing of the larger picture is left";
+}
+
+// A picture cut to the screen while centred is asked for again once it is stretched or
+// the control grows, as when the preview turns stretching on after its first picture.
+TEST_F(ControlsTest, ChangedViewBringsThePictureInAnew) {
+    int asked = 0;
+    picture_.setPicture([&asked] {
+        ++asked;
+        // Corners of two by two, which a shrinking stretch cannot miss.
+        return markedPicture({1600, 1200}, {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {1598, 1198},
+                                            {1599, 1198}, {1598, 1199}, {1599, 1199}});
+    });
+    picture_.setStretch(true);
+    EXPECT_EQ(asked, 2);
+    ui::Dib shot = screen();
+    EXPECT_EQ(at(shot, 0, 0), kMarker) << "the whole picture over the whole control";
+    EXPECT_EQ(at(shot, 1023, 767), kMarker);
+
+    picture_.setStretch(true);
+    EXPECT_EQ(asked, 2) << "the same view needs nothing new";
 }
 
 TEST_F(ControlsTest, GradientRunsFromStartAtTopToStopAtBottom) {
@@ -126,7 +146,7 @@ TEST_F(ControlsTest, WideTextureLeavesACutColumn) {
 TEST_F(ControlsTest, TransparentPartsShowTheBackground) {
     bg_.setGradientColors(0xFFFFFF, 0xFFFFFF);
     fixtures::TempFile gif("SSIMG.gif", fixtures::gifFile());
-    picture_.setPicture(ui::Picture::load(gif.path()));
+    picture_.setPicture([&] { return ui::Picture::load(gif.path()); });
     picture_.setStretch(true);
     ui::Dib shot = screen();
     EXPECT_EQ(at(shot, 0, 0), kMarker);

@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "picture_fixtures.h"
+#include "tools/media/pictures.h"
+#include "ui/image_control.h"
 #include "ui/picture_decoders.h"
 
 namespace {
@@ -147,7 +149,8 @@ TEST(Picture, TruncatedFilesNeverCrash) {
         {ui::decodeIcon, fixtures::iconFile()},
         {ui::decodeWindowsMetafile, fixtures::placeableMetafile()},
         {ui::decodeEnhancedMetafile, fixtures::enhancedMetafile()},
-        {ui::decodeJpeg, fixtures::jpegFile()},
+        {[](ui::FileBytes file) { return ui::decodeJpeg({file.begin(), file.end()}); },
+         fixtures::jpegFile()},
         {ui::decodeGif, fixtures::gifFile()},
     };
     for (const auto& c : cases) {
@@ -160,5 +163,80 @@ TEST(Picture, TruncatedFilesNeverCrash) {
             } catch (const ui::PictureError&) {
             }
         }
+    }
+}
+
+namespace {
+
+constexpr ui::Size kScreen{1024, 768};
+
+// A 4000 x 3000 photo of smooth colour; `texture` adds a pattern that changes from
+// pixel to pixel, so that a part decoded one pixel off shows.
+ui::Picture largeJpeg(bool texture) {
+    const auto canvas = media::Canvas::drawn(4000, 3000, [texture](int x, int y) {
+        const int pattern = texture ? (x * 7 + y * 13) % 32 : 0;
+        return media::Rgb{static_cast<std::uint8_t>(x * 200 / 4000 + pattern),
+                          static_cast<std::uint8_t>(y * 200 / 3000 + pattern),
+                          static_cast<std::uint8_t>((x + y) * 150 / 7000 + 40)};
+    });
+    return ui::decodeJpeg(media::encode(media::Jpeg{canvas, 90}));
+}
+
+// A control of `box` as it paints `plan` of `picture` (on black).
+ui::Dib onScreen(const ui::Picture& picture, const ui::DecodePlan& plan, bool stretch,
+                 ui::Size box = kScreen) {
+    ui::ImageState state{ui::Dib(plan.output.width, plan.output.height), picture.size(), plan,
+                         stretch};
+    picture.renderPart(plan, state.image);
+    ui::Dib screen(box.width, box.height);
+    ui::paintImage(screen.dc(), box, state, nullptr);
+    ::GdiFlush();
+    return screen;
+}
+
+// The most any channel of a pixel differs, and where, away from the edges by `margin`.
+struct Difference {
+    int most = 0;
+    int x = 0, y = 0;
+};
+
+Difference largestDifference(ui::Dib& a, ui::Dib& b, int margin) {
+    Difference found;
+    for (int y = margin; y < a.size().height - margin; ++y) {
+        for (int x = margin; x < a.size().width - margin; ++x) {
+            for (int shift : {0, 8, 16}) {
+                const int d = std::abs(static_cast<int>((a.row(y)[x] >> shift) & 0xFF) -
+                                       static_cast<int>((b.row(y)[x] >> shift) & 0xFF));
+                if (d > found.most) found = {d, x, y};
+            }
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+// Today's full decode against the part the screen shows: centred, only the pixels at
+// the crop's edge may differ.
+TEST(PictureShown, CentredLargeJpegDecodesOnlyTheScreenWithTheSamePixels) {
+    const ui::Picture picture = largeJpeg(true);
+    const ui::DecodePlan part = ui::planDecode(picture.size(), {kScreen, false}, true);
+    ASSERT_EQ(part.output, kScreen);
+    ui::Dib full = onScreen(picture, ui::wholePicture(picture.size()), false);
+    ui::Dib cut = onScreen(picture, part, false);
+    const Difference inside = largestDifference(full, cut, 1);
+    EXPECT_EQ(inside.most, 0) << "at " << inside.x << "," << inside.y;
+    EXPECT_LE(largestDifference(full, cut, 0).most, 48) << "the edge still shows the picture";
+}
+
+TEST(PictureShown, StretchedLargeJpegDecodedSmallerStaysWithinTolerance) {
+    const ui::Picture picture = largeJpeg(false);
+    for (const ui::Size box : {kScreen, ui::Size{152, 112}}) {
+        const ui::DecodePlan scaled = ui::planDecode(picture.size(), {box, true}, true);
+        ASSERT_LT(scaled.eighths, 8);
+        ui::Dib full = onScreen(picture, ui::wholePicture(picture.size()), true, box);
+        ui::Dib small = onScreen(picture, scaled, true, box);
+        const Difference most = largestDifference(full, small, 0);
+        EXPECT_LE(most.most, 6) << box.width << " wide, at " << most.x << "," << most.y;
     }
 }
