@@ -2,9 +2,12 @@
 // pictures and one with 500 MB, and prints for each the time from the start to the
 // first picture on the screen and the saver's peak working set after a few picture
 // changes. The two peaks should agree within a few MB: no part of the package but the
-// picture on show is held in memory.
+// picture on show is held in memory. On several monitors each shows a picture of its
+// own: the peak then grows over a one-monitor run by at most one picture's bitmap for
+// each further monitor, and still not with the package.
 //
 //   saver_memory_bench [SAVER.exe]   (default: saver.exe beside this program)
+//   scripts/dual-run.sh build/win64/bin/saver_memory_bench.exe   (on two monitors)
 #include <windows.h>
 // After windows.h, which it needs.
 #include <psapi.h>
@@ -111,8 +114,9 @@ int main(int argc, char** argv) {
         const media::Jpeg jpeg{media::Canvas::drawn(1600, 1200, reddish), 92};
         if (!media::writeFile(picture, media::encode(jpeg)))
             throw std::runtime_error("cannot write " + picture.string());
-        std::printf("picture: 1600 x 1200 JPEG of %.2f MB\n",
-                    static_cast<double>(fs::file_size(picture)) / (1024 * 1024));
+        std::printf("picture: 1600 x 1200 JPEG of %.2f MB, %.1f MB as a bitmap; %d monitor(s)\n",
+                    static_cast<double>(fs::file_size(picture)) / (1024 * 1024),
+                    1600.0 * 1200 * 4 / (1024 * 1024), ::GetSystemMetrics(SM_CMONITORS));
         for (const std::uint64_t megabytes : {10ull, 500ull}) {
             const fs::path package = writePackage(saver, picture, megabytes);
             run(package, megabytes);

@@ -10,6 +10,7 @@ PACKAGES=(
   mingw-w64 nasm dpkg-dev
   googletest libgtest-dev libjpeg-dev libgif-dev
   wine wine64 fonts-wine xvfb xdotool x11-utils imagemagick
+  xserver-xorg-core xserver-xorg-video-dummy
 )
 
 log() { printf 'install-deps: %s\n' "$*"; }

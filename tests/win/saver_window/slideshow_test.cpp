@@ -6,10 +6,10 @@
 
 #include "tests/win/saver_runtime/picture_fixtures.h"
 #include "tests/win/saver_window/saver_run.h"
-#include "ui/dib.h"
 
 namespace {
 
+using fixtures::pixelOf;
 using fixtures::SaverRun;
 using fixtures::SettingsKey;
 
@@ -30,15 +30,6 @@ glimmer::SaverContent contentOf(std::vector<glimmer::BlockInput> pictures) {
     content.settings = fixtures::packageSettings("Slideshow");
     content.pictures = std::move(pictures);
     return content;
-}
-
-// What a window shows at a point of its client area, as it paints itself.
-COLORREF pixelOf(HWND window, int x, int y) {
-    const ui::Size size = ui::clientSize(window);
-    ui::Dib canvas(size.width, size.height);
-    ::SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.dc()), PRF_CLIENT);
-    const std::uint32_t pixel = canvas.row(y)[x];
-    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
 }
 
 COLORREF centreOf(const saver::TSSWindow& window) {
