@@ -3,9 +3,11 @@
 // after a few picture changes. Two packages of one 1600 x 1200 JPEG, 10 MB and 500 MB of
 // it: no part of the package but the picture on show is held in memory. Two of 1 MP and
 // of 24 MP pictures: a picture is decoded only as large as the screen shows it. The
-// peaks of each pair should agree within a few MB.
+// peaks of each pair should agree within a few MB. On several monitors each shows a picture
+// of its own: the peak then grows by at most one picture's bitmap for each further monitor.
 //
 //   saver_memory_bench [SAVER.exe]   (default: saver.exe beside this program)
+//   scripts/dual-run.sh build/win64/bin/saver_memory_bench.exe   (on two monitors)
 #include <windows.h>
 // After windows.h, which it needs.
 #include <psapi.h>

@@ -78,6 +78,7 @@ class TScreenSaver : public ui::Component {
     std::vector<std::string> Arguments() const;
     char ModeLetter() const;
     void HideApplicationWindow();
+    void CoverMonitors();
     void MakeApplicationToolWindow();
     void EmbedInPreview(HWND previewWindow);
     // A window handle as argument 2 gives it: a signed 32-bit number.

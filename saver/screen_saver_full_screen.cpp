@@ -3,6 +3,7 @@
 #include "saver/logic/system_command.h"
 #include "saver/screen_saver.h"
 #include "ui/form.h"
+#include "ui/geometry/monitors.h"
 
 namespace saver {
 
@@ -15,12 +16,24 @@ void TScreenSaver::ActivateMainSaver() {
             ::SystemParametersInfoW(SPI_SETSCREENSAVERRUNNING, 1, &previous, 0);
         }
         if (AutoMouseHide) ::ShowCursor(FALSE);
-        if (AutoMaximize) OwnerForm->setWindowState(ui::WindowState::Maximized);
+        if (AutoMaximize) CoverMonitors();
         if (AutoBorderLess) OwnerForm->setBorderStyle(ui::BorderStyle::None);
         if (AutoOnTop) OwnerForm->setStayOnTop(true);
     }
     HookWindowProc();
     ui::raise(OnMainSaverActive, *this);
+}
+
+// A maximised window stays on one monitor: over several, the window is laid over the
+// whole virtual screen instead.
+void TScreenSaver::CoverMonitors() {
+    const std::vector<ui::Rect> monitors = FApplication.system().monitors();
+    if (monitors.size() <= 1) {
+        OwnerForm->setWindowState(ui::WindowState::Maximized);
+        return;
+    }
+    const ui::Rect all = ui::boundingRect(monitors);
+    OwnerForm->setBounds(all.left, all.top, all.width(), all.height());
 }
 
 void TScreenSaver::HookWindowProc() {

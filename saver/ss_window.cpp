@@ -1,5 +1,7 @@
 #include "saver/ss_window.h"
 
+#include "saver/monitor_screen.h"
+
 namespace saver {
 namespace {
 
@@ -16,10 +18,6 @@ RECT clientRect(HWND window) {
     RECT client{};
     ::GetClientRect(window, &client);
     return client;
-}
-
-void stackAtBottom(HWND window) {
-    ::SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 }  // namespace
@@ -80,11 +78,9 @@ TSSWindow::TSSWindow(ui::Application& application) : Form(application, ssWindowD
     });
     Bg.emplace(handle(), clientRect(handle()));
     Picture.emplace(handle(), clientRect(handle()));
-    Picture->setBackdrop(Bg->window());
     alignToClient(Bg->window());
     alignToClient(Picture->window());
-    stackAtBottom(Picture->window());
-    stackAtBottom(Bg->window());
+    layerPictureOverBackground(*Bg, *Picture);
     Timer.setInterval(5000);
     Timer.OnTimer = [this] { TimerTimer(); };
     MPlay.OnNotify = [this](ui::MediaPlayer&) { MPlayNotify(); };

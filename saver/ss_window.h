@@ -5,13 +5,17 @@
 
 #include <windows.h>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/byte_source.h"
 #include "common/saver_package.h"
 #include "saver/logic/deactivation.h"
 #include "saver/logic/settings.h"
+#include "saver/monitor_screen.h"
 #include "saver/package_blocks.h"
 #include "saver/screen_saver.h"
 #include "saver/slideshow.h"
@@ -42,9 +46,11 @@ class TSSWindow : public ui::Form {
 
   public:
     // Components in creation order, the visible ones stacked from the bottom up. The
-    // background and the picture are made once the window exists.
+    // background and the picture are made once the window exists; in full-screen mode
+    // they show the primary monitor, and each further monitor has its own.
     std::optional<ui::Background> Bg;
     std::optional<ui::ImageControl> Picture;
+    std::vector<std::unique_ptr<MonitorScreen>> FurtherMonitors;
     ui::Panel CfgBox;
     ui::GroupBox GroupBox2;
     ui::Label Label1;
@@ -105,6 +111,12 @@ class TSSWindow : public ui::Form {
         TSSWindow& window_;
     };
 
+    // Gives each further monitor its own background and picture within its rectangle.
+    void layOutMonitors();
+    void startSlideshow();
+    // Every monitor's background and picture, the primary's first.
+    void forEachScreen(const std::function<void(ui::Background&, ui::ImageControl&)>& each);
+    bool showPicture(ui::ImageControl& control, int index);
     glimmer::Status loadPackage(bool configOnly);
     std::wstring settingsKey() const;
     glimmer::Status mergeStoredSettings();

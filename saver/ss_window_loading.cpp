@@ -45,9 +45,11 @@ glimmer::Status TSSWindow::loadPackage(bool configOnly) {
     if (configOnly) return {};
 
     setColor(LoadedTrailer.GradientColorStart);
-    Bg->setGradientColors(ui::ResolveColor(LoadedTrailer.GradientColorStart),
-                          ui::ResolveColor(LoadedTrailer.GradientColorStop));
-    Picture->setStretch(LoadedTrailer.Stretch);
+    forEachScreen([this](ui::Background& background, ui::ImageControl& picture) {
+        background.setGradientColors(ui::ResolveColor(LoadedTrailer.GradientColorStart),
+                                     ui::ResolveColor(LoadedTrailer.GradientColorStop));
+        picture.setStretch(LoadedTrailer.Stretch);
+    });
     OwnFile own{path, *header, system.temporaryDirectory()};
     // An empty directory leaves the background alone on the screen.
     std::vector<glimmer::ImageEntry> images;
@@ -94,7 +96,8 @@ glimmer::Status TSSWindow::loadBackground(const glimmer::ByteSource& file, const
     auto texture = loadPictureBlock(
         file, **block, own.temporaryPath(L"SSBG", LoadedTrailer.BackgroundExt), "background");
     if (!texture) return texture.error();
-    Bg->setTexture(*texture);
+    forEachScreen(
+        [&](ui::Background& background, ui::ImageControl&) { background.setTexture(*texture); });
     return {};
 }
 

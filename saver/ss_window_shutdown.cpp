@@ -13,9 +13,17 @@ void TSSWindow::FormShow(ui::Component&) {
     StartPoint = {cursor.x, cursor.y};
 }
 
-// Every message goes on to its window, the closing one included.
+// On one screen a move's position is taken as it comes, as the window covers the screen
+// from its top-left corner. Over several monitors it counts from the screen position of
+// the client area it went to, one monitor's picture. Every message goes on to its
+// window, the closing one included.
 void TSSWindow::DeactivateScrSaver(MSG& Msg, bool&) {
-    if (endsScreenSaver(Msg.message, static_cast<std::uint32_t>(Msg.lParam), StartPoint)) close();
+    POINT origin{0, 0};
+    if (Msg.message == WM_MOUSEMOVE && !FurtherMonitors.empty())
+        ::ClientToScreen(Msg.hwnd, &origin);
+    if (endsScreenSaver(Msg.message, static_cast<std::uint32_t>(Msg.lParam), StartPoint,
+                        {origin.x, origin.y}))
+        close();
 }
 
 void TSSWindow::FormHide(ui::Component&) { application().setMessageHook({}); }

@@ -121,4 +121,18 @@ shots_144dpi() {
   ls "$out/config-panel-144dpi.png"
 }
 (shots_144dpi)
+# The full-screen show once more, on two monitors side by side.
+two_monitors() {
+  . tests/e2e/lib/dual-session.sh build/win64
+  e2e_mouse_move 640 400
+  e2e_start "$out/glimmer-demo.scr" /s
+  e2e_wait_window "Glimmerbox Demo" 30 >/dev/null
+  sleep 1
+  e2e_screenshot "$out/fullscreen-two-monitors.png"
+  e2e_mouse_move 700 450
+  e2e_wait_exit 10 || true
+  caption fullscreen-two-monitors.png "The full-screen show on two monitors side by side, each with its own picture"
+  ls "$out/fullscreen-two-monitors.png"
+}
+(two_monitors)
 write_index

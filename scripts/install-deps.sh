@@ -11,6 +11,7 @@ PACKAGES=(
   googletest libgtest-dev libjpeg-dev libgif-dev
   clang libclang-rt-14-dev
   wine wine64 fonts-wine xvfb xdotool x11-utils imagemagick inotify-tools
+  xserver-xorg-core xserver-xorg-video-dummy
 )
 
 log() { printf 'install-deps: %s\n' "$*"; }

@@ -108,6 +108,12 @@ void Form::alignToClient(HWND child) {
     ::MoveWindow(child, 0, 0, clientWidth(), clientHeight(), TRUE);
 }
 
+void Form::placeChild(HWND child, const RECT& place) {
+    std::erase(clientAligned_, child);
+    ::MoveWindow(child, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                 TRUE);
+}
+
 DWORD Form::windowStyle() const {
     DWORD style = 0;
     switch (design_.border) {

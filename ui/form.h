@@ -103,6 +103,8 @@ class Form : public Component, public BaseWindow<Form> {
     Event OnCreate, OnShow, OnHide, OnClose;
     // Keeps a child window that is not a control of the table over the whole client area.
     void alignToClient(HWND child);
+    // Puts a child window at a fixed place of the client area, no longer kept over all of it.
+    void placeChild(HWND child, const RECT& place);
     // Destroys the window and its child windows ahead of the form's members; the form
     // leaves the application first, as a form that is being torn down.
     void destroyWindow();

@@ -7,7 +7,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "ui/geometry/rect.h"
 #include "ui/handles.h"
 
 namespace ui {
@@ -42,6 +44,8 @@ class System {
     virtual std::wstring temporaryDirectory() = 0;
     virtual std::wstring windowsDirectory() = 0;
     virtual std::wstring systemDirectory() = 0;
+    // Every monitor's rectangle in screen coordinates, the primary one first.
+    virtual std::vector<Rect> monitors() = 0;
 };
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include "ui/folder_picker.h"
+#include "ui/monitors.h"
 #include "ui/system_string.h"
 
 namespace ui {
@@ -55,5 +56,7 @@ std::wstring Win32System::systemDirectory() {
     return QuerySystemString(
         [](wchar_t* buffer, DWORD size) { return ::GetSystemDirectoryW(buffer, size); });
 }
+
+std::vector<Rect> Win32System::monitors() { return displayMonitors(); }
 
 }  // namespace ui

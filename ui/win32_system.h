@@ -18,6 +18,7 @@ class Win32System final : public System {
     std::wstring temporaryDirectory() override;
     std::wstring windowsDirectory() override;
     std::wstring systemDirectory() override;
+    std::vector<Rect> monitors() override;
 };
 
 }  // namespace ui

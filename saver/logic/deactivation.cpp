@@ -20,19 +20,20 @@ constexpr std::uint32_t kMButtonDown = 0x0207;
 
 constexpr std::int64_t kMoveTolerance = 5;
 
-bool movedTooFar(std::uint32_t lParam, ScreenPoint startPoint) {
-    const std::int64_t x = lParam & 0xFFFFu;
-    const std::int64_t y = lParam >> 16;
+bool movedTooFar(std::uint32_t lParam, ScreenPoint startPoint, ScreenPoint origin) {
+    const std::int64_t x = std::int64_t{origin.x} + (lParam & 0xFFFFu);
+    const std::int64_t y = std::int64_t{origin.y} + (lParam >> 16);
     return std::llabs(x - startPoint.x) > kMoveTolerance ||
            std::llabs(y - startPoint.y) > kMoveTolerance;
 }
 
 }  // namespace
 
-bool endsScreenSaver(std::uint32_t message, std::uint32_t lParam, ScreenPoint startPoint) {
+bool endsScreenSaver(std::uint32_t message, std::uint32_t lParam, ScreenPoint startPoint,
+                     ScreenPoint origin) {
     switch (message) {
         case kMouseMove:
-            return movedTooFar(lParam, startPoint);
+            return movedTooFar(lParam, startPoint, origin);
         case kKeyDown:
         case kKeyUp:
         case kSysKeyDown:

@@ -11,8 +11,10 @@ struct ScreenPoint {
 };
 
 // Keys, system keys, activation changes and the three button presses always end it; a
-// mouse move ends it when the pointer (the low and high unsigned 16 bits of lParam) is
-// more than 5 pixels from `startPoint` on either axis. Releases and the wheel never do.
-bool endsScreenSaver(std::uint32_t message, std::uint32_t lParam, ScreenPoint startPoint);
+// mouse move ends it when the pointer (the low and high unsigned 16 bits of lParam, from
+// `origin`, the screen position of the client area the move went to) is more than 5
+// pixels from `startPoint` on either axis. Releases and the wheel never do.
+bool endsScreenSaver(std::uint32_t message, std::uint32_t lParam, ScreenPoint startPoint,
+                     ScreenPoint origin = {});
 
 }  // namespace saver

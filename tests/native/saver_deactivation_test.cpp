@@ -54,3 +54,23 @@ TEST(EndsScreenSaver, MouseMoveOnlyBeyondFivePixels) {
             << c.x << "," << c.y << " from " << c.start.x << "," << c.start.y;
     }
 }
+
+// On several monitors a move reports its position within the monitor's picture; the
+// pointer's screen position adds that picture's origin, which may be negative.
+TEST(EndsScreenSaver, MouseMoveOnAnyMonitorCountsFromItsScreenPosition) {
+    const struct {
+        ScreenPoint start, origin;
+        std::uint32_t x, y;
+        bool ends;
+    } cases[] = {
+        {{1500, 400}, {1280, 0}, 220, 400, false},  // where it started, on the second monitor
+        {{1500, 400}, {1280, 0}, 225, 405, false}, {{1500, 400}, {1280, 0}, 226, 400, true},
+        {{600, 400}, {1280, 0}, 0, 400, true},      // moved over from the primary monitor
+        {{-4, 400}, {-1024, 0}, 1020, 400, false},  // left of the primary: negative screen x
+        {{-4, 400}, {-1024, 0}, 1014, 400, true},  {{-4, 400}, {-1024, 0}, 1020, 394, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(endsScreenSaver(kMouseMove, position(c.x, c.y), c.start, c.origin), c.ends)
+            << c.x << "," << c.y << " from " << c.origin.x << "," << c.origin.y;
+    }
+}

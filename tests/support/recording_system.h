@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "ui/monitors.h"
 #include "ui/system.h"
 
 namespace ui {
@@ -32,6 +33,8 @@ class RecordingSystem final : public System {
     std::wstring temporary = L"C:\\temp\\";
     std::wstring windows = L"C:\\windows";
     std::wstring system = L"C:\\windows\\system32";
+    // The monitors a test lays out, primary first; the real ones while it sets none.
+    std::vector<Rect> monitorLayout;
     // Runs while a message box is "open", as a user would act meanwhile.
     std::function<void(const MessageBoxCall&)> onMessageBox;
 
@@ -53,6 +56,9 @@ class RecordingSystem final : public System {
     std::wstring temporaryDirectory() override { return temporary; }
     std::wstring windowsDirectory() override { return windows; }
     std::wstring systemDirectory() override { return system; }
+    std::vector<Rect> monitors() override {
+        return monitorLayout.empty() ? displayMonitors() : monitorLayout;
+    }
 };
 
 }  // namespace ui

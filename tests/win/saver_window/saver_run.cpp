@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "saver/logic/settings.h"
+#include "ui/dib.h"
 #include "ui/text.h"
 
 namespace fixtures {
@@ -20,9 +21,10 @@ std::filesystem::path testPath(const std::string& name) {
 }
 
 ui::RecordingSystem systemFor(const std::filesystem::path& executable,
-                              const std::wstring& arguments,
-                              const std::filesystem::path& temporary) {
+                              const std::wstring& arguments, const std::filesystem::path& temporary,
+                              std::vector<ui::Rect> monitors) {
     ui::RecordingSystem system;
+    system.monitorLayout = std::move(monitors);
     system.executable = executable.wstring();
     system.commandLineText = L"\"" + executable.wstring() + L"\" " + arguments;
     system.temporary = temporary.wstring() + L"\\";
@@ -114,9 +116,10 @@ ScratchFolder::~ScratchFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-SaverRun::SaverRun(const std::filesystem::path& executable, const std::wstring& arguments)
+SaverRun::SaverRun(const std::filesystem::path& executable, const std::wstring& arguments,
+                   std::vector<ui::Rect> monitors)
     : temporary(std::filesystem::temp_directory_path() / "glimmer_window_temp"),
-      system(systemFor(executable, arguments, temporary.path())) {}
+      system(systemFor(executable, arguments, temporary.path(), std::move(monitors))) {}
 
 void SaverRun::show() {
     window().show();
@@ -126,6 +129,14 @@ void SaverRun::show() {
 void SaverRun::press(WPARAM key) {
     ::PostMessageW(::GetFocus(), WM_KEYDOWN, key, 0);
     application.processMessages();
+}
+
+COLORREF pixelOf(HWND window, int x, int y) {
+    const ui::Size size = ui::clientSize(window);
+    ui::Dib canvas(size.width, size.height);
+    ::SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.dc()), PRF_CLIENT);
+    const std::uint32_t pixel = canvas.row(y)[x];
+    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
 }
 
 }  // namespace fixtures

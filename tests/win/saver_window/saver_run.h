@@ -55,9 +55,10 @@ class ScratchFolder {
 };
 
 // The program's windows made as the program body makes them, with `arguments` after the
-// program's name.
+// program's name, on the given monitors (primary first) or the real ones.
 struct SaverRun {
-    SaverRun(const std::filesystem::path& executable, const std::wstring& arguments);
+    SaverRun(const std::filesystem::path& executable, const std::wstring& arguments,
+             std::vector<ui::Rect> monitors = {});
 
     // Declared in the order they are made, so they go in reverse: the windows first, the
     // temporary folder last.
@@ -78,5 +79,8 @@ struct SaverRun {
     // The temporary folder the run uses (owned by the run, emptied when it ends).
     const std::filesystem::path& temporaryFolder() const { return temporary.path(); }
 };
+
+// What a window shows at a point of its client area, as it paints itself.
+COLORREF pixelOf(HWND window, int x, int y);
 
 }  // namespace fixtures

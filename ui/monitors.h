@@ -1,0 +1,14 @@
+// The monitors the system reports.
+#pragma once
+
+#include <vector>
+
+#include "ui/geometry/rect.h"
+
+namespace ui {
+
+// Every monitor's rectangle in screen coordinates, in the order of orderMonitors: the
+// primary one first. The primary screen alone when the system lists none.
+std::vector<Rect> displayMonitors();
+
+}  // namespace ui
