@@ -5,7 +5,7 @@
 
 namespace ui {
 
-class Win32System final : public System {
+class Win32System : public System {
   public:
     int messageBox(HWND owner, const std::wstring& text, const std::wstring& caption,
                    UINT flags) override;

@@ -23,35 +23,17 @@ constexpr DWORD kShowMilliseconds = 1500;
 
 // The real system, except that the saver file named on our command line stands in for
 // the saver's own executable, started with "/p AREA".
-class PreviewSystem final : public ui::System {
+class PreviewSystem final : public ui::Win32System {
   public:
     PreviewSystem(std::wstring saverFile, HWND area)
         : saverFile_(std::move(saverFile)),
           commandLine_(L"\"" + saverFile_ + L"\" /p " +
                        std::to_wstring(reinterpret_cast<INT_PTR>(area))) {}
 
-    int messageBox(HWND owner, const std::wstring& text, const std::wstring& caption,
-                   UINT flags) override {
-        return real_.messageBox(owner, text, caption, flags);
-    }
-    void shellOpen(HWND owner, const std::wstring& address) override {
-        real_.shellOpen(owner, address);
-    }
-    std::optional<std::wstring> browseForFolder(const ui::FolderRequest& request) override {
-        return real_.browseForFolder(request);
-    }
-    ui::OwnedModule loadLibrary(const std::wstring& path) override {
-        return real_.loadLibrary(path);
-    }
-    void requestEnd() override { real_.requestEnd(); }
     std::wstring commandLine() override { return commandLine_; }
     std::wstring executablePath() override { return saverFile_; }
-    std::wstring temporaryDirectory() override { return real_.temporaryDirectory(); }
-    std::wstring windowsDirectory() override { return real_.windowsDirectory(); }
-    std::wstring systemDirectory() override { return real_.systemDirectory(); }
 
   private:
-    ui::Win32System real_;
     std::wstring saverFile_;
     std::wstring commandLine_;
 };
