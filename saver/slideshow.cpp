@@ -1,5 +1,6 @@
 #include "saver/slideshow.h"
 
+#include <mutex>
 #include <string>
 
 #include "saver/logic/seconds.h"
@@ -20,6 +21,10 @@ glimmer::Result<ui::Picture> Slideshow::picture(int index) const {
     auto block = glimmer::locatePicture(file_.header, entry, static_cast<std::size_t>(index));
     if (!block) return block.error();
     // Read anew for every picture: nothing of the file stays in memory between pictures.
+    // The window's thread and the one preparing pictures extract through the same
+    // temporary name, one at a time.
+    static std::mutex extracting;
+    const std::scoped_lock lock(extracting);
     auto file = glimmer::FileSource::open(file_.path);
     if (!file) return file.error();
     return loadPictureBlock(**file, *block, file_.temporaryPath(L"SSIMG", entry.ImageExt),

@@ -83,6 +83,7 @@ TSSWindow::TSSWindow(ui::Application& application) : Form(application, ssWindowD
     layerPictureOverBackground(*Bg, *Picture);
     Timer.setInterval(5000);
     Timer.OnTimer = [this] { TimerTimer(); };
+    NextPictures.OnPrepared = [this] { picturesPrepared(); };
     MPlay.OnNotify = [this](ui::MediaPlayer&) { MPlayNotify(); };
 
     ScreenSaver.ConfigurationBoxStyle = cbsPanel;

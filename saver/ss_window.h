@@ -17,6 +17,7 @@
 #include "saver/logic/settings.h"
 #include "saver/monitor_screen.h"
 #include "saver/package_blocks.h"
+#include "saver/picture_ahead.h"
 #include "saver/screen_saver.h"
 #include "saver/slideshow.h"
 #include "ui/background.h"
@@ -80,8 +81,11 @@ class TSSWindow : public ui::Form {
     // Loads the package and the settings; ConfigOnly stops after the settings. False
     // when a step failed; a file without the marker also ends the program.
     bool ReadGIF(bool ConfigOnly);
-    // Shows picture Index of the slideshow; false when it cannot be read or decoded.
+    // Shows picture Index of the slideshow on the primary monitor, prepared ahead; false
+    // when it could not be read or decoded.
     bool LoadImage(int Index);
+    // A tick asked for the next pictures, which are still being prepared.
+    bool pictureChangeWaiting() const { return changeWaiting_; }
 
     void ScreenSaverMainSaverActive(ui::Component& Sender);
     void ScreenSaverPreviewActive(ui::Component& Sender);
@@ -113,10 +117,13 @@ class TSSWindow : public ui::Form {
 
     // Gives each further monitor its own background and picture within its rectangle.
     void layOutMonitors();
-    void startSlideshow();
+    void startSlideshow(bool preview);
     // Every monitor's background and picture, the primary's first.
     void forEachScreen(const std::function<void(ui::Background&, ui::ImageControl&)>& each);
-    bool showPicture(ui::ImageControl& control, int index);
+    bool showPicture(ui::ImageControl& control, std::size_t screen, int index);
+    std::vector<ui::PictureView> screenViews();
+    void picturesPrepared();
+    void changePictures();
     glimmer::Status loadPackage(bool configOnly);
     std::wstring settingsKey() const;
     glimmer::Status mergeStoredSettings();
@@ -125,6 +132,13 @@ class TSSWindow : public ui::Form {
     glimmer::Status startSound(const glimmer::ByteSource& file, const OwnFile& own);
     glimmer::Status storeSettings();
 
+  public:
+    // The next pictures, rendered off the window's thread. They end after the window,
+    // which thus never waits for a picture being prepared.
+    PictureAhead NextPictures;
+
+  private:
+    bool changeWaiting_ = false;
     WindowEnd windowEnd_{*this};
 };
 

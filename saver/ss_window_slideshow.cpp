@@ -1,6 +1,7 @@
 // The slideshow: its start in full-screen and preview mode, the picture timer, one
-// picture at a time from the saver's own file, and the sound's loop.
+// step of pictures at a time from the saver's own file, and the sound's loop.
 #include <string>
+#include <utility>
 
 #include "saver/handler_failure.h"
 #include "saver/ss_window.h"
@@ -10,7 +11,7 @@ namespace saver {
 
 void TSSWindow::ScreenSaverMainSaverActive(ui::Component&) {
     layOutMonitors();
-    startSlideshow();
+    startSlideshow(false);
 }
 
 // The host has laid the window over all monitors. With one, the background and the
@@ -28,45 +29,73 @@ void TSSWindow::layOutMonitors() {
         FurtherMonitors.push_back(std::make_unique<MonitorScreen>(handle(), rectOf(areas[i])));
 }
 
-void TSSWindow::startSlideshow() {
+void TSSWindow::startSlideshow(bool preview) {
     if (!ReadGIF(false)) {
         application().terminate();
         return;
     }
+    // The setting itself stays as it is: only the small preview is filled.
+    if (preview) Picture->setStretch(true);
     TimerTimer();
     Timer.setEnabled(true);
     application().setMessageHook(
         [this](MSG& message, bool& handled) { DeactivateScrSaver(message, handled); });
 }
 
-// The setting itself stays as it is: only the small preview is filled.
-void TSSWindow::ScreenSaverPreviewActive(ui::Component&) {
-    startSlideshow();
-    Picture->setStretch(true);
+void TSSWindow::ScreenSaverPreviewActive(ui::Component&) { startSlideshow(true); }
+
+// The change itself takes no time: the next pictures were rendered off this thread right
+// after the last change. When they are not ready yet they follow as soon as they are, the
+// window handling its input meanwhile; further ticks until then ask for nothing more. The
+// first tick, at the start, finds nothing prepared: the window shows with its background
+// and the first pictures follow. Once the program is ending, nothing more is prepared.
+void TSSWindow::TimerTimer() {
+    if (application().terminated()) return;
+    changeWaiting_ = true;
+    if (NextPictures.prepared()) {
+        changePictures();
+    } else if (!NextPictures.preparing()) {
+        NextPictures.prepare(Slides, screenViews());
+    }
+}
+
+void TSSWindow::picturesPrepared() {
+    if (changeWaiting_ && !application().terminated()) changePictures();
 }
 
 // Each monitor takes the next picture of the show: the primary the current one, each
-// further monitor the one after. A picture that cannot be shown is skipped at once; when
-// none can, the background stays alone. Nobody watches a screen saver, so nothing is
-// reported on screen.
-void TSSWindow::TimerTimer() {
-    Slides.step([this](int index) { return LoadImage(index); });
-    for (const auto& monitor : FurtherMonitors)
-        Slides.step([&](int index) { return showPicture(monitor->Picture, index); });
+// further monitor the one after. A picture that cannot be shown was passed over while
+// preparing; when none can, the background stays alone. Nobody watches a screen saver, so
+// nothing is reported on screen.
+void TSSWindow::changePictures() {
+    changeWaiting_ = false;
+    std::size_t screen = 0;
+    forEachScreen([&](ui::Background&, ui::ImageControl& control) {
+        Slides.step([&](int index) { return showPicture(control, screen, index); });
+        ++screen;
+    });
+    NextPictures.prepare(Slides, screenViews());
 }
 
-bool TSSWindow::LoadImage(int Index) { return showPicture(*Picture, Index); }
+bool TSSWindow::LoadImage(int Index) { return showPicture(*Picture, 0, Index); }
 
-bool TSSWindow::showPicture(ui::ImageControl& control, int index) {
-    return succeeded("LoadImage " + std::to_string(index), [&]() -> glimmer::Status {
-        // The control reads the picture again whenever what it shows needs it anew.
-        control.setPicture([this, index] {
-            auto picture = Slides.picture(index);
-            if (!picture) throw ui::PictureError(picture.error().message());
-            return std::move(*picture);
-        });
-        return {};
+bool TSSWindow::showPicture(ui::ImageControl& control, std::size_t screen, int index) {
+    std::optional<ui::PictureFrame> frame = NextPictures.take(screen, index);
+    if (!frame) return false;
+    // The control reads the picture again whenever what it shows needs it anew.
+    ui::Dib spare = control.showFrame(std::move(*frame), [this, index] {
+        auto picture = Slides.picture(index);
+        if (!picture) throw ui::PictureError(picture.error().message());
+        return std::move(*picture);
     });
+    NextPictures.giveBack(screen, std::move(spare));
+    return true;
+}
+
+std::vector<ui::PictureView> TSSWindow::screenViews() {
+    std::vector<ui::PictureView> views;
+    forEachScreen([&](ui::Background&, ui::ImageControl& control) { views.push_back(control.view()); });
+    return views;
 }
 
 void TSSWindow::forEachScreen(const std::function<void(ui::Background&, ui::ImageControl&)>& each) {

@@ -1,5 +1,7 @@
 #include "ui/image_control.h"
 
+#include <utility>
+
 #include "ui/debug_output.h"
 #include "ui/geometry/placement.h"
 
@@ -24,10 +26,11 @@ void paintBackdrop(HDC dc, Size client, HWND backdrop, HWND self) {
 
 void paintImage(HDC dc, Size client, const ImageState& state, HWND self) {
     paintBackdrop(dc, client, state.backdrop, self);
-    const Rect part = state.plan.part;
-    if (!state.image || part.width() <= 0 || part.height() <= 0) return;
-    const Rect whole = placePicture(state.whole, client, state.stretch);
-    drawDib(dc, placePart(whole, state.whole, part), state.image);
+    const PictureFrame& frame = state.frame;
+    const Rect part = frame.plan.part;
+    if (!frame.image || part.width() <= 0 || part.height() <= 0) return;
+    const Rect whole = placePicture(frame.whole, client, state.stretch);
+    drawDib(dc, placePart(whole, frame.whole, part), frame.image);
 }
 
 ImageControl::ImageControl(HWND parent, const RECT& rect) {
@@ -39,6 +42,13 @@ void ImageControl::setPicture(PictureSource source) {
     source_ = std::move(source);
 }
 
+Dib ImageControl::showFrame(PictureFrame frame, PictureSource source) {
+    Dib spare = std::exchange(state_.frame, std::move(frame)).image;
+    source_ = std::move(source);
+    followView();
+    return spare;
+}
+
 PictureView ImageControl::view() const {
     RECT client{};
     ::GetClientRect(handle(), &client);
@@ -46,24 +56,16 @@ PictureView ImageControl::view() const {
 }
 
 void ImageControl::render(const Picture& picture) {
-    const DecodePlan plan = planDecode(picture.size(), view(), picture.scalable());
-    state_.plan = {};
     invalidate();
-    if (plan.output != state_.image.size()) {
-        state_.image = Dib();  // let the old bitmap go before asking for the new one
-        state_.image = Dib(plan.output.width, plan.output.height);
-        if (!state_.image) throw PictureError("out of memory for the picture control's bitmap");
-    }
-    picture.renderPart(plan, state_.image);
-    state_.whole = picture.size();
-    state_.plan = plan;
-    scalable_ = picture.scalable();
+    Dib reuse = std::move(state_.frame.image);
+    state_.frame = {};
+    state_.frame = renderFrame(picture, view(), std::move(reuse));
 }
 
 void ImageControl::followView() {
     invalidate();
-    if (!source_ || state_.plan.part.width() <= 0) return;
-    if (planDecode(state_.whole, view(), scalable_) == state_.plan) return;
+    if (!source_ || state_.frame.plan.part.width() <= 0) return;
+    if (state_.frame.serves(view())) return;
     try {
         render(source_());
     } catch (...) {

@@ -7,18 +7,15 @@
 
 #include <functional>
 
-#include "ui/dib.h"
 #include "ui/painted_window.h"
 #include "ui/picture.h"
+#include "ui/picture_frame.h"
 
 namespace ui {
 
-// What the control draws from: the part of the current picture that its view shows, at
-// the scale it was decoded at.
+// What the control draws from: the current picture's frame over the backdrop.
 struct ImageState {
-    Dib image;    // premultiplied; empty before the first picture
-    Size whole;   // the current picture's own size
-    DecodePlan plan;  // what `image` holds; an empty part shows no picture
+    PictureFrame frame;  // empty before the first picture
     bool stretch = false;
     HWND backdrop = nullptr;  // painted first, through WM_PRINTCLIENT
 };
@@ -47,6 +44,12 @@ class ImageControl final : private PaintedWindow<ImageControl> {
     // reused while the size stays and made anew at each new size, then repaints. A
     // failure leaves no picture shown and goes on to the caller.
     void setPicture(PictureSource source);
+    // Shows a frame rendered elsewhere for this control's view, and hands back the bitmap
+    // it let go, for the next frame to reuse. A frame made for another view is rendered
+    // again from the source.
+    Dib showFrame(PictureFrame frame, PictureSource source);
+    // What the control shows a picture in: its client area, stretched or not.
+    PictureView view() const;
     void setStretch(bool stretch);
     bool stretch() const { return state_.stretch; }
     // The window whose painting shows through transparent and uncovered parts, usually
@@ -55,7 +58,6 @@ class ImageControl final : private PaintedWindow<ImageControl> {
 
   private:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    PictureView view() const;
     void render(const Picture& picture);
     // A change of view that the bitmap cannot serve brings the picture in anew.
     void followView();
@@ -64,7 +66,6 @@ class ImageControl final : private PaintedWindow<ImageControl> {
 
     ImageState state_;
     PictureSource source_;
-    bool scalable_ = false;  // whether the current picture can be decoded at a scale
 };
 
 }  // namespace ui

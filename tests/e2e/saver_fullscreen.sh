@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A full-screen run as the system starts it: picture 0 centred on the gradient at once,
+# A full-screen run as the system starts it: picture 0 centred on the gradient right away,
 # picture 1 one interval later, the end on a 6-pixel mouse move with the settings stored
 # and no temporary file left; then a preview embedded in a window of another program,
 # which ends when that window is closed.
@@ -26,8 +26,12 @@ xdotool mousemove 500 400
 e2e_start "$saver" /s
 e2e_wait_window "E2E Full Screen" >/dev/null
 shown=$(date +%s%N)
-sleep 0.3
-e2e_screenshot "$E2E_TMP/first.png"
+# Picture 0 is prepared off the window's thread and follows the window at once.
+for _ in $(seq 40); do
+  e2e_screenshot "$E2E_TMP/first.png"
+  [ "$(e2e_pixel "$E2E_TMP/first.png" 512 384)" = "#FF0000" ] && break
+  sleep 0.05
+done
 # Picture 0 (red, 200 x 100) centred on 1024 x 768: from 412,334 to 611,433.
 pixel_is "$E2E_TMP/first.png" 512 384 "#FF0000"
 pixel_is "$E2E_TMP/first.png" 413 335 "#FF0000"

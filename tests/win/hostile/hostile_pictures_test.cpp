@@ -60,7 +60,8 @@ struct HostilePictures : testing::Test {
 TEST_F(HostilePictures, EachIsSkippedOrShownAndTheNextGoodPictureFollows) {
     {  // the first run loads what every run needs; the peak is measured from there
         SaverRun run(fixtures::writeSaverFile("hostile", between(solid(kRed))), L"/s");
-        run.window().TimerTimer();
+        run.waitForPicture();
+        run.tick();
     }
     const std::size_t baseline = peakWorkingSet();
     const std::size_t bound = screenBitmapBytes() + kConstantBytes;
@@ -71,13 +72,14 @@ TEST_F(HostilePictures, EachIsSkippedOrShownAndTheNextGoodPictureFollows) {
         SaverRun run(fixtures::writeSaverFile("hostile", between(glimmer::memoryBlock(
                                                              picture.extension, picture.bytes))),
                      L"/s");
+        run.waitForPicture();
         saver::TSSWindow& window = run.window();
         run.show();
         EXPECT_EQ(centreOf(window), kRed);
-        window.TimerTimer();
+        run.tick();
         if (picture.outcome == hostile::Outcome::Shown) {
             EXPECT_EQ(window.Slides.currentImage(), 2) << "not shown";
-            window.TimerTimer();
+            run.tick();
         }
         EXPECT_EQ(centreOf(window), kGreen);
         EXPECT_EQ(window.Slides.currentImage(), 0);

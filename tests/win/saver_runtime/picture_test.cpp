@@ -185,9 +185,10 @@ ui::Picture largeJpeg(bool texture) {
 // A control of `box` as it paints `plan` of `picture` (on black).
 ui::Dib onScreen(const ui::Picture& picture, const ui::DecodePlan& plan, bool stretch,
                  ui::Size box = kScreen) {
-    ui::ImageState state{ui::Dib(plan.output.width, plan.output.height), picture.size(), plan,
-                         stretch};
-    picture.renderPart(plan, state.image);
+    ui::ImageState state{
+        {ui::Dib(plan.output.width, plan.output.height), picture.size(), plan, picture.scalable()},
+        stretch};
+    picture.renderPart(plan, state.frame.image);
     ui::Dib screen(box.width, box.height);
     ui::paintImage(screen.dc(), box, state, nullptr);
     ::GdiFlush();

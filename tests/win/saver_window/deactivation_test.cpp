@@ -1,13 +1,30 @@
 // The end of a full-screen run on the user's input, through real queued messages, and
 // what the close leaves behind.
+#include <windows.h>
+// After windows.h, which it needs.
+#include <tlhelp32.h>
+
 #include <gtest/gtest.h>
 
 #include "tests/win/saver_runtime/picture_fixtures.h"
 #include "tests/win/saver_window/saver_run.h"
+#include "tools/media/pictures.h"
 
 namespace {
 
 using fixtures::SaverRun;
+
+int threadsOfThisProcess() {
+    const ui::OwnedFile snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+    THREADENTRY32 entry{};
+    entry.dwSize = sizeof(entry);
+    int threads = 0;
+    for (BOOL more = ::Thread32First(snapshot.get(), &entry); more;
+         more = ::Thread32Next(snapshot.get(), &entry)) {
+        if (entry.th32OwnerProcessID == ::GetCurrentProcessId()) ++threads;
+    }
+    return threads;
+}
 using fixtures::SettingsKey;
 
 struct Deactivation : testing::Test {
@@ -93,7 +110,38 @@ TEST_F(Deactivation, ARunEndedAtOnceStoresAllFourSettingsAndLetsGoOfTheHook) {
     // Seconds 0 from the package goes back as the spin edit's 1.
     EXPECT_EQ(key.storedSettings(), (std::vector<long long>{1, 0, 1, 0}));
     EXPECT_EQ(run->system.endRequests, 1);
+    run->program.reset();
     EXPECT_TRUE(std::filesystem::is_empty(run->temporaryFolder()));
+}
+
+// A large picture keeps its preparation busy when the key comes: the run ends without
+// waiting for it, and the program's end leaves neither its thread nor its file behind.
+TEST_F(Deactivation, AKeyEndsARunWhileAPictureIsPreparedAndTheEndLeavesNothingBehind) {
+    glimmer::SaverContent content;
+    content.settings = fixtures::packageSettings("Deactivation");
+    // Noise, so that even the part a screen shows takes a while to decode.
+    const auto noise = [](int x, int y) {
+        const auto h = static_cast<std::uint32_t>(x * 73856093 ^ y * 19349663) * 2654435761u;
+        return media::Rgb{static_cast<std::uint8_t>(h >> 24), static_cast<std::uint8_t>(h >> 16),
+                          static_cast<std::uint8_t>(h >> 8)};
+    };
+    content.pictures.push_back(glimmer::memoryBlock(
+        ".jpg", media::encode(media::Jpeg{media::Canvas::drawn(4000, 3000, noise), 95})));
+    const auto path = fixtures::writeSaverFile("end_while_preparing", content);
+    { SaverRun warmUp(path, L"/s"); }  // whatever the system starts once is there now
+    const int threads = threadsOfThisProcess();
+
+    SaverRun run(path, L"/s");
+    run.show();
+    ASSERT_TRUE(run.window().NextPictures.preparing());
+    EXPECT_GT(threadsOfThisProcess(), threads);
+    ::PostMessageW(run.window().handle(), WM_KEYDOWN, VK_SPACE, 0);
+    run.application.processMessages();
+    EXPECT_EQ(run.system.endRequests, 1);
+    EXPECT_FALSE(run.window().visible());
+    run.program.reset();
+    EXPECT_EQ(threadsOfThisProcess(), threads);
+    EXPECT_TRUE(std::filesystem::is_empty(run.temporaryFolder()));
 }
 
 TEST_F(Deactivation, APreviewEndsWhenTheWindowItIsEmbeddedInGoes) {

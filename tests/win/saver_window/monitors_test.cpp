@@ -57,6 +57,7 @@ const std::vector<ui::Rect> kLeftOfPrimary{{0, 0, 600, 400}, {-400, 0, 0, 300}};
 
 TEST_F(Monitors, TheWindowCoversEveryMonitorAndEachLaysOutItsOwnScreen) {
     SaverRun run(saverWith(2, "two_monitors"), L"/s", kLeftOfPrimary);
+    run.waitForPicture();
     run.show();
     saver::TSSWindow& window = run.window();
     const RECT bounds = window.bounds();
@@ -90,6 +91,7 @@ TEST_F(Monitors, BackgroundPicturesAndStretchApplyToEveryMonitor) {
         glimmer::memoryBlock(".bmp", fixtures::solidBitmap(40, 30, kColours[0])));
     content.background = glimmer::memoryBlock(".bmp", fixtures::solidBitmap(64, 64, kColours[2]));
     SaverRun run(fixtures::writeSaverFile("monitors_texture", content), L"/s", kLeftOfPrimary);
+    run.waitForPicture();
     for (const HWND picture : pictures(run.window())) {
         EXPECT_EQ(pixelOf(picture, 1, 1), kColours[0]) << "stretched over its monitor";
     }
@@ -108,6 +110,7 @@ TEST_F(Monitors, SuccessivePicturesGoAcrossTheMonitors) {
                          << pictureCount << " pictures on " << monitorCount << " monitors");
             const std::vector<ui::Rect> monitors(three.begin(), three.begin() + monitorCount);
             SaverRun run(saverWith(pictureCount, "assignment"), L"/s", monitors);
+            run.waitForPicture();
             for (int tick = 0; tick < 3; ++tick) {
                 const std::vector<HWND> shown = pictures(run.window());
                 ASSERT_EQ(shown.size(), monitorCount);
@@ -116,7 +119,7 @@ TEST_F(Monitors, SuccessivePicturesGoAcrossTheMonitors) {
                     EXPECT_EQ(centreOf(shown[m]), kColours[expected])
                         << "monitor " << m << " at tick " << tick;
                 }
-                run.window().TimerTimer();
+                run.tick();
             }
         }
     }
@@ -129,6 +132,7 @@ TEST_F(Monitors, APictureThatCannotBeShownIsSkippedOnTheNextMonitor) {
                         glimmer::memoryBlock(".xyz", {1, 2, 3}),
                         glimmer::memoryBlock(".bmp", fixtures::solidBitmap(40, 30, kColours[2]))};
     SaverRun run(fixtures::writeSaverFile("monitors_skip", content), L"/s", kLeftOfPrimary);
+    run.waitForPicture();
     EXPECT_EQ(centreOf(run.window().Picture->window()), kColours[0]);
     EXPECT_EQ(centreOf(run.window().FurtherMonitors.front()->Picture.window()), kColours[2]);
     EXPECT_TRUE(run.system.messageBoxes.empty());
@@ -144,6 +148,7 @@ TEST_F(Monitors, AMoveOnTheSecondMonitorCountsFromWhereThePointerWas) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
         ::SetCursorPos(700, 100);
         SaverRun run(saverWith(1, "monitors_move"), L"/s", {{0, 0, 600, 400}, {600, 0, 1000, 300}});
+        run.waitForPicture();
         run.show();
         ASSERT_EQ(run.window().StartPoint.x, 700);
         ::PostMessageW(run.window().FurtherMonitors.front()->Picture.window(), WM_MOUSEMOVE, 0,
@@ -156,6 +161,7 @@ TEST_F(Monitors, AMoveOnTheSecondMonitorCountsFromWhereThePointerWas) {
 
 TEST_F(Monitors, PreviewStaysOneScreenWhateverTheMonitors) {
     SaverRun run(saverWith(2, "monitors_preview"), L"/p", kLeftOfPrimary);
+    run.waitForPicture();
     EXPECT_TRUE(run.window().FurtherMonitors.empty());
     EXPECT_TRUE(run.window().Picture->stretch());
 }

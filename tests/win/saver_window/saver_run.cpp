@@ -126,6 +126,23 @@ void SaverRun::show() {
     application.processMessages();
 }
 
+void SaverRun::waitForPicture() {
+    // Far beyond any test picture's preparation; only a fault waits this long.
+    const ULONGLONG deadline = ::GetTickCount64() + 20000;
+    const auto settled = [this] {
+        return !window().pictureChangeWaiting() && !window().NextPictures.preparing();
+    };
+    for (application.processMessages(); !settled(); application.processMessages()) {
+        ASSERT_LT(::GetTickCount64(), deadline) << "the picture never came";
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+    }
+}
+
+void SaverRun::tick() {
+    window().TimerTimer();
+    waitForPicture();
+}
+
 void SaverRun::press(WPARAM key) {
     ::PostMessageW(::GetFocus(), WM_KEYDOWN, key, 0);
     application.processMessages();

@@ -74,6 +74,12 @@ struct SaverRun {
 
     // Shows the main window as the message loop does and handles what is waiting.
     void show();
+    // Handles messages until the pictures a tick asked for are on screen (or the background
+    // alone, when none could be shown) and the ones after them are prepared: pictures are
+    // prepared off the window's thread.
+    void waitForPicture();
+    // A tick of the picture timer, and what it shows.
+    void tick();
     // Posts a key press to the control with the focus and handles it.
     void press(WPARAM key);
     // The temporary folder the run uses (owned by the run, emptied when it ends).

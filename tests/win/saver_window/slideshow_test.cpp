@@ -53,23 +53,28 @@ TEST_F(Slideshow, ShowsPictureZeroAtTheStartThenTheDirectoryOrderRoundAgain) {
         fixtures::writeSaverFile("order", contentOf({solid(kRed), solid(kGreen), solid(kBlue)})),
         L"/s");
     saver::TSSWindow& window = run.window();
+    EXPECT_TRUE(window.pictureChangeWaiting()) << "the first picture follows the window";
+    run.waitForPicture();
     EXPECT_EQ(centreOf(window), kRed);
     EXPECT_EQ(window.Slides.currentImage(), 1);
     EXPECT_TRUE(window.Timer.enabled());
     EXPECT_EQ(window.Timer.interval(), 7000u);
     for (COLORREF expected : {kGreen, kBlue, kRed, kGreen}) {
         window.TimerTimer();
+        EXPECT_FALSE(window.pictureChangeWaiting()) << "prepared before the tick";
         EXPECT_EQ(centreOf(window), expected);
+        run.waitForPicture();
     }
     EXPECT_TRUE(temporaryFiles(run).empty());
 }
 
 TEST_F(Slideshow, OnePictureIsDrawnAnewAtEveryTick) {
     SaverRun run(fixtures::writeSaverFile("single", contentOf({solid(kGreen)})), L"/s");
+    run.waitForPicture();
     for (int tick = 0; tick < 3; ++tick) {
         EXPECT_EQ(run.window().Slides.currentImage(), 0);
         EXPECT_EQ(centreOf(run.window()), kGreen);
-        run.window().TimerTimer();
+        run.tick();
     }
 }
 
@@ -77,6 +82,7 @@ TEST_F(Slideshow, SecondsZeroKeepsTheFirstPictureWithATimerThatNeverFires) {
     glimmer::SaverContent content = contentOf({solid(kRed), solid(kGreen)});
     content.settings.Seconds = 0;
     SaverRun run(fixtures::writeSaverFile("seconds0", content), L"/s");
+    run.waitForPicture();
     EXPECT_EQ(run.window().Timer.interval(), 0u);
     const auto until = ::GetTickCount64() + 300;
     while (::GetTickCount64() < until) run.application.processMessages();
@@ -88,9 +94,10 @@ TEST_F(Slideshow, APictureThatCannotBeShownIsSkippedAtOnceWithoutAMessage) {
     glimmer::SaverContent content =
         contentOf({solid(kRed), damaged(), glimmer::memoryBlock(".xyz", {1, 2, 3}), solid(kBlue)});
     SaverRun run(fixtures::writeSaverFile("damaged", content), L"/s");
+    run.waitForPicture();
     saver::TSSWindow& window = run.window();
     EXPECT_EQ(centreOf(window), kRed);
-    window.TimerTimer();
+    run.tick();
     EXPECT_EQ(centreOf(window), kBlue);
     EXPECT_EQ(window.Slides.currentImage(), 0);
     EXPECT_TRUE(run.system.messageBoxes.empty());
@@ -99,12 +106,13 @@ TEST_F(Slideshow, APictureThatCannotBeShownIsSkippedAtOnceWithoutAMessage) {
 
 TEST_F(Slideshow, WhenNoPictureCanBeShownTheBackgroundStaysAlone) {
     SaverRun run(fixtures::writeSaverFile("all_damaged", contentOf({damaged(), damaged()})), L"/s");
+    run.waitForPicture();
     saver::TSSWindow& window = run.window();
     EXPECT_EQ(run.system.endRequests, 0);
     const HWND picture = window.Picture->window();
     const ui::Size size = ui::clientSize(picture);
     EXPECT_EQ(pixelOf(picture, size.width / 2, 0), RGB(0, 0, 0));
-    window.TimerTimer();
+    run.tick();
     EXPECT_TRUE(run.system.messageBoxes.empty());
 }
 
@@ -118,10 +126,11 @@ TEST_F(Slideshow, AnEmptyDirectoryShowsTheBackgroundAlone) {
         file.write(zero, 4);
     }
     SaverRun run(path, L"/s");
+    run.waitForPicture();
     saver::TSSWindow& window = run.window();
     EXPECT_TRUE(window.Slides.images().empty());
     EXPECT_TRUE(window.Timer.enabled());
-    window.TimerTimer();
+    run.tick();
     EXPECT_EQ(window.Slides.currentImage(), 0);
     EXPECT_EQ(run.system.endRequests, 0);
 }
@@ -132,6 +141,7 @@ TEST_F(Slideshow, PicturesAreCentredUnlessStretched) {
         glimmer::SaverContent content = contentOf({solid(kGreen, 300, 100)});
         content.settings.Stretch = stretch;
         SaverRun run(fixtures::writeSaverFile("stretch", content), L"/s");
+        run.waitForPicture();
         const HWND picture = run.window().Picture->window();
         const ui::Size size = ui::clientSize(picture);
         // A corner shows the picture only when it is stretched over the whole window.
@@ -143,6 +153,7 @@ TEST_F(Slideshow, PicturesAreCentredUnlessStretched) {
 
 TEST_F(Slideshow, PreviewStretchesThePicturesButKeepsTheSetting) {
     SaverRun run(fixtures::writeSaverFile("preview", contentOf({solid(kGreen, 10, 10)})), L"/p");
+    run.waitForPicture();
     EXPECT_TRUE(run.window().Picture->stretch());
     EXPECT_FALSE(run.window().cbStretch.checked());
     EXPECT_EQ(pixelOf(run.window().Picture->window(), 1, 1), kGreen);
@@ -152,6 +163,7 @@ TEST_F(Slideshow, PreviewStretchesThePicturesButKeepsTheSetting) {
 
 TEST_F(Slideshow, TheGradientRunsFromTheStartColourAtTheTopToTheStopColourAtTheBottom) {
     SaverRun run(fixtures::writeSaverFile("gradient", contentOf({solid(kRed, 4, 4)})), L"/s");
+    run.waitForPicture();
     const HWND background = run.window().Bg->window();
     const ui::Size size = ui::clientSize(background);
     EXPECT_EQ(pixelOf(background, 5, 0), RGB(0, 0, 0));
@@ -164,6 +176,7 @@ TEST_F(Slideshow, ABackgroundPictureIsTiledInsteadOfTheGradient) {
     glimmer::SaverContent content = contentOf({solid(kRed, 4, 4)});
     content.background = glimmer::memoryBlock(".bmp", fixtures::solidBitmap(64, 64, kBlue));
     SaverRun run(fixtures::writeSaverFile("texture", content), L"/s");
+    run.waitForPicture();
     EXPECT_TRUE(run.window().Bg->showsTexture());
     const HWND background = run.window().Bg->window();
     const ui::Size size = ui::clientSize(background);
@@ -176,6 +189,7 @@ TEST_F(Slideshow, ABackgroundThatCannotBeDecodedEndsTheRunWithoutAMessage) {
     glimmer::SaverContent content = contentOf({solid(kRed)});
     content.background = glimmer::memoryBlock(".bmp", {'B', 'M', 0, 0});
     SaverRun run(fixtures::writeSaverFile("bad_background", content), L"/s");
+    run.waitForPicture();
     EXPECT_EQ(run.system.endRequests, 1);
     EXPECT_TRUE(run.system.messageBoxes.empty());
     EXPECT_FALSE(run.window().Timer.enabled());
@@ -211,6 +225,7 @@ TEST_F(Slideshow, TheSoundIsWrittenFromItsPlaceOnlyWhenItIsPlayedAndDeletedAtClo
             content.background = glimmer::memoryBlock(".bmp", fixtures::solidBitmap(8, 8, kBlue));
         content.sound = glimmer::memoryBlock(c.ext, fixtures::shortWave());
         SaverRun run(fixtures::writeSaverFile("sound", content), L"/s");
+        run.waitForPicture();
         EXPECT_EQ(run.system.endRequests, 0);
         EXPECT_TRUE(run.system.messageBoxes.empty());
         const auto sound = run.temporaryFolder() / saver::temporaryFileName(

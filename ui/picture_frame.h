@@ -1,0 +1,25 @@
+// A picture rendered for one view: the part of it that the view shows, at the scale it
+// was decoded at. Any thread can render one; the picture control puts it on screen.
+#pragma once
+
+#include "ui/dib.h"
+#include "ui/geometry/decode_plan.h"
+#include "ui/picture.h"
+
+namespace ui {
+
+struct PictureFrame {
+    Dib image;        // premultiplied; empty: no picture
+    Size whole;       // the picture's own size
+    DecodePlan plan;  // what `image` holds
+    bool scalable = false;
+
+    // Whether the frame still holds what `view` shows of its picture.
+    bool serves(PictureView view) const { return planDecode(whole, view, scalable) == plan; }
+};
+
+// Renders what `view` shows of `picture`, into `reuse` when that bitmap has the size
+// needed, into a new one otherwise. Throws PictureError.
+PictureFrame renderFrame(const Picture& picture, PictureView view, Dib reuse);
+
+}  // namespace ui
