@@ -86,10 +86,14 @@ Counts countsNow() {
     return counts;
 }
 
-// Lets the picture timer run until `changes` more pictures were shown and painted.
+// Lets the picture timer run until `changes` more pictures were shown, then stops it with
+// the picture `changes` on from the start on screen and the next one prepared, so that
+// counts taken then compare like with like.
 void runPictureChanges(SaverRun& run, int changes) {
-    const saver::Slideshow& slides = run.window().Slides;
+    saver::TSSWindow& window = run.window();
+    const saver::Slideshow& slides = window.Slides;
     const int count = static_cast<int>(slides.images().size());
+    const int target = (slides.currentImage() + changes) % count;
     int last = slides.currentImage();
     for (int shown = 0; shown < changes;) {
         ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
@@ -98,11 +102,13 @@ void runPictureChanges(SaverRun& run, int changes) {
         shown += (current - last + count) % count;
         last = current;
     }
+    window.Timer.setEnabled(false);
+    run.waitForPicture();
+    while (slides.currentImage() != target) run.tick();
+    window.Timer.setEnabled(true);
 }
 
-// Disabled until it is seen to pass under Wine: it ran for minutes without an answer on a
-// heavily loaded machine.
-TEST(LongRun, DISABLED_FiveHundredPictureChangesKeepTheResourceCountsOfTheFirstFew) {
+TEST(LongRun, FiveHundredPictureChangesKeepTheResourceCountsOfTheFirstFew) {
     SettingsKey key("Long Run");
     glimmer::SaverContent content;
     content.settings = fixtures::packageSettings("Long Run");
