@@ -47,6 +47,10 @@ full_screen_shown() {
   done
   return 1
 }
+red_in_the_middle() {
+  e2e_screenshot "$E2E_TMP/shot.png"
+  [ "$(e2e_pixel "$E2E_TMP/shot.png" 512 384)" = "#FF0000" ]
+}
 ended() { ! kill -0 "$E2E_PID" 2>/dev/null; }
 first_picture() { tail -n +"$((seen_events + 1))" "$events" | grep -q '^DELETE SSIMG'; }
 
@@ -56,11 +60,11 @@ full_screen_run() {
   seen_events=$(wc -l <"$events")
   start=$(now_ms)
   e2e_start "$saver" /s
-  wait_for 60 first_picture || e2e_fail "run $run: no first picture"
+  wait_for 60 first_picture || e2e_fail "run $run: no picture decoded"
   first=$(($(now_ms) - start))
   wait_for 60 full_screen_shown || e2e_fail "run $run: no full-screen window"
-  e2e_screenshot "$E2E_TMP/shot.png"
-  [ "$(e2e_pixel "$E2E_TMP/shot.png" 512 384)" = "#FF0000" ] || e2e_fail "run $run: no first picture"
+  # The picture decoded is put on screen by the window a moment later.
+  wait_for 10 red_in_the_middle || e2e_fail "run $run: the first picture is not on screen"
   start=$(now_ms)
   xdotool mousemove 520 400
   wait_for 10 ended || e2e_fail "run $run: the saver did not end"
