@@ -196,7 +196,7 @@ int main() {
         return 1;
     }
     ::RegDeleteTreeW(HKEY_CURRENT_USER,
-                     ui::WidenAnsi(saver::settingsKeyPath(kTitle)).substr(1).c_str());
+                     ui::widenAnsi(saver::settingsKeyPath(kTitle)).substr(1).c_str());
     std::filesystem::remove(fs::temp_directory_path() / "picture_ahead_bench.scr");
     return 0;
 }

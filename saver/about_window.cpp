@@ -44,8 +44,8 @@ TAboutWindow::TAboutWindow(ui::Application& application, const glimmer::SaverTra
 }
 
 void TAboutWindow::FormCreate(ui::Component&) {
-    Title.setText(ui::WidenAnsi(loadedTrailer_.Title));
-    Text.setText(ui::WidenAnsi(loadedTrailer_.Description));
+    Title.setText(ui::widenAnsi(loadedTrailer_.Title));
+    Text.setText(ui::widenAnsi(loadedTrailer_.Description));
 }
 
 void TAboutWindow::btnCloseClick(ui::Component&) { close(); }

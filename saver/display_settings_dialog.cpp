@@ -2,6 +2,6 @@
 
 namespace saver {
 
-HWND DisplaySettingsDialog() { return ::FindWindowW(nullptr, L"Display Properties"); }
+HWND displaySettingsDialog() { return ::FindWindowW(nullptr, L"Display Properties"); }
 
 }  // namespace saver

@@ -8,6 +8,6 @@ namespace saver {
 
 // Looked up anew at each use; nullptr when no such window is open, which the enable and
 // foreground calls take as doing nothing.
-HWND DisplaySettingsDialog();
+HWND displaySettingsDialog();
 
 }  // namespace saver

@@ -10,9 +10,9 @@ bool succeeded(std::string_view context, const std::function<glimmer::Status()>&
     try {
         const glimmer::Status status = work();
         if (status) return true;
-        ui::WriteDebugOutput(context, status.error().message());
+        ui::writeDebugOutput(context, status.error().message());
     } catch (const std::exception&) {
-        ui::WriteCurrentExceptionToDebugOutput(context);
+        ui::writeCurrentExceptionToDebugOutput(context);
     }
     return false;
 }

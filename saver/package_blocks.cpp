@@ -8,7 +8,7 @@ namespace saver {
 
 std::filesystem::path OwnFile::temporaryPath(const wchar_t* base, std::string_view ext) const {
     return std::filesystem::path(temporaryFolder +
-                                 temporaryFileName(base, processId, ui::WidenAnsi(ext)));
+                                 temporaryFileName(base, processId, ui::widenAnsi(ext)));
 }
 
 glimmer::Result<ui::TemporaryFile> extractBlock(const glimmer::ByteSource& file,

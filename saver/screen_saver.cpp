@@ -17,7 +17,7 @@ TScreenSaver::TScreenSaver(ui::Form& owner) : FApplication(owner.application()),
 
 TScreenSaver::~TScreenSaver() {
     UnhookWindowProc();
-    if (ModeLetter() == 'C') ::EnableWindow(DisplaySettingsDialog(), TRUE);
+    if (mode() == 'C') ::EnableWindow(displaySettingsDialog(), TRUE);
     if (SystemKeysDisabled) {
         UINT previous = 0;
         ::SystemParametersInfoW(SPI_SETSCREENSAVERRUNNING, 0, &previous, 0);
@@ -25,7 +25,7 @@ TScreenSaver::~TScreenSaver() {
     if (AutoMouseHide) ::ShowCursor(TRUE);
 }
 
-void TScreenSaver::DetachOwner() { OwnerForm = nullptr; }
+void TScreenSaver::detachOwner() { OwnerForm = nullptr; }
 
 void TScreenSaver::Loaded() {
     ui::Panel* panel = nullptr;
@@ -41,7 +41,7 @@ void TScreenSaver::Loaded() {
 }
 
 void TScreenSaver::ActivateMode() {
-    switch (ModeLetter()) {
+    switch (mode()) {
         case 'P':
             ActivatePreview();
             break;
@@ -58,21 +58,21 @@ void TScreenSaver::ActivateMode() {
 }
 
 std::vector<std::string> TScreenSaver::Arguments() const {
-    return splitCommandLine(ui::NarrowAnsi(FApplication.system().commandLine()));
+    return splitCommandLine(ui::narrowAnsi(FApplication.system().commandLine()));
 }
 
-char TScreenSaver::ModeLetter() const { return modeLetter(argumentAt(Arguments(), 1)); }
+char TScreenSaver::mode() const { return modeLetter(argumentAt(Arguments(), 1)); }
 
-HWND TScreenSaver::WindowFromArgument(std::int32_t handle) {
+HWND TScreenSaver::windowFromArgument(std::int32_t handle) {
     return reinterpret_cast<HWND>(static_cast<std::intptr_t>(handle));
 }
 
 // The application window is ours by handle: a lookup by its title would also find our
 // own main form, which carries the same caption, or another saver's window.
-void TScreenSaver::HideApplicationWindow() { FApplication.hideTaskbarButton(); }
+void TScreenSaver::hideApplicationWindow() { FApplication.hideTaskbarButton(); }
 
 // Replaces the whole extended style, so the window gets no taskbar button.
-void TScreenSaver::MakeApplicationToolWindow() {
+void TScreenSaver::makeApplicationToolWindow() {
     ::SetWindowLongPtrW(FApplication.handle(), GWL_EXSTYLE, WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
 }
 

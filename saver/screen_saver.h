@@ -40,7 +40,7 @@ class TScreenSaver : public ui::Component {
 
     // The form's teardown destroys its window before its components and detaches each
     // component from its owner first; a detached host restores no window procedure.
-    void DetachOwner();
+    void detachOwner();
 
     // Properties: reading returns the stored value, assigning only stores it. They are
     // read when the mode starts and at destruction.
@@ -76,13 +76,13 @@ class TScreenSaver : public ui::Component {
 
     // Steps shared by several modes.
     std::vector<std::string> Arguments() const;
-    char ModeLetter() const;
-    void HideApplicationWindow();
-    void CoverMonitors();
-    void MakeApplicationToolWindow();
-    void EmbedInPreview(HWND previewWindow);
+    char mode() const;
+    void hideApplicationWindow();
+    void coverMonitors();
+    void makeApplicationToolWindow();
+    void embedInPreview(HWND previewWindow);
     // A window handle as argument 2 gives it: a signed 32-bit number.
-    static HWND WindowFromArgument(std::int32_t handle);
+    static HWND windowFromArgument(std::int32_t handle);
 
     ui::Application& FApplication;
     ui::Form* OwnerForm;

@@ -14,7 +14,7 @@ namespace {
 // PwdChangePasswordA of MPR.DLL: provider key, owner window and two reserved words.
 using PasswordChangeFunction = DWORD(WINAPI*)(LPCSTR, HWND, DWORD, DWORD);
 
-void ChangePassword(ui::System& system, HWND owner) {
+void changePassword(ui::System& system, HWND owner) {
     const ui::OwnedModule library =
         system.loadLibrary(passwordLibraryPath(system.systemDirectory()));
     if (!library) return;
@@ -24,7 +24,7 @@ void ChangePassword(ui::System& system, HWND owner) {
     change("SCRSAVE", owner, 0, 0);
 }
 
-void ShowPanelOnly(ui::Form& form, ui::Panel& panel) {
+void showPanelOnly(ui::Form& form, ui::Panel& panel) {
     for (ui::Control* control : form.controls())
         if (dynamic_cast<ui::Panel*>(control) && control->name() != panel.name())
             control->setVisible(false);
@@ -42,9 +42,9 @@ void ShowPanelOnly(ui::Form& form, ui::Panel& panel) {
 
 void TScreenSaver::ActivateConfigBox() {
     ui::raise(OnBeforeConfigBoxActive, *this);
-    const bool keepDialogDisabled = ModeLetter() == 'C';
+    const bool keepDialogDisabled = mode() == 'C';
     if (ConfigurationBox && ConfigurationBoxStyle == cbsMessageDlg) {
-        if (keepDialogDisabled) ::EnableWindow(DisplaySettingsDialog(), FALSE);
+        if (keepDialogDisabled) ::EnableWindow(displaySettingsDialog(), FALSE);
         if (OwnerForm->windowState() != ui::WindowState::Normal)
             OwnerForm->setWindowState(ui::WindowState::Normal);
         // Off the screen, so its brief appearance when the message loop starts is not seen.
@@ -55,17 +55,17 @@ void TScreenSaver::ActivateConfigBox() {
                                 MB_OK | MB_ICONINFORMATION);
         ui::raise(OnConfigBoxActive, *this);
         if (keepDialogDisabled) {
-            ::EnableWindow(DisplaySettingsDialog(), TRUE);
-            ::SetForegroundWindow(DisplaySettingsDialog());
+            ::EnableWindow(displaySettingsDialog(), TRUE);
+            ::SetForegroundWindow(displaySettingsDialog());
         }
         FApplication.terminate();
         return;
     }
     if (ConfigurationBox) {
-        ShowPanelOnly(*OwnerForm, *ConfigurationBoxPanel);
+        showPanelOnly(*OwnerForm, *ConfigurationBoxPanel);
         if (keepDialogDisabled) {
-            ::EnableWindow(DisplaySettingsDialog(), FALSE);
-            ::SetForegroundWindow(DisplaySettingsDialog());
+            ::EnableWindow(displaySettingsDialog(), FALSE);
+            ::SetForegroundWindow(displaySettingsDialog());
         }
     }
     ui::raise(OnConfigBoxActive, *this);
@@ -74,11 +74,11 @@ void TScreenSaver::ActivateConfigBox() {
 void TScreenSaver::ActivatePasswordSet() {
     ui::raise(OnBeforePasswordSet, *this);
     if (PasswordSetting) {
-        HideApplicationWindow();
+        hideApplicationWindow();
         OwnerForm->setWindowState(ui::WindowState::Minimized);
-        MakeApplicationToolWindow();
+        makeApplicationToolWindow();
         const std::int32_t owner = passwordOwnerHandle(argumentAt(Arguments(), 2));
-        ChangePassword(FApplication.system(), WindowFromArgument(owner));
+        changePassword(FApplication.system(), windowFromArgument(owner));
     }
     ui::raise(OnPasswordSet, *this);
     if (PasswordSetting) FApplication.terminate();

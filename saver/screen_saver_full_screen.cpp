@@ -10,13 +10,13 @@ namespace saver {
 void TScreenSaver::ActivateMainSaver() {
     ui::raise(OnBeforeMainSaverActive, *this);
     if (MainScreenSaver) {
-        HideApplicationWindow();
+        hideApplicationWindow();
         if (SystemKeysDisabled) {
             UINT previous = 0;
             ::SystemParametersInfoW(SPI_SETSCREENSAVERRUNNING, 1, &previous, 0);
         }
         if (AutoMouseHide) ::ShowCursor(FALSE);
-        if (AutoMaximize) CoverMonitors();
+        if (AutoMaximize) coverMonitors();
         if (AutoBorderLess) OwnerForm->setBorderStyle(ui::BorderStyle::None);
         if (AutoOnTop) OwnerForm->setStayOnTop(true);
     }
@@ -26,7 +26,7 @@ void TScreenSaver::ActivateMainSaver() {
 
 // A maximised window stays on one monitor: over several, the window is laid over the
 // whole virtual screen instead.
-void TScreenSaver::CoverMonitors() {
+void TScreenSaver::coverMonitors() {
     const std::vector<ui::Rect> monitors = FApplication.system().monitors();
     if (monitors.size() <= 1) {
         OwnerForm->setWindowState(ui::WindowState::Maximized);

@@ -18,7 +18,7 @@ void Resize(const ui::Form& form, int width, int height) {
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-int WidthOf(const ui::Form& form) {
+int widthOf(const ui::Form& form) {
     const RECT bounds = form.bounds();
     return bounds.right - bounds.left;
 }
@@ -28,17 +28,17 @@ int WidthOf(const ui::Form& form) {
 void TScreenSaver::ActivatePreview() {
     ui::raise(OnBeforePreviewActive, *this);
     if (PreviewWindow) {
-        HideApplicationWindow();
-        MakeApplicationToolWindow();
+        hideApplicationWindow();
+        makeApplicationToolWindow();
         // The form's window exists since the form was created.
         if (const auto parent = previewParentHandle(argumentAt(Arguments(), 2)))
-            EmbedInPreview(WindowFromArgument(*parent));
+            embedInPreview(windowFromArgument(*parent));
     }
     ui::raise(OnPreviewActive, *this);
 }
 
 // The preview window's own size is not consulted: it gets 152 by 112 at its corner.
-void TScreenSaver::EmbedInPreview(HWND previewWindow) {
+void TScreenSaver::embedInPreview(HWND previewWindow) {
     const HWND window = OwnerForm->handle();
     ::SetWindowLongPtrW(window, GWL_STYLE,
                         ::GetWindowLongPtrW(previewWindow, GWL_STYLE) | WS_CHILD | WS_DISABLED);
@@ -47,7 +47,7 @@ void TScreenSaver::EmbedInPreview(HWND previewWindow) {
     OwnerForm->setPosition(ui::FormPosition::Designed);
     if (AutoMaximize)
         Resize(*OwnerForm, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
-    OwnerForm->scaleBy(kPreviewWidth, WidthOf(*OwnerForm));
+    OwnerForm->scaleBy(kPreviewWidth, widthOf(*OwnerForm));
     OwnerForm->setBounds(0, 0, kPreviewWidth, kPreviewHeight);
 }
 

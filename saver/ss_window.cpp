@@ -100,7 +100,7 @@ TSSWindow::TSSWindow(ui::Application& application) : Form(application, ssWindowD
 TSSWindow::WindowEnd::~WindowEnd() {
     window_.hide();
     window_.destroyWindow();
-    window_.ScreenSaver.DetachOwner();
+    window_.ScreenSaver.detachOwner();
 }
 
 }  // namespace saver

@@ -39,15 +39,15 @@ glimmer::Status TSSWindow::loadPackage(bool configOnly) {
     LoadedTrailer = header->trailer;
     if (auto merged = mergeStoredSettings(); !merged) return merged;
     showSettings();
-    application().setTitle(ui::WidenAnsi(LoadedTrailer.Title));
-    setCaption(ui::WidenAnsi(LoadedTrailer.Title));
+    application().setTitle(ui::widenAnsi(LoadedTrailer.Title));
+    setCaption(ui::widenAnsi(LoadedTrailer.Title));
     btnWebsite.setVisible(!LoadedTrailer.WebsiteUrl.empty());
     if (configOnly) return {};
 
     setColor(LoadedTrailer.GradientColorStart);
     forEachScreen([this](ui::Background& background, ui::ImageControl& picture) {
-        background.setGradientColors(ui::ResolveColor(LoadedTrailer.GradientColorStart),
-                                     ui::ResolveColor(LoadedTrailer.GradientColorStop));
+        background.setGradientColors(ui::resolveColor(LoadedTrailer.GradientColorStart),
+                                     ui::resolveColor(LoadedTrailer.GradientColorStop));
         picture.setStretch(LoadedTrailer.Stretch);
     });
     OwnFile own{path, *header, system.temporaryDirectory()};
@@ -64,7 +64,7 @@ glimmer::Status TSSWindow::loadPackage(bool configOnly) {
 }
 
 std::wstring TSSWindow::settingsKey() const {
-    return ui::WidenAnsi(settingsKeyPath(LoadedTrailer.Title));
+    return ui::widenAnsi(settingsKeyPath(LoadedTrailer.Title));
 }
 
 // A value of another type than REG_DWORD fails loading here.
@@ -72,7 +72,7 @@ glimmer::Status TSSWindow::mergeStoredSettings() {
     ui::Registry registry;
     if (!registry.openKey(settingsKey(), false)) return {};  // nothing stored yet
     for (const Setting& setting : kSettings) {
-        const std::wstring name = ui::WidenAnsi(setting.valueName);
+        const std::wstring name = ui::widenAnsi(setting.valueName);
         if (!registry.valueExists(name)) continue;
         auto value = registry.readInteger(name);
         if (!value) return value.error();
@@ -117,7 +117,7 @@ glimmer::Status TSSWindow::startSound(const glimmer::ByteSource& file, const Own
     SoundFile = std::move(*extracted);
     const auto device = soundDeviceType(LoadedTrailer.SoundExt);
     MPlay.setFileName(SoundFile.path());
-    if (MPlay.open(ui::WidenAnsi(*device)) && MPlay.play() && LoadedTrailer.Loop)
+    if (MPlay.open(ui::widenAnsi(*device)) && MPlay.play() && LoadedTrailer.Loop)
         MPlay.setNotify(true);
     return {};
 }

@@ -15,7 +15,7 @@ void TSSWindow::Button1Click(ui::Component&) {
 }
 
 void TSSWindow::btnWebsiteClick(ui::Component&) {
-    application().system().shellOpen(handle(), ui::WidenAnsi(LoadedTrailer.WebsiteUrl));
+    application().system().shellOpen(handle(), ui::widenAnsi(LoadedTrailer.WebsiteUrl));
 }
 
 }  // namespace saver

@@ -42,7 +42,7 @@ glimmer::Status TSSWindow::storeSettings() {
     ui::Registry registry;
     if (auto opened = registry.openKey(settingsKey(), true); !opened) return opened;
     for (const Setting& setting : kSettings) {
-        auto written = registry.writeInteger(ui::WidenAnsi(setting.valueName),
+        auto written = registry.writeInteger(ui::widenAnsi(setting.valueName),
                                              static_cast<std::uint32_t>(shownSetting(*this, setting)));
         if (!written) return written;
     }

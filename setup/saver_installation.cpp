@@ -38,7 +38,7 @@ glimmer::Status copySaverFile(const std::wstring& executable, const glimmer::Set
 glimmer::Result<std::wstring> installSaverFile(const std::wstring& executable,
                                                const glimmer::SetupHeader& header,
                                                const std::wstring& directory) {
-    const std::wstring name = ui::WidenAnsi(header.trailer.SaverFileName);
+    const std::wstring name = ui::widenAnsi(header.trailer.SaverFileName);
     if (!glimmer::isPlainFileName(name))
         return installationError("the packaged file name is not a plain name");
     const std::wstring target = directory + name;
@@ -56,7 +56,7 @@ glimmer::Result<std::wstring> installSaverFile(const std::wstring& executable,
         return replaced.error();
     written.keep();
 
-    const std::wstring shortPath = ui::ShortPath(target);
+    const std::wstring shortPath = ui::shortPathOf(target);
     if (shortPath.empty()) return installationError("the saver file has no short path");
     if (auto recorded = registry.writeString(kScreenSaverValue, shortPath); !recorded)
         return recorded.error();

@@ -59,7 +59,7 @@ TSCRSetup::TSCRSetup(ui::Application& application) : Form(application, design())
     });
 }
 
-std::wstring TSCRSetup::saverTitle() const { return ui::WidenAnsi(header_.trailer.SaverTitle); }
+std::wstring TSCRSetup::saverTitle() const { return ui::widenAnsi(header_.trailer.SaverTitle); }
 
 void TSCRSetup::FormShow(ui::Component&) {
     ui::Application& app = application();
@@ -67,7 +67,7 @@ void TSCRSetup::FormShow(ui::Component&) {
         header_ = *header;
         setCaption(saverTitle() + L" Setup");
     } else {
-        ui::WriteDebugOutput("package check", header.error().message());
+        ui::writeDebugOutput("package check", header.error().message());
         app.messageBox(L"The file is corrupted. Setup can not continue.", app.title(),
                        MB_OK | MB_ICONERROR);
         app.terminate();
@@ -79,8 +79,8 @@ void TSCRSetup::btnOKClick(ui::Component&) {
     ui::Application& app = application();
     std::wstring directory = edDirectory.text();
     // The registry must never receive a path that depends on our current directory.
-    if (setup::isRelativePath(directory)) directory = ui::FullPath(directory);
-    if (!ui::IsExistingDirectory(directory)) {
+    if (setup::isRelativePath(directory)) directory = ui::fullPath(directory);
+    if (!ui::isExistingDirectory(directory)) {
         app.messageBox(L"Invalid directory. Please select an existing directory.", app.title(),
                        MB_OK | MB_ICONERROR);
         return;
@@ -91,7 +91,7 @@ void TSCRSetup::btnOKClick(ui::Component&) {
     // Every cause of a failure shares the one message below.
     const auto installed =
         setup::installSaverFile(app.system().executablePath(), header_, directory);
-    if (!installed) ui::WriteDebugOutput("installation", installed.error().message());
+    if (!installed) ui::writeDebugOutput("installation", installed.error().message());
     if (installed)
         app.messageBox(saverTitle() + L" was successfully installed.", caption(),
                        MB_OK | MB_ICONINFORMATION);

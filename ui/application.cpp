@@ -16,7 +16,7 @@ constexpr wchar_t kApplicationClass[] = L"GlimmerApplication";
 
 Application::Application(System& system, std::wstring title)
     : system_(system), title_(std::move(title)) {
-    const RECT centre = CenteredOnScreen(0, 0);
+    const RECT centre = centeredOnScreen(0, 0);
     const DWORD style = WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX;
     if (!createWindow(kApplicationClass, {nullptr,
                                           {centre.left, centre.top, centre.left, centre.top},
@@ -93,7 +93,7 @@ void Application::reportCurrentException() {
     try {
         throw;
     } catch (const std::exception& failure) {
-        reportError(WidenAnsi(failure.what()));
+        reportError(widenAnsi(failure.what()));
     } catch (...) {
         reportError(L"Unknown failure.");
     }

@@ -21,7 +21,7 @@ void BackgroundJob::start(std::function<void(std::stop_token)> job) {
         try {
             job(stop);
         } catch (...) {
-            WriteCurrentExceptionToDebugOutput("background job");
+            writeCurrentExceptionToDebugOutput("background job");
         }
         ::PostMessageW(window, kJobEnded, 0, 0);
     });

@@ -6,14 +6,14 @@
 
 namespace ui {
 
-constexpr COLORREF SystemColor(int index) { return 0x80000000u | static_cast<COLORREF>(index); }
+constexpr COLORREF systemColor(int index) { return 0x80000000u | static_cast<COLORREF>(index); }
 
-inline constexpr COLORREF kButtonFace = SystemColor(COLOR_BTNFACE);
-inline constexpr COLORREF kWindowText = SystemColor(COLOR_WINDOWTEXT);
+inline constexpr COLORREF kButtonFace = systemColor(COLOR_BTNFACE);
+inline constexpr COLORREF kWindowText = systemColor(COLOR_WINDOWTEXT);
 inline constexpr COLORREF kBlue = RGB(0, 0, 255);
 
 // The RGB value to draw with.
-inline COLORREF ResolveColor(COLORREF color) {
+inline COLORREF resolveColor(COLORREF color) {
     return (color & 0x80000000u) ? ::GetSysColor(static_cast<int>(color & 0xFF)) : color;
 }
 

@@ -47,7 +47,7 @@ void Control::layOut() {
     const RECT placed = designedBounds();
     setBounds(placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top);
     // The font in use goes only once the control has the new one.
-    OwnedFont font = props_.font ? CreateFontFrom(*props_.font, form_->dpi()) : OwnedFont();
+    OwnedFont font = props_.font ? createFontFrom(*props_.font, form_->dpi()) : OwnedFont();
     ::SendMessageW(handle(), WM_SETFONT,
                    reinterpret_cast<WPARAM>(font ? font.get() : form_->fontHandle()), TRUE);
     ownFont_ = std::move(font);
@@ -111,7 +111,7 @@ void Control::bringToFront() {
 void Control::setFocus() { ::SetFocus(handle()); }
 
 COLORREF Control::textColor() const {
-    return ResolveColor(props_.font ? props_.font->color : form_->font().color);
+    return resolveColor(props_.font ? props_.font->color : form_->font().color);
 }
 
 }  // namespace ui

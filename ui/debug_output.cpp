@@ -7,20 +7,20 @@
 
 namespace ui {
 
-void WriteDebugOutput(std::string_view context, std::string_view text) {
+void writeDebugOutput(std::string_view context, std::string_view text) {
     std::string line;
     line.reserve(context.size() + text.size() + 3);
     line.append(context).append(": ").append(text).append("\n");
     ::OutputDebugStringA(line.c_str());
 }
 
-void WriteCurrentExceptionToDebugOutput(std::string_view context) {
+void writeCurrentExceptionToDebugOutput(std::string_view context) {
     try {
         throw;
     } catch (const std::exception& failure) {
-        WriteDebugOutput(context, failure.what());
+        writeDebugOutput(context, failure.what());
     } catch (...) {
-        WriteDebugOutput(context, "unknown failure");
+        writeDebugOutput(context, "unknown failure");
     }
 }
 

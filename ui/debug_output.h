@@ -7,9 +7,9 @@
 namespace ui {
 
 // Writes "context: text" as one line.
-void WriteDebugOutput(std::string_view context, std::string_view text);
+void writeDebugOutput(std::string_view context, std::string_view text);
 
 // Writes the text of the exception being handled; call only inside a catch block.
-void WriteCurrentExceptionToDebugOutput(std::string_view context);
+void writeCurrentExceptionToDebugOutput(std::string_view context);
 
 }  // namespace ui

@@ -9,25 +9,25 @@
 namespace ui {
 namespace {
 
-std::wstring PathOfItem(LPCITEMIDLIST item) {
+std::wstring pathOfItem(LPCITEMIDLIST item) {
     std::wstring path(MAX_PATH, L'\0');  // the call's contract: a buffer of MAX_PATH
     if (!item || !::SHGetPathFromIDListW(item, path.data())) return {};
     path.resize(wcslen(path.c_str()));
     return path;
 }
 
-int CALLBACK OnBrowseEvent(HWND dialog, UINT event, LPARAM detail, LPARAM data) {
+int CALLBACK onBrowseEvent(HWND dialog, UINT event, LPARAM detail, LPARAM data) {
     const auto* request = reinterpret_cast<const FolderRequest*>(data);
     switch (event) {
         case BFFM_INITIALIZED:
-            CenterOnScreen(dialog);
-            if (IsExistingDirectory(request->startFolder))
+            centerOnScreen(dialog);
+            if (isExistingDirectory(request->startFolder))
                 ::SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE,
                                reinterpret_cast<LPARAM>(request->startFolder.c_str()));
             break;
         case BFFM_SELCHANGED: {
-            const std::wstring path = PathOfItem(reinterpret_cast<LPCITEMIDLIST>(detail));
-            ::SendMessageW(dialog, BFFM_ENABLEOK, 0, IsExistingDirectory(path) ? TRUE : FALSE);
+            const std::wstring path = pathOfItem(reinterpret_cast<LPCITEMIDLIST>(detail));
+            ::SendMessageW(dialog, BFFM_ENABLEOK, 0, isExistingDirectory(path) ? TRUE : FALSE);
             break;
         }
     }
@@ -36,7 +36,7 @@ int CALLBACK OnBrowseEvent(HWND dialog, UINT event, LPARAM detail, LPARAM data) 
 
 }  // namespace
 
-std::optional<std::wstring> BrowseForFolder(const FolderRequest& request) {
+std::optional<std::wstring> pickFolder(const FolderRequest& request) {
     ComScope com;
     std::wstring displayName(MAX_PATH, L'\0');
     BROWSEINFOW info{};
@@ -44,13 +44,13 @@ std::optional<std::wstring> BrowseForFolder(const FolderRequest& request) {
     info.pszDisplayName = displayName.data();
     info.lpszTitle = request.text.c_str();
     info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_RETURNFSANCESTORS;
-    info.lpfn = OnBrowseEvent;
+    info.lpfn = onBrowseEvent;
     info.lParam = reinterpret_cast<LPARAM>(&request);
 
     const HWND active = ::GetActiveWindow();
     OwnedItemIdList chosen(::SHBrowseForFolderW(&info));
     if (active) ::SetActiveWindow(active);
-    std::wstring path = PathOfItem(chosen.get());
+    std::wstring path = pathOfItem(chosen.get());
     if (path.empty()) return std::nullopt;
     return path;
 }

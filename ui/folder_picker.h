@@ -6,6 +6,6 @@
 
 namespace ui {
 
-std::optional<std::wstring> BrowseForFolder(const FolderRequest& request);
+std::optional<std::wstring> pickFolder(const FolderRequest& request);
 
 }  // namespace ui

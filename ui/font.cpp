@@ -4,7 +4,7 @@
 
 namespace ui {
 
-OwnedFont CreateFontFrom(const FontStyle& style, int dpi) {
+OwnedFont createFontFrom(const FontStyle& style, int dpi) {
     return OwnedFont(::CreateFontW(
         scaleToDpi(style.height, dpi), 0, 0, 0, style.bold ? FW_BOLD : FW_NORMAL, FALSE,
         style.underline, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,

@@ -19,6 +19,6 @@ struct FontStyle {
 };
 
 // The font at `dpi`: its designed height scaled like every other designed length.
-OwnedFont CreateFontFrom(const FontStyle& style, int dpi);
+OwnedFont createFontFrom(const FontStyle& style, int dpi);
 
 }  // namespace ui

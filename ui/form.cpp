@@ -47,7 +47,7 @@ void Form::create(const std::vector<ControlRow>& controls) {
                                    windowExtendedStyle(), design_.caption.c_str()}))
         throw std::runtime_error("the window " + name() + " could not be created");
     dpi_ = windowDpi(handle());
-    font_ = CreateFontFrom(design_.font, dpi_);
+    font_ = createFontFrom(design_.font, dpi_);
     setClientSize(scaleToDpi(design_.clientWidth, dpi_), scaleToDpi(design_.clientHeight, dpi_));
     createChildren(controls, nullptr, handle());
     raise(OnCreate, *this);
@@ -56,7 +56,7 @@ void Form::create(const std::vector<ControlRow>& controls) {
 void Form::applyDpi(int dpi) {
     dpi_ = dpi;
     // The font in use goes only once no control uses it.
-    const OwnedFont previous = std::exchange(font_, CreateFontFrom(design_.font, dpi_));
+    const OwnedFont previous = std::exchange(font_, createFontFrom(design_.font, dpi_));
     for (Control* control : controls_) control->layOut();
 }
 
@@ -150,7 +150,7 @@ void Form::show() {
     }
     if (!shownBefore_) {
         shownBefore_ = true;
-        if (design_.position == FormPosition::ScreenCenter) CenterOnScreen(handle());
+        if (design_.position == FormPosition::ScreenCenter) centerOnScreen(handle());
     }
     raise(OnShow, *this);
     if (this == application_.mainForm()) application_.showTaskbarButton();
@@ -310,7 +310,7 @@ bool Form::paintBackground(HDC dc) {
 
 LRESULT Form::controlColors(HDC dc, HWND window) {
     const Control* control = controlOf(window);
-    ::SetTextColor(dc, control ? control->textColor() : ResolveColor(design_.font.color));
+    ::SetTextColor(dc, control ? control->textColor() : resolveColor(design_.font.color));
     ::SetBkColor(dc, color());
     ::SetBkMode(dc, TRANSPARENT);
     return reinterpret_cast<LRESULT>(background_);

@@ -95,7 +95,7 @@ class Form : public Component, public BaseWindow<Form> {
     // Lays the controls out for `dpi`, as a move to a monitor of that DPI does; the
     // window's own size is the system's to suggest.
     void applyDpi(int dpi);
-    COLORREF color() const { return ResolveColor(design_.color); }
+    COLORREF color() const { return resolveColor(design_.color); }
     void setColor(COLORREF color);
     const FontStyle& font() const { return design_.font; }
     HFONT fontHandle() const { return font_.get(); }

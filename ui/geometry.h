@@ -6,9 +6,9 @@
 namespace ui {
 
 // The rectangle of a window of `width` x `height` centred on the primary screen.
-RECT CenteredOnScreen(int width, int height);
+RECT centeredOnScreen(int width, int height);
 
 // Moves a top-level window to the centre of the screen, keeping its size.
-void CenterOnScreen(HWND window);
+void centerOnScreen(HWND window);
 
 }  // namespace ui

@@ -50,8 +50,8 @@ struct HandleTraits {
     static void Close(Handle h) { CloseFn(h); }
 };
 
-inline void CloseFile(HANDLE h) { ::CloseHandle(h); }
-inline void DeleteGdiObject(HGDIOBJ h) { ::DeleteObject(h); }
+inline void closeFile(HANDLE h) { ::CloseHandle(h); }
+inline void deleteGdiObject(HGDIOBJ h) { ::DeleteObject(h); }
 
 // Kernel objects; files use INVALID_HANDLE_VALUE as their empty value.
 struct FileTraits {
@@ -61,7 +61,7 @@ struct FileTraits {
     static void Close(Handle h) { ::CloseHandle(h); }
 };
 using OwnedFile = Owned<FileTraits>;
-using OwnedHandle = Owned<HandleTraits<HANDLE, CloseFile>>;
+using OwnedHandle = Owned<HandleTraits<HANDLE, closeFile>>;
 
 using OwnedKey = Owned<HandleTraits<HKEY, ::RegCloseKey>>;
 using OwnedModule = Owned<HandleTraits<HMODULE, ::FreeLibrary>>;
@@ -71,16 +71,16 @@ using OwnedEnhMetaFile = Owned<HandleTraits<HENHMETAFILE, ::DeleteEnhMetaFile>>;
 using OwnedMetaFile = Owned<HandleTraits<HMETAFILE, ::DeleteMetaFile>>;
 
 template <typename H>
-using OwnedGdi = Owned<HandleTraits<H, DeleteGdiObject>>;
+using OwnedGdi = Owned<HandleTraits<H, deleteGdiObject>>;
 using OwnedBitmap = OwnedGdi<HBITMAP>;
 using OwnedFont = OwnedGdi<HFONT>;
 using OwnedBrush = OwnedGdi<HBRUSH>;
 
 // An open media control interface device, closed (and its file let go) on release.
-inline void CloseMciDevice(MCIDEVICEID device) {
+inline void closeMciDevice(MCIDEVICEID device) {
     ::mciSendCommandW(device, MCI_CLOSE, MCI_WAIT, 0);
 }
-using OwnedMciDevice = Owned<HandleTraits<MCIDEVICEID, CloseMciDevice, MCIDEVICEID{0}>>;
+using OwnedMciDevice = Owned<HandleTraits<MCIDEVICEID, closeMciDevice, MCIDEVICEID{0}>>;
 
 // A memory device context made by CreateCompatibleDC.
 using OwnedDC = Owned<HandleTraits<HDC, ::DeleteDC>>;
@@ -135,8 +135,8 @@ class SelectedObject {
 namespace ui {
 
 // An item identifier list handed out by the shell, freed with CoTaskMemFree.
-inline void FreeItemIdList(LPITEMIDLIST list) { ::CoTaskMemFree(list); }
-using OwnedItemIdList = Owned<HandleTraits<LPITEMIDLIST, FreeItemIdList>>;
+inline void freeItemIdList(LPITEMIDLIST list) { ::CoTaskMemFree(list); }
+using OwnedItemIdList = Owned<HandleTraits<LPITEMIDLIST, freeItemIdList>>;
 
 // COM for the calling thread for one scope; balanced only when the call succeeded.
 class ComScope {

@@ -70,7 +70,7 @@ void ImageControl::followView() {
         render(source_());
     } catch (...) {
         // Nothing is shown until the next picture; the window goes on.
-        WriteCurrentExceptionToDebugOutput("picture control");
+        writeCurrentExceptionToDebugOutput("picture control");
     }
 }
 

@@ -4,20 +4,20 @@
 
 namespace ui {
 
-bool IsExistingDirectory(const std::wstring& path) {
+bool isExistingDirectory(const std::wstring& path) {
     if (path.empty()) return false;
     const DWORD attributes = ::GetFileAttributesW(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-std::wstring FullPath(const std::wstring& path) {
-    return QuerySystemString([&](wchar_t* buffer, DWORD size) {
+std::wstring fullPath(const std::wstring& path) {
+    return querySystemString([&](wchar_t* buffer, DWORD size) {
         return ::GetFullPathNameW(path.c_str(), size, buffer, nullptr);
     });
 }
 
-std::wstring ShortPath(const std::wstring& path) {
-    return QuerySystemString([&](wchar_t* buffer, DWORD size) {
+std::wstring shortPathOf(const std::wstring& path) {
+    return querySystemString([&](wchar_t* buffer, DWORD size) {
         return ::GetShortPathNameW(path.c_str(), buffer, size);
     });
 }

@@ -7,7 +7,7 @@ namespace {
 
 glimmer::Error registryError(const char* what, const std::wstring& name, const char* detail) {
     return glimmer::makeError(glimmer::ErrorKind::Io, 0,
-                              std::string(what) + " \"" + NarrowAnsi(name) + "\"", detail);
+                              std::string(what) + " \"" + narrowAnsi(name) + "\"", detail);
 }
 
 glimmer::Error valueError(const std::wstring& name, const char* detail) {

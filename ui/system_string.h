@@ -11,7 +11,7 @@ namespace ui {
 
 // `call(buffer, size)` returns the length written, the size needed, or 0 on failure.
 template <typename Call>
-std::wstring QuerySystemString(Call call) {
+std::wstring querySystemString(Call call) {
     std::wstring text(MAX_PATH, L'\0');
     for (;;) {
         const auto length =

@@ -4,7 +4,7 @@
 
 namespace ui {
 
-std::wstring WidenAnsi(std::string_view text) {
+std::wstring widenAnsi(std::string_view text) {
     if (text.empty()) return {};
     const int size = static_cast<int>(text.size());
     const int length = ::MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0);
@@ -13,7 +13,7 @@ std::wstring WidenAnsi(std::string_view text) {
     return wide;
 }
 
-std::string NarrowAnsi(std::wstring_view text) {
+std::string narrowAnsi(std::wstring_view text) {
     if (text.empty()) return {};
     const int size = static_cast<int>(text.size());
     const int length =

@@ -7,7 +7,7 @@
 
 namespace ui {
 
-std::wstring WidenAnsi(std::string_view text);
-std::string NarrowAnsi(std::wstring_view text);
+std::wstring widenAnsi(std::string_view text);
+std::string narrowAnsi(std::wstring_view text);
 
 }  // namespace ui

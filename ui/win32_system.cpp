@@ -17,7 +17,7 @@ void Win32System::shellOpen(HWND owner, const std::wstring& address) {
 }
 
 std::optional<std::wstring> Win32System::browseForFolder(const FolderRequest& request) {
-    return BrowseForFolder(request);
+    return pickFolder(request);
 }
 
 OwnedModule Win32System::loadLibrary(const std::wstring& path) {
@@ -43,17 +43,17 @@ std::wstring Win32System::executablePath() {
 }
 
 std::wstring Win32System::temporaryDirectory() {
-    return QuerySystemString(
+    return querySystemString(
         [](wchar_t* buffer, DWORD size) { return ::GetTempPathW(size, buffer); });
 }
 
 std::wstring Win32System::windowsDirectory() {
-    return QuerySystemString(
+    return querySystemString(
         [](wchar_t* buffer, DWORD size) { return ::GetWindowsDirectoryW(buffer, size); });
 }
 
 std::wstring Win32System::systemDirectory() {
-    return QuerySystemString(
+    return querySystemString(
         [](wchar_t* buffer, DWORD size) { return ::GetSystemDirectoryW(buffer, size); });
 }
 

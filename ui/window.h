@@ -33,11 +33,11 @@ LRESULT handleGuarded(Handling&& handling, OnFailure&& onFailure) noexcept {
     try {
         return std::forward<Handling>(handling)();
     } catch (...) {
-        WriteCurrentExceptionToDebugOutput("window procedure");
+        writeCurrentExceptionToDebugOutput("window procedure");
         try {
             std::forward<OnFailure>(onFailure)();
         } catch (...) {
-            WriteCurrentExceptionToDebugOutput("failure report");
+            writeCurrentExceptionToDebugOutput("failure report");
         }
     }
     return 0;

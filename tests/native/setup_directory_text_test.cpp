@@ -10,7 +10,7 @@ struct TextCase {
 };
 
 template <std::size_t N>
-void ExpectEach(const TextCase (&cases)[N], std::wstring (*rule)(std::wstring)) {
+void expectEach(const TextCase (&cases)[N], std::wstring (*rule)(std::wstring)) {
     for (const TextCase& c : cases) EXPECT_EQ(rule(c.input), c.expected) << "input: " << c.input;
 }
 
@@ -25,7 +25,7 @@ TEST(SetupDirectoryText, BrowseResultLosesOneTrailingBackslashExceptAtADriveRoot
         {L"1:\\", L"1:"},
         {L"", L""},
     };
-    ExpectEach(cases, setup::trimBrowseResult);
+    expectEach(cases, setup::trimBrowseResult);
 }
 
 TEST(SetupDirectoryText, OnlyABackslashCountsAsTheTrailingSeparator) {
@@ -35,7 +35,7 @@ TEST(SetupDirectoryText, OnlyABackslashCountsAsTheTrailingSeparator) {
         {L"E:\\", L"E:\\"},
         {L"C:\\dir/", L"C:\\dir/\\"},
     };
-    ExpectEach(cases, setup::withTrailingBackslash);
+    expectEach(cases, setup::withTrailingBackslash);
 }
 
 TEST(SetupDirectoryText, RelativeTextsAreTheOnesToResolve) {

@@ -30,7 +30,7 @@ struct AboutWindowTest : testing::Test {
     }
 };
 
-int LinesDrawn(const ui::Label& label) {
+int linesDrawn(const ui::Label& label) {
     RECT area = label.bounds();
     area.right -= area.left;
     area.left = 0;
@@ -51,7 +51,7 @@ TEST_F(AboutWindowTest, TakesTitleAndDescriptionWithTheirLineBreaks) {
     make();
     EXPECT_EQ(about->Title.text(), L"Autumn Leaves");
     EXPECT_EQ(about->Text.text(), L"By A. Painter\r\nAll pictures\r\n\u00A9 2024");
-    EXPECT_EQ(LinesDrawn(about->Text), 3);
+    EXPECT_EQ(linesDrawn(about->Text), 3);
     // The fixed-size text label keeps its place; the title sizes itself to its text.
     const RECT text = about->Text.bounds();
     EXPECT_EQ(text.right - text.left, 257);
@@ -71,9 +71,9 @@ TEST_F(AboutWindowTest, IsACentredFixedDialogWithItsDesignedControls) {
     EXPECT_EQ(about->Label3.text(), L"Created with Glimmerbox");
     EXPECT_EQ(about->Label3.textColor(), ui::kBlue);
     EXPECT_TRUE(about->btnClose.props().isDefault);
-    for (const ExpectedPlacement& row : placements()) ExpectPlaced(row);
-    ExpectEverythingFits(*about);
-    const LOGFONTW font = FontOf(about->Title);
+    for (const ExpectedPlacement& row : placements()) expectPlaced(row);
+    expectEverythingFits(*about);
+    const LOGFONTW font = fontOf(about->Title);
     EXPECT_STREQ(font.lfFaceName, L"MS Sans Serif");
     EXPECT_EQ(font.lfHeight, -16);
     EXPECT_EQ(font.lfWeight, FW_BOLD);
@@ -87,14 +87,14 @@ TEST_F(AboutWindowTest, EveryDpiScalesTheTableAndCutsNoText) {
     trailer.Title = "Autumn Leaves";
     trailer.Description = "By A. Painter\r\nAll pictures\r\n\xA9 2024";
     make();
-    AtEveryDpi(*about, [&](int dpi) {
-        for (const ExpectedPlacement& row : placements()) ExpectPlaced(row, dpi);
-        ExpectEverythingFits(*about);
-        EXPECT_EQ(LinesDrawn(about->Text), 3);
+    atEveryDpi(*about, [&](int dpi) {
+        for (const ExpectedPlacement& row : placements()) expectPlaced(row, dpi);
+        expectEverythingFits(*about);
+        EXPECT_EQ(linesDrawn(about->Text), 3);
         EXPECT_EQ(about->clientWidth(), ui::scaleToDpi(293, dpi));
         EXPECT_EQ(about->clientHeight(), ui::scaleToDpi(151, dpi));
-        EXPECT_EQ(FontOf(about->Title).lfHeight, ui::scaleToDpi(-16, dpi));
-        EXPECT_EQ(FontOf(about->Text).lfHeight, ui::scaleToDpi(-11, dpi));
+        EXPECT_EQ(fontOf(about->Title).lfHeight, ui::scaleToDpi(-16, dpi));
+        EXPECT_EQ(fontOf(about->Text).lfHeight, ui::scaleToDpi(-11, dpi));
     });
 }
 

@@ -47,7 +47,7 @@ struct PanelTest : testing::Test {
 };
 
 // The spin buttons fill the edit box's right edge, as wide as a scroll bar at the DPI.
-void ExpectSpinButtonsAtTheRightEdge(const ui::SpinEdit& edit, int dpi) {
+void expectSpinButtonsAtTheRightEdge(const ui::SpinEdit& edit, int dpi) {
     const HWND buttons = ::GetWindow(edit.handle(), GW_CHILD);
     ASSERT_NE(buttons, nullptr);
     RECT client{}, place{};
@@ -65,11 +65,11 @@ void ExpectSpinButtonsAtTheRightEdge(const ui::SpinEdit& edit, int dpi) {
 TEST_F(PanelTest, ControlsSitWhereTheTableSaysWithTheirCaptions) {
     saver::TSSWindow& w = window();
     for (const ExpectedPlacement& row : placements()) {
-        ExpectPlaced(row);
+        expectPlaced(row);
         EXPECT_TRUE(row.control.visible());
     }
-    ExpectEverythingFits(w);
-    ExpectSpinButtonsAtTheRightEdge(w.edSeconds, 96);
+    expectEverythingFits(w);
+    expectSpinButtonsAtTheRightEdge(w.edSeconds, 96);
     // The window shows exactly the panel, as a fixed dialog captioned with the title.
     EXPECT_TRUE(w.CfgBox.visible());
     const RECT panel = w.CfgBox.bounds();
@@ -84,15 +84,15 @@ TEST_F(PanelTest, ControlsSitWhereTheTableSaysWithTheirCaptions) {
 
 TEST_F(PanelTest, EveryDpiScalesTheTableAndCutsNoText) {
     saver::TSSWindow& w = window();
-    AtEveryDpi(w, [&](int dpi) {
-        for (const ExpectedPlacement& row : placements()) ExpectPlaced(row, dpi);
-        ExpectEverythingFits(w);
-        ExpectSpinButtonsAtTheRightEdge(w.edSeconds, dpi);
+    atEveryDpi(w, [&](int dpi) {
+        for (const ExpectedPlacement& row : placements()) expectPlaced(row, dpi);
+        expectEverythingFits(w);
+        expectSpinButtonsAtTheRightEdge(w.edSeconds, dpi);
         EXPECT_EQ(w.clientWidth(), ui::scaleToDpi(393, dpi));
         EXPECT_EQ(w.clientHeight(), ui::scaleToDpi(177, dpi));
-        EXPECT_EQ(FontOf(w.btnClose).lfHeight, ui::scaleToDpi(-11, dpi));
+        EXPECT_EQ(fontOf(w.btnClose).lfHeight, ui::scaleToDpi(-11, dpi));
     });
-    for (const ExpectedPlacement& row : placements()) ExpectPlaced(row);
+    for (const ExpectedPlacement& row : placements()) expectPlaced(row);
     EXPECT_EQ(w.clientWidth(), 393);
 }
 

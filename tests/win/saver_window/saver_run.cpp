@@ -69,7 +69,7 @@ std::filesystem::path writeBareExecutable(const std::string& name) {
 }
 
 SettingsKey::SettingsKey(const std::string& title)
-    : path_(ui::WidenAnsi(saver::settingsKeyPath(title)).substr(1)) {
+    : path_(ui::widenAnsi(saver::settingsKeyPath(title)).substr(1)) {
     ::RegDeleteTreeW(HKEY_CURRENT_USER, path_.c_str());
 }
 
@@ -98,7 +98,7 @@ std::vector<long long> SettingsKey::storedSettings() const {
     for (const saver::Setting& setting : saver::kSettings) {
         DWORD data = 0, size = sizeof(data), type = 0;
         const bool read = ::RegGetValueW(HKEY_CURRENT_USER, path_.c_str(),
-                                         ui::WidenAnsi(setting.valueName).c_str(), RRF_RT_ANY,
+                                         ui::widenAnsi(setting.valueName).c_str(), RRF_RT_ANY,
                                          &type, &data, &size) == ERROR_SUCCESS &&
                           type == REG_DWORD;
         values.push_back(read ? static_cast<long long>(data) : -1);

@@ -230,7 +230,7 @@ TEST_F(Slideshow, TheSoundIsWrittenFromItsPlaceOnlyWhenItIsPlayedAndDeletedAtClo
         EXPECT_TRUE(run.system.messageBoxes.empty());
         const auto sound = run.temporaryFolder() / saver::temporaryFileName(
                                                         L"SSSND", ::GetCurrentProcessId(),
-                                                        ui::WidenAnsi(c.ext));
+                                                        ui::widenAnsi(c.ext));
         EXPECT_EQ(std::filesystem::exists(sound), c.written);
         if (c.written) {
             EXPECT_EQ(fileBytes(sound), fixtures::shortWave());

@@ -47,7 +47,7 @@ inline ui::OwnedWindow MakeWindow(const wchar_t* caption, DWORD style = WS_OVERL
 }
 
 // A window handle as the system writes it on the command line.
-inline std::wstring ArgumentOf(HWND window) {
+inline std::wstring argumentOf(HWND window) {
     return std::to_wstring(static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(window)));
 }
 

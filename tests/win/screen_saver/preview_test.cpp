@@ -12,7 +12,7 @@ RECT PlaceInParent(HWND window) {
     return place;
 }
 
-int FontHeightOf(const ui::Control& control) {
+int fontHeightOf(const ui::Control& control) {
     LOGFONTW font{};
     auto handle = reinterpret_cast<HFONT>(::SendMessageW(control.handle(), WM_GETFONT, 0, 0));
     ::GetObjectW(handle, sizeof(font), &font);
@@ -37,7 +37,7 @@ TEST_F(HostTest, PreviewEmbedsTheFormAsADisabledChildAtTheCorner) {
         const ui::OwnedWindow parent(::CreateWindowExW(
             WS_EX_WINDOWEDGE, L"STATIC", L"", preview.style | WS_VISIBLE, 30, 30, preview.width,
             preview.height, preview.owner, nullptr, nullptr, nullptr));
-        previewSystem.commandLineText = L"saver.scr /p " + ArgumentOf(parent.get());
+        previewSystem.commandLineText = L"saver.scr /p " + argumentOf(parent.get());
         saver::TScreenSaver previewHost(previewForm);
         previewHost.Loaded();
         const HWND window = previewForm.handle();
@@ -84,7 +84,7 @@ TEST_F(HostTest, PreviewWithoutAUsableHandleStaysATopLevelWindow) {
 TEST_F(HostTest, PreviewWindowFalseLeavesEverythingAsDesigned) {
     application.showTaskbarButton();
     const ui::OwnedWindow parent = MakeWindow(L"Preview");
-    start(L"/p " + ArgumentOf(parent.get()),
+    start(L"/p " + argumentOf(parent.get()),
           [](saver::TScreenSaver& host) { host.PreviewWindow = false; });
     EXPECT_EQ(events, (std::vector<std::string>{"BeforePreview", "Preview"}));
     EXPECT_TRUE(::IsWindowVisible(applicationWindow()));
@@ -101,7 +101,7 @@ TEST_F(HostTest, PreviewScalesTheContentToTheWidth) {
         ui::Application previewApplication{previewSystem, L"Screen Saver"};
         HostForm previewForm{previewApplication};
         const ui::OwnedWindow parent = MakeWindow(L"Preview");
-        previewSystem.commandLineText = L"saver.scr /p " + ArgumentOf(parent.get());
+        previewSystem.commandLineText = L"saver.scr /p " + argumentOf(parent.get());
         saver::TScreenSaver previewHost(previewForm);
         previewHost.AutoMaximize = autoMaximize;
         previewHost.Loaded();
@@ -115,8 +115,8 @@ TEST_F(HostTest, PreviewScalesTheContentToTheWidth) {
         const RECT inner = previewForm.Inner.bounds();  // within its panel
         EXPECT_EQ(inner.left, scaled(100));
         EXPECT_EQ(inner.top, scaled(60));
-        EXPECT_EQ(FontHeightOf(previewForm.Note), scaled(-11));
-        EXPECT_EQ(FontHeightOf(previewForm.Inner), scaled(-11));
+        EXPECT_EQ(fontHeightOf(previewForm.Note), scaled(-11));
+        EXPECT_EQ(fontHeightOf(previewForm.Inner), scaled(-11));
         const RECT outer = PlaceInParent(previewForm.handle());
         EXPECT_EQ(outer.right - outer.left, 152);
         EXPECT_EQ(outer.bottom - outer.top, 112);
@@ -125,7 +125,7 @@ TEST_F(HostTest, PreviewScalesTheContentToTheWidth) {
 
 TEST_F(HostTest, TheProgramEndsWhenThePreviewWindowIsDestroyed) {
     ui::OwnedWindow parent = MakeWindow(L"Preview");
-    start(L"/p " + ArgumentOf(parent.get()));
+    start(L"/p " + argumentOf(parent.get()));
     application.processMessages();
     EXPECT_EQ(system.endRequests, 0);
     parent.reset();

@@ -26,7 +26,7 @@ struct InstallCase {
     std::function<fs::path(InstallerTest&)> targetDirectory = {};
 };
 
-fs::path TargetDirectory(InstallerTest& t, const InstallCase& c) {
+fs::path targetDirectoryOf(InstallerTest& t, const InstallCase& c) {
     return c.targetDirectory ? c.targetDirectory(t) : t.windows;
 }
 
@@ -35,9 +35,9 @@ class Installation : public testing::TestWithParam<InstallCase> {};
 TEST_P(Installation, LeavesTheMessageFilesAndRegistryOfItsOutcome) {
     const InstallCase& c = GetParam();
     InstallerTest t;
-    const fs::path directory = TargetDirectory(t, c);
+    const fs::path directory = targetDirectoryOf(t, c);
     const fs::path target = directory / c.recipe.fileName;
-    if (c.earlierFile) WriteBytes(target, kEarlierFile);
+    if (c.earlierFile) writeBytes(target, kEarlierFile);
     if (c.earlierValue) t.registry.setScreenSaver(kEarlierValue);
     t.start(c.recipe);
     std::shared_ptr<void> held = c.arrange ? c.arrange(t) : nullptr;
@@ -61,9 +61,9 @@ TEST_P(Installation, LeavesTheMessageFilesAndRegistryOfItsOutcome) {
             EXPECT_EQ(message.caption, L"Glimmer Demo Setup");
             EXPECT_EQ(message.flags, static_cast<UINT>(MB_OK | MB_ICONINFORMATION));
             EXPECT_EQ(t.form->edDirectory.text(), directory.wstring() + L"\\");
-            EXPECT_EQ(ReadBytes(target), c.recipe.saver)
+            EXPECT_EQ(readBytes(target), c.recipe.saver)
                 << "the embedded saver file, byte for byte";
-            EXPECT_EQ(t.registry.screenSaver(), ui::ShortPath(target.wstring()));
+            EXPECT_EQ(t.registry.screenSaver(), ui::shortPathOf(target.wstring()));
             EXPECT_NE(t.registry.screenSaver(), target.wstring()) << "the short form, not the long";
             EXPECT_EQ(t.system.endRequests, 1);
             break;
@@ -81,7 +81,7 @@ TEST_P(Installation, LeavesTheMessageFilesAndRegistryOfItsOutcome) {
     held.reset();
     if (c.outcome == Outcome::Installed) return;
     if (c.earlierFile) {
-        EXPECT_EQ(ReadBytes(target), kEarlierFile) << "the earlier file stays as it was";
+        EXPECT_EQ(readBytes(target), kEarlierFile) << "the earlier file stays as it was";
     } else if (!fs::is_directory(target)) {
         EXPECT_FALSE(fs::exists(target)) << "nothing is written";
     }
@@ -94,13 +94,13 @@ std::wstring Typed(InstallerTest& t, const fs::path& relative, const wchar_t* su
     return (t.base / relative).wstring() + suffix;
 }
 
-InstallerRecipe WithPackageSize(std::int32_t size) {
+InstallerRecipe withPackageSize(std::int32_t size) {
     InstallerRecipe recipe;
     recipe.packageSize = size;
     return recipe;
 }
 
-InstallerRecipe WithFileName(const char* name) {
+InstallerRecipe withFileName(const char* name) {
     InstallerRecipe recipe;
     recipe.fileName = name;
     return recipe;
@@ -113,19 +113,19 @@ InstallerRecipe EmptySaver() {
     return recipe;
 }
 
-std::shared_ptr<void> HoldTargetOpen(InstallerTest& t) {
+std::shared_ptr<void> holdTargetOpen(InstallerTest& t) {
     const fs::path target = t.windows / "Glimmer Demo.scr";
     return std::make_shared<ui::OwnedFile>(::CreateFileW(
         target.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
 }
 
-std::shared_ptr<void> MakeTargetADirectory(InstallerTest& t) {
+std::shared_ptr<void> makeTargetADirectory(InstallerTest& t) {
     fs::create_directory(t.windows / "Glimmer Demo.scr");
     return nullptr;
 }
 
 // Relative texts resolve against the current directory, here the scratch directory.
-std::shared_ptr<void> EnterScratchDirectory(InstallerTest& t) {
+std::shared_ptr<void> enterScratchDirectory(InstallerTest& t) {
     const fs::path previous = fs::current_path();
     fs::current_path(t.base);
     return std::shared_ptr<void>(nullptr, [previous](void*) { fs::current_path(previous); });
@@ -150,17 +150,17 @@ const InstallCase kCases[] = {
      {},
      [](auto&) { return std::wstring(L"Windows"); },
      Outcome::Installed,
-     EnterScratchDirectory},
+     enterScratchDirectory},
     {"EmptySaverFile", EmptySaver(), [](auto& t) { return Typed(t, "Windows"); },
      Outcome::Installed},
     {"PackageSizeBeyondTheFile",
-     WithPackageSize(1 << 30),
+     withPackageSize(1 << 30),
      [](auto& t) { return Typed(t, "Windows"); },
      Outcome::Failed,
      {},
      true},
     {"PackageSizeBelowTrailerAndMarker",
-     WithPackageSize(301),
+     withPackageSize(301),
      [](auto& t) { return Typed(t, "Windows"); },
      Outcome::Failed,
      {},
@@ -169,16 +169,16 @@ const InstallCase kCases[] = {
      {},
      [](auto& t) { return Typed(t, "Windows"); },
      Outcome::Failed,
-     HoldTargetOpen,
+     holdTargetOpen,
      true},
     {"TargetIsADirectory",
      {},
      [](auto& t) { return Typed(t, "Windows"); },
      Outcome::Failed,
-     MakeTargetADirectory},
-    {"FileNameWithADirectoryPart", WithFileName("..\\escaped.scr"),
+     makeTargetADirectory},
+    {"FileNameWithADirectoryPart", withFileName("..\\escaped.scr"),
      [](auto& t) { return Typed(t, "Windows"); }, Outcome::Failed},
-    {"DeviceFileName", WithFileName("NUL"), [](auto& t) { return Typed(t, "Windows"); },
+    {"DeviceFileName", withFileName("NUL"), [](auto& t) { return Typed(t, "Windows"); },
      Outcome::Failed},
     {"MissingDirectory",
      {},
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Installer, Installation, testing::ValuesIn(kCases),
 
 TEST(InstallationEscape, ABadFileNameWritesNothingOutsideTheDirectory) {
     InstallerTest t;
-    t.start(WithFileName("..\\escaped.scr"));
+    t.start(withFileName("..\\escaped.scr"));
     t.install(t.windows.wstring());
     EXPECT_FALSE(fs::exists(t.base / "escaped.scr"));
     EXPECT_FALSE(t.registry.screenSaver().has_value());
@@ -201,12 +201,12 @@ TEST(InstallationEscape, ABadFileNameWritesNothingOutsideTheDirectory) {
 
 TEST(InstallationDriveRoot, ARootKeepsItsBackslashAndReceivesTheFile) {
     InstallerTest t;
-    t.start(WithFileName("glimmer root test.scr"));
+    t.start(withFileName("glimmer root test.scr"));
     t.install(L"C:\\");
     EXPECT_EQ(t.form->edDirectory.text(), L"C:\\");
     const fs::path target = L"C:\\glimmer root test.scr";
-    EXPECT_EQ(ReadBytes(target), SampleSaver());
-    EXPECT_EQ(t.registry.screenSaver(), ui::ShortPath(target.wstring()));
+    EXPECT_EQ(readBytes(target), SampleSaver());
+    EXPECT_EQ(t.registry.screenSaver(), ui::shortPathOf(target.wstring()));
     fs::remove(target);
 }
 

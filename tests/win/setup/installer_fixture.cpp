@@ -7,12 +7,12 @@
 #include "common/package_marker.h"
 #include "common/setup_package.h"
 
-Bytes ReadBytes(const fs::path& path) {
+Bytes readBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void WriteBytes(const fs::path& path, const Bytes& bytes) {
+void writeBytes(const fs::path& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
@@ -38,7 +38,7 @@ void Append(Bytes& bytes, const void* data, std::size_t size) {
 
 }  // namespace
 
-void WriteInstaller(const fs::path& path, const InstallerRecipe& recipe) {
+void writeInstaller(const fs::path& path, const InstallerRecipe& recipe) {
     Bytes file(4096, 0x90);  // stands for the executable image
     if (!recipe.bare) {
         Append(file, recipe.saver.data(), recipe.saver.size());
@@ -49,7 +49,7 @@ void WriteInstaller(const fs::path& path, const InstallerRecipe& recipe) {
         Append(file, encoded->data(), encoded->size());
         Append(file, recipe.marker.data(), recipe.marker.size());
     }
-    WriteBytes(path, file);
+    writeBytes(path, file);
 }
 
 RegistrySandbox::RegistrySandbox() {
@@ -81,7 +81,7 @@ void RegistrySandbox::setScreenSaver(const std::wstring& value) {
 
 namespace {
 
-fs::path UniqueDirectory() {
+fs::path uniqueDirectory() {
     static int counter = 0;
     const fs::path path = fs::temp_directory_path() /
                           ("glimmer setup test " + std::to_string(::GetCurrentProcessId()) + "-" +
@@ -92,7 +92,7 @@ fs::path UniqueDirectory() {
 
 }  // namespace
 
-InstallerTest::InstallerTest() : base(UniqueDirectory()), windows(base / "Windows") {
+InstallerTest::InstallerTest() : base(uniqueDirectory()), windows(base / "Windows") {
     fs::create_directories(windows);
     installer = base / "setup with package.exe";
     system.windows = windows.wstring();
@@ -106,7 +106,7 @@ InstallerTest::~InstallerTest() {
 }
 
 void InstallerTest::start(const InstallerRecipe& recipe) {
-    WriteInstaller(installer, recipe);
+    writeInstaller(installer, recipe);
     form = std::make_unique<TSCRSetup>(application);
     form->show();
     application.processMessages();

@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes ReadBytes(const fs::path& path);
-void WriteBytes(const fs::path& path, const Bytes& bytes);
+Bytes readBytes(const fs::path& path);
+void writeBytes(const fs::path& path, const Bytes& bytes);
 
 // A saver file long enough to be copied in several chunks.
 Bytes SampleSaver();
@@ -33,7 +33,7 @@ struct InstallerRecipe {
     std::string marker = "Glimmerbox";
     bool bare = false;  // the executable image alone
 };
-void WriteInstaller(const fs::path& path, const InstallerRecipe& recipe);
+void writeInstaller(const fs::path& path, const InstallerRecipe& recipe);
 
 // Redirects HKEY_CURRENT_USER to an empty key of its own while it lives.
 class RegistrySandbox {

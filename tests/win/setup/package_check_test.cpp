@@ -30,13 +30,13 @@ TEST_P(PackageCheck, NamesTheWindowOrEndsTheProgramAndAlwaysProposesTheWindowsDi
     EXPECT_EQ(t.system.endRequests, 1);
 }
 
-InstallerRecipe WithMarker(const char* marker) {
+InstallerRecipe withMarker(const char* marker) {
     InstallerRecipe recipe;
     recipe.marker = marker;
     return recipe;
 }
 
-InstallerRecipe WithPackageSize(std::int32_t size) {
+InstallerRecipe withPackageSize(std::int32_t size) {
     InstallerRecipe recipe;
     recipe.packageSize = size;
     return recipe;
@@ -45,9 +45,9 @@ InstallerRecipe WithPackageSize(std::int32_t size) {
 // A PackageSize that does not fit the file is no concern of the check.
 const CheckCase kChecks[] = {
     {"Good", {}, true},
-    {"PackageSizeBeyondTheFile", WithPackageSize(1 << 30), true},
-    {"MarkerInOtherCase", WithMarker("GlimmerBox"), false},
-    {"MarkerCut", WithMarker("Glimmerbo"), false},
+    {"PackageSizeBeyondTheFile", withPackageSize(1 << 30), true},
+    {"MarkerInOtherCase", withMarker("GlimmerBox"), false},
+    {"MarkerCut", withMarker("Glimmerbo"), false},
     {"BareExecutable", {.bare = true}, false},
 };
 

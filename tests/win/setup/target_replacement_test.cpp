@@ -16,7 +16,7 @@ struct TargetReplacementTest : testing::Test {
     void SetUp() override {
         fs::remove_all(directory);
         fs::create_directories(directory);
-        WriteBytes(finished, {'n', 'e', 'w'});
+        writeBytes(finished, {'n', 'e', 'w'});
     }
     void TearDown() override { fs::remove_all(directory); }
 
@@ -33,12 +33,12 @@ struct TargetReplacementTest : testing::Test {
 };
 
 TEST_F(TargetReplacementTest, WithoutCommitTheEarlierFileComesBack) {
-    WriteBytes(target, {'o', 'l', 'd'});
+    writeBytes(target, {'o', 'l', 'd'});
     {
         setup::TargetReplacement replacement;
         ASSERT_TRUE(replace(replacement));
     }
-    EXPECT_EQ(ReadBytes(target), (Bytes{'o', 'l', 'd'}));
+    EXPECT_EQ(readBytes(target), (Bytes{'o', 'l', 'd'}));
     EXPECT_EQ(files(), std::vector<fs::path>{"Saver.scr"});
 }
 
@@ -51,13 +51,13 @@ TEST_F(TargetReplacementTest, WithoutCommitAndNoEarlierFileNothingStays) {
 }
 
 TEST_F(TargetReplacementTest, CommitKeepsTheNewFileAlone) {
-    WriteBytes(target, {'o', 'l', 'd'});
+    writeBytes(target, {'o', 'l', 'd'});
     {
         setup::TargetReplacement replacement;
         ASSERT_TRUE(replace(replacement));
         replacement.commit();
     }
-    EXPECT_EQ(ReadBytes(target), (Bytes{'n', 'e', 'w'}));
+    EXPECT_EQ(readBytes(target), (Bytes{'n', 'e', 'w'}));
     EXPECT_EQ(files(), std::vector<fs::path>{"Saver.scr"});
 }
 

@@ -30,8 +30,8 @@ struct SetupWindow : testing::Test {
 
 TEST_F(SetupWindow, HasEveryControlAtItsPlaceWithItsCaption) {
     TSCRSetup& f = *t.form;
-    for (const ExpectedPlacement& row : placements()) ExpectPlaced(row);
-    ExpectEverythingFits(f);
+    for (const ExpectedPlacement& row : placements()) expectPlaced(row);
+    expectEverythingFits(f);
     EXPECT_EQ(f.clientWidth(), 354);
     EXPECT_EQ(f.clientHeight(), 120);
     const auto style = ::GetWindowLongPtrW(f.handle(), GWL_STYLE);
@@ -45,14 +45,14 @@ TEST_F(SetupWindow, HasEveryControlAtItsPlaceWithItsCaption) {
 
 TEST_F(SetupWindow, EveryDpiScalesTheTableAndCutsNoText) {
     TSCRSetup& f = *t.form;
-    AtEveryDpi(f, [&](int dpi) {
-        for (const ExpectedPlacement& row : placements()) ExpectPlaced(row, dpi);
-        ExpectEverythingFits(f);
+    atEveryDpi(f, [&](int dpi) {
+        for (const ExpectedPlacement& row : placements()) expectPlaced(row, dpi);
+        expectEverythingFits(f);
         EXPECT_EQ(f.clientWidth(), ui::scaleToDpi(354, dpi));
         EXPECT_EQ(f.clientHeight(), ui::scaleToDpi(120, dpi));
-        EXPECT_EQ(FontOf(f.btnOK).lfHeight, ui::scaleToDpi(-11, dpi));
+        EXPECT_EQ(fontOf(f.btnOK).lfHeight, ui::scaleToDpi(-11, dpi));
     });
-    for (const ExpectedPlacement& row : placements()) ExpectPlaced(row);
+    for (const ExpectedPlacement& row : placements()) expectPlaced(row);
 }
 
 TEST_F(SetupWindow, FocusStartsOnInstallAndTabFollowsTheTable) {

@@ -22,26 +22,26 @@ struct ExpectedPlacement {
 
 // Labels on one line and check boxes grow to show their whole text; a label sized to
 // its text takes the text's size.
-inline bool GrowsToItsText(const ui::Control& control) {
+inline bool growsToItsText(const ui::Control& control) {
     if (dynamic_cast<const ui::CheckBox*>(&control)) return true;
     return dynamic_cast<const ui::Label*>(&control) && !control.props().wordWrap;
 }
 
 // `place` designed at 96 dpi, at `dpi`.
-inline RECT ScaledPlace(const RECT& place, int dpi) {
+inline RECT scaledRect(const RECT& place, int dpi) {
     return ui::scaledPlace(
         {place.left, place.top, place.right - place.left, place.bottom - place.top}, dpi);
 }
 
-inline void ExpectPlaced(const ExpectedPlacement& row, int dpi = ui::kDesignDpi) {
+inline void expectPlaced(const ExpectedPlacement& row, int dpi = ui::kDesignDpi) {
     SCOPED_TRACE(row.control.name());
     const RECT bounds = row.control.bounds();
-    const RECT place = ScaledPlace(row.place, dpi);
+    const RECT place = scaledRect(row.place, dpi);
     EXPECT_EQ(bounds.left, place.left);
     EXPECT_EQ(bounds.top, place.top);
     if (row.control.props().autoSize) {
-        // fits its text, checked by ExpectEverythingFits
-    } else if (GrowsToItsText(row.control)) {
+        // fits its text, checked by expectEverythingFits
+    } else if (growsToItsText(row.control)) {
         EXPECT_GE(bounds.right, place.right);
         EXPECT_GE(bounds.bottom, place.bottom);
     } else {
@@ -57,7 +57,7 @@ inline void ExpectPlaced(const ExpectedPlacement& row, int dpi = ui::kDesignDpi)
 // What the system sends when the form's window moves to a monitor of `dpi`: the window
 // rectangle it suggests keeps the top-left corner and scales the client area. (The test
 // process keeps its own DPI, so the window's frame keeps its size.)
-inline void SendDpiChange(ui::Form& form, int dpi) {
+inline void sendDpiChange(ui::Form& form, int dpi) {
     const RECT window = form.bounds();
     const int frameWidth = window.right - window.left - form.clientWidth();
     const int frameHeight = window.bottom - window.top - form.clientHeight();
@@ -68,7 +68,7 @@ inline void SendDpiChange(ui::Form& form, int dpi) {
                    reinterpret_cast<LPARAM>(&suggested));
 }
 
-inline LOGFONTW FontOf(const ui::Control& control) {
+inline LOGFONTW fontOf(const ui::Control& control) {
     LOGFONTW font{};
     auto handle = reinterpret_cast<HFONT>(::SendMessageW(control.handle(), WM_GETFONT, 0, 0));
     ::GetObjectW(handle, sizeof(font), &font);
@@ -76,7 +76,7 @@ inline LOGFONTW FontOf(const ui::Control& control) {
 }
 
 // The size `text` takes in the control's font, wrapped at `wrapWidth` unless 0.
-inline SIZE TextExtent(const ui::Control& control, const std::wstring& text, int wrapWidth) {
+inline SIZE textExtent(const ui::Control& control, const std::wstring& text, int wrapWidth) {
     const ui::WindowDC dc(control.handle());
     const ui::SelectedObject font(
         dc.get(), reinterpret_cast<HFONT>(::SendMessageW(control.handle(), WM_GETFONT, 0, 0)));
@@ -89,7 +89,7 @@ inline SIZE TextExtent(const ui::Control& control, const std::wstring& text, int
 // Every visible control lies within its parent's client area, and its text fits in it
 // beside what else the control draws (a check box's box, the spin buttons, a button's
 // frame, the group box's line). An edit box scrolls its text instead.
-inline void ExpectEverythingFits(const ui::Form& form) {
+inline void expectEverythingFits(const ui::Form& form) {
     const int dpi = form.dpi();
     const int margin = ui::scaleToDpi(4, dpi);
     for (const ui::Control* control : form.controls()) {
@@ -117,7 +117,7 @@ inline void ExpectEverythingFits(const ui::Form& form) {
             besides = above = 2 * margin;  // a push button
         }
         const int wrap = control->props().wordWrap ? client.right : 0;
-        const SIZE text = TextExtent(*control, control->text(), wrap);
+        const SIZE text = textExtent(*control, control->text(), wrap);
         EXPECT_LE(text.cx + besides, client.right) << "the text is cut off at the right";
         if (!dynamic_cast<const ui::GroupBox*>(control)) {
             EXPECT_LE(text.cy + above, client.bottom) << "the text is cut off at the bottom";
@@ -128,11 +128,11 @@ inline void ExpectEverythingFits(const ui::Form& form) {
 // Moves `form` to a monitor of each common DPI above the design's in turn, back to 96 dpi
 // after each, and runs `check` at each.
 template <typename Check>
-void AtEveryDpi(ui::Form& form, Check check) {
+void atEveryDpi(ui::Form& form, Check check) {
     for (const int dpi : {120, 144, 192}) {
         SCOPED_TRACE(testing::Message() << dpi << " dpi");
-        SendDpiChange(form, dpi);
+        sendDpiChange(form, dpi);
         check(dpi);
-        SendDpiChange(form, ui::kDesignDpi);
+        sendDpiChange(form, ui::kDesignDpi);
     }
 }

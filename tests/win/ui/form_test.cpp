@@ -41,19 +41,19 @@ struct FormTest : testing::Test {
 };
 
 TEST_F(FormTest, ControlsSitAtTheirDeclaredPlacesWithTheirCaptions) {
-    for (const ExpectedPlacement& row : placements()) ExpectPlaced(row);
-    ExpectEverythingFits(form);
+    for (const ExpectedPlacement& row : placements()) expectPlaced(row);
+    expectEverythingFits(form);
     EXPECT_EQ(form.clientWidth(), 300);
     EXPECT_EQ(form.clientHeight(), 140);
     EXPECT_TRUE(form.cbOption.checked());
 }
 
 TEST_F(FormTest, FormFontIsTahomaEightPointsAndTheLinkIsUnderlinedBlue) {
-    const LOGFONTW font = FontOf(form.btnOK);
+    const LOGFONTW font = fontOf(form.btnOK);
     EXPECT_STREQ(font.lfFaceName, L"Tahoma");
     EXPECT_EQ(font.lfHeight, -11);
     EXPECT_FALSE(font.lfUnderline);
-    const LOGFONTW link = FontOf(form.Link);
+    const LOGFONTW link = fontOf(form.Link);
     EXPECT_EQ(link.lfHeight, -11);
     EXPECT_TRUE(link.lfUnderline);
     EXPECT_EQ(form.Link.textColor(), ui::kBlue);
@@ -63,30 +63,30 @@ TEST_F(FormTest, FormFontIsTahomaEightPointsAndTheLinkIsUnderlinedBlue) {
 // As on a move to a monitor of another DPI: positions, sizes and fonts from the table
 // scaled, the window as the system suggests; back at 96 dpi the layout is the design's.
 TEST_F(FormTest, ADpiChangeLaysTheTableOutAgainScaled) {
-    AtEveryDpi(form, [&](int dpi) {
+    atEveryDpi(form, [&](int dpi) {
         EXPECT_EQ(form.dpi(), dpi);
-        for (const ExpectedPlacement& row : placements()) ExpectPlaced(row, dpi);
-        ExpectEverythingFits(form);
+        for (const ExpectedPlacement& row : placements()) expectPlaced(row, dpi);
+        expectEverythingFits(form);
         EXPECT_EQ(form.clientWidth(), ui::scaleToDpi(300, dpi));
         EXPECT_EQ(form.clientHeight(), ui::scaleToDpi(140, dpi));
-        EXPECT_EQ(FontOf(form.btnOK).lfHeight, ui::scaleToDpi(-11, dpi));
-        EXPECT_EQ(FontOf(form.Link).lfHeight, ui::scaleToDpi(-11, dpi));
-        EXPECT_TRUE(FontOf(form.Link).lfUnderline);
+        EXPECT_EQ(fontOf(form.btnOK).lfHeight, ui::scaleToDpi(-11, dpi));
+        EXPECT_EQ(fontOf(form.Link).lfHeight, ui::scaleToDpi(-11, dpi));
+        EXPECT_TRUE(fontOf(form.Link).lfUnderline);
     });
-    for (const ExpectedPlacement& row : placements()) ExpectPlaced(row);
+    for (const ExpectedPlacement& row : placements()) expectPlaced(row);
     EXPECT_EQ(form.clientWidth(), 300);
-    EXPECT_EQ(FontOf(form.btnOK).lfHeight, -11);
+    EXPECT_EQ(fontOf(form.btnOK).lfHeight, -11);
 }
 
 // The full-screen saver's window is placed by its owner, not by the system's suggestion.
 TEST_F(FormTest, ABorderlessFormKeepsItsPlaceWhenTheDpiChanges) {
     form.setBorderStyle(ui::BorderStyle::None);
     const RECT before = form.bounds();
-    SendDpiChange(form, 192);
+    sendDpiChange(form, 192);
     const RECT after = form.bounds();
     EXPECT_EQ(std::tie(after.left, after.top, after.right, after.bottom),
               std::tie(before.left, before.top, before.right, before.bottom));
-    EXPECT_EQ(FontOf(form.btnOK).lfHeight, -22);
+    EXPECT_EQ(fontOf(form.btnOK).lfHeight, -22);
 }
 
 TEST_F(FormTest, FocusStartsOnTheFirstControlAndTabFollowsTheDeclaredOrder) {
