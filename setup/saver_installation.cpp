@@ -5,8 +5,9 @@
 #include <filesystem>
 
 #include "common/byte_source.h"
-#include "setup/installation_error.h"
 #include "common/plain_file_name.h"
+#include "setup/installation_error.h"
+#include "setup/logic/registered_path.h"
 #include "setup/target_replacement.h"
 #include "setup/temporary_file_name.h"
 #include "ui/handles.h"
@@ -56,9 +57,8 @@ glimmer::Result<std::wstring> installSaverFile(const std::wstring& executable,
         return replaced.error();
     written.keep();
 
-    const std::wstring shortPath = ui::shortPathOf(target);
-    if (shortPath.empty()) return installationError("the saver file has no short path");
-    if (auto recorded = registry.writeString(kScreenSaverValue, shortPath); !recorded)
+    const std::wstring path = registeredPath(target, ui::shortPathOf(target));
+    if (auto recorded = registry.writeString(kScreenSaverValue, path); !recorded)
         return recorded.error();
     replacement.commit();
     return target;

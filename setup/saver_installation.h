@@ -11,7 +11,8 @@ namespace setup {
 
 // Copies the saver file out of `executable`, located by the header its package check
 // read, into `directory`, which ends in a backslash, under the packaged name, and
-// records its short path as "SCRNSAVE.EXE". Returns the target path.
+// records its short path (the long one where the volume has none) as "SCRNSAVE.EXE".
+// Returns the target path.
 glimmer::Result<std::wstring> installSaverFile(const std::wstring& executable,
                                                const glimmer::SetupHeader& header,
                                                const std::wstring& directory);

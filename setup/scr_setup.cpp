@@ -1,6 +1,9 @@
 #include "setup/scr_setup.h"
 
+#include <filesystem>
+
 #include "setup/logic/directory_text.h"
+#include "setup/logic/proposed_directory.h"
 #include "setup/package_check.h"
 #include "setup/saver_installation.h"
 #include "ui/debug_output.h"
@@ -72,7 +75,11 @@ void TSCRSetup::FormShow(ui::Component&) {
                        MB_OK | MB_ICONERROR);
         app.terminate();
     }
-    edDirectory.setText(app.system().windowsDirectory());
+    // A user who may not write into the Windows directory installs for themselves.
+    ui::System& system = app.system();
+    const std::wstring windows = system.windowsDirectory();
+    edDirectory.setText(setup::proposedDirectory(windows, system.canCreateFileIn(windows),
+                                                 system.localAppDataDirectory()));
 }
 
 void TSCRSetup::btnOKClick(ui::Component&) {
@@ -80,6 +87,12 @@ void TSCRSetup::btnOKClick(ui::Component&) {
     std::wstring directory = edDirectory.text();
     // The registry must never receive a path that depends on our current directory.
     if (setup::isRelativePath(directory)) directory = ui::fullPath(directory);
+    // The per-user folder is proposed before it exists; a failure to create it shows
+    // as a directory that does not exist.
+    if (setup::isPerUserDirectory(directory, app.system().localAppDataDirectory())) {
+        std::error_code ignored;
+        std::filesystem::create_directories(directory, ignored);
+    }
     if (!ui::isExistingDirectory(directory)) {
         app.messageBox(L"Invalid directory. Please select an existing directory.", app.title(),
                        MB_OK | MB_ICONERROR);

@@ -138,6 +138,10 @@ namespace ui {
 inline void freeItemIdList(LPITEMIDLIST list) { ::CoTaskMemFree(list); }
 using OwnedItemIdList = Owned<HandleTraits<LPITEMIDLIST, freeItemIdList>>;
 
+// A string the shell allocated for the caller, such as a known folder's path.
+inline void FreeTaskMemoryString(PWSTR text) { ::CoTaskMemFree(text); }
+using OwnedTaskMemoryString = Owned<HandleTraits<PWSTR, FreeTaskMemoryString>>;
+
 // COM for the calling thread for one scope; balanced only when the call succeeded.
 class ComScope {
   public:

@@ -44,6 +44,10 @@ class System {
     virtual std::wstring temporaryDirectory() = 0;
     virtual std::wstring windowsDirectory() = 0;
     virtual std::wstring systemDirectory() = 0;
+    // The current user's local application data folder; empty when the system names none.
+    virtual std::wstring localAppDataDirectory() = 0;
+    // True when this process may create a file in `directory`.
+    virtual bool canCreateFileIn(const std::wstring& directory) = 0;
     // Every monitor's rectangle in screen coordinates, the primary one first.
     virtual std::vector<Rect> monitors() = 0;
 };

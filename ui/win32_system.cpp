@@ -1,8 +1,11 @@
 #include "ui/win32_system.h"
 
 #include <shellapi.h>
+#include <shlobj.h>
 
+#include "ui/file_creation_probe.h"
 #include "ui/folder_picker.h"
+#include "ui/handles.h"
 #include "ui/monitors.h"
 #include "ui/system_string.h"
 
@@ -55,6 +58,17 @@ std::wstring Win32System::windowsDirectory() {
 std::wstring Win32System::systemDirectory() {
     return querySystemString(
         [](wchar_t* buffer, DWORD size) { return ::GetSystemDirectoryW(buffer, size); });
+}
+
+std::wstring Win32System::localAppDataDirectory() {
+    PWSTR path = nullptr;
+    const HRESULT result = ::SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &path);
+    const OwnedTaskMemoryString owned(path);  // to be freed whether or not the call succeeded
+    return SUCCEEDED(result) && path ? std::wstring(path) : std::wstring();
+}
+
+bool Win32System::canCreateFileIn(const std::wstring& directory) {
+    return probeFileCreation(directory);
 }
 
 std::vector<Rect> Win32System::monitors() { return displayMonitors(); }

@@ -18,6 +18,8 @@ class Win32System : public System {
     std::wstring temporaryDirectory() override;
     std::wstring windowsDirectory() override;
     std::wstring systemDirectory() override;
+    std::wstring localAppDataDirectory() override;
+    bool canCreateFileIn(const std::wstring& directory) override;
     std::vector<Rect> monitors() override;
 };
 

@@ -1,5 +1,7 @@
 #include "tests/support/recording_system.h"
 
+#include <algorithm>
+
 namespace ui {
 
 int RecordingSystem::messageBox(HWND owner, const std::wstring& text, const std::wstring& caption,
@@ -21,6 +23,11 @@ std::optional<std::wstring> RecordingSystem::browseForFolder(const FolderRequest
 OwnedModule RecordingSystem::loadLibrary(const std::wstring& path) {
     loadedLibraries.push_back(path);
     return libraryLoader ? libraryLoader(path) : OwnedModule();
+}
+
+bool RecordingSystem::canCreateFileIn(const std::wstring& directory) {
+    return std::find(unwritableDirectories.begin(), unwritableDirectories.end(), directory) ==
+           unwritableDirectories.end();
 }
 
 }  // namespace ui

@@ -33,6 +33,9 @@ class RecordingSystem final : public System {
     std::wstring temporary = L"C:\\temp\\";
     std::wstring windows = L"C:\\windows";
     std::wstring system = L"C:\\windows\\system32";
+    std::wstring localAppData = L"C:\\users\\tester\\AppData\\Local";
+    // Directories in which no file can be created; every other one is writable.
+    std::vector<std::wstring> unwritableDirectories;
     // The monitors a test lays out, primary first; the real ones while it sets none.
     std::vector<Rect> monitorLayout;
     // Runs while a message box is "open", as a user would act meanwhile.
@@ -56,6 +59,8 @@ class RecordingSystem final : public System {
     std::wstring temporaryDirectory() override { return temporary; }
     std::wstring windowsDirectory() override { return windows; }
     std::wstring systemDirectory() override { return system; }
+    std::wstring localAppDataDirectory() override { return localAppData; }
+    bool canCreateFileIn(const std::wstring& directory) override;
     std::vector<Rect> monitors() override {
         return monitorLayout.empty() ? displayMonitors() : monitorLayout;
     }

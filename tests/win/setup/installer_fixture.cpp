@@ -6,6 +6,7 @@
 
 #include "common/package_marker.h"
 #include "common/setup_package.h"
+#include "ui/handles.h"
 
 Bytes readBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -75,8 +76,48 @@ std::optional<std::wstring> RegistrySandbox::screenSaver() const {
 }
 
 void RegistrySandbox::setScreenSaver(const std::wstring& value) {
-    ::RegSetKeyValueW(key_, L"Control Panel\\Desktop", L"SCRNSAVE.EXE", REG_SZ, value.c_str(),
+    setDesktopValue(L"SCRNSAVE.EXE", value);
+}
+
+void RegistrySandbox::setDesktopValue(const std::wstring& name, const std::wstring& value) {
+    ::RegSetKeyValueW(key_, L"Control Panel\\Desktop", name.c_str(), REG_SZ, value.c_str(),
                       static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+}
+
+namespace {
+
+using RegistryValues = std::map<std::wstring, std::pair<DWORD, Bytes>>;
+
+void CollectValues(HKEY key, const std::wstring& path, RegistryValues& values) {
+    wchar_t name[16384];
+    for (DWORD index = 0;; ++index) {
+        DWORD nameLength = std::size(name), type = 0, size = 0;
+        if (::RegEnumValueW(key, index, name, &nameLength, nullptr, &type, nullptr, &size) !=
+            ERROR_SUCCESS)
+            break;
+        Bytes data(size);
+        nameLength = std::size(name);
+        ::RegEnumValueW(key, index, name, &nameLength, nullptr, &type, data.data(), &size);
+        values[path + name] = {type, data};
+    }
+    for (DWORD index = 0;; ++index) {
+        DWORD nameLength = std::size(name);
+        if (::RegEnumKeyExW(key, index, name, &nameLength, nullptr, nullptr, nullptr, nullptr) !=
+            ERROR_SUCCESS)
+            break;
+        HKEY child = nullptr;
+        if (::RegOpenKeyExW(key, name, 0, KEY_READ, &child) != ERROR_SUCCESS) continue;
+        const ui::OwnedKey owned(child);
+        CollectValues(child, path + name + L"\\", values);
+    }
+}
+
+}  // namespace
+
+RegistryValues RegistrySandbox::values() const {
+    RegistryValues values;
+    CollectValues(key_, L"", values);
+    return values;
 }
 
 namespace {

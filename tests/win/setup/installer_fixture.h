@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "setup/scr_setup.h"
@@ -43,6 +45,10 @@ class RegistrySandbox {
     // The value "SCRNSAVE.EXE", or nothing when it (or its key) is missing.
     std::optional<std::wstring> screenSaver() const;
     void setScreenSaver(const std::wstring& value);
+    // A string value under "Control Panel\Desktop", such as the screen saver's time-out.
+    void setDesktopValue(const std::wstring& name, const std::wstring& value);
+    // Every value in the redirected registry: "key\name" to its type and bytes.
+    std::map<std::wstring, std::pair<DWORD, Bytes>> values() const;
 
   private:
     HKEY key_ = nullptr;
