@@ -10,9 +10,11 @@
 namespace glimmer {
 
 std::string ProgramVersion::text() const {
-    std::string out = std::to_string(parts[0]) + "." + std::to_string(parts[1]) + "." +
-                      std::to_string(parts[2]);
-    if (parts[3] != 0) out += "." + std::to_string(parts[3]);
+    std::string out = std::to_string(parts[0]);
+    for (std::size_t i = 1; i < (parts[3] != 0 ? 4u : 3u); ++i) {
+        out += '.';
+        out += std::to_string(parts[i]);
+    }
     return out;
 }
 
