@@ -115,12 +115,12 @@ Result<std::optional<PeLayout>> readPeLayout(const ByteSource& image) {
     if (layout.resourceAddress == 0 || u32At(*optional, resourceAt + 4) == 0)
         return std::optional<PeLayout>();
 
-    auto table = readBytes(image, peAt + kPeHeaderSize + optionalSize,
-                           sectionCount * kSectionSize, "section table");
+    auto table = readBytes(image, peAt + kPeHeaderSize + optionalSize, sectionCount * kSectionSize,
+                           "section table");
     if (!table) return table.error();
     for (std::size_t at = 0; at < table->size(); at += kSectionSize)
-        layout.sections.push_back({u32At(*table, at + 12), u32At(*table, at + 16),
-                                   u32At(*table, at + 20)});
+        layout.sections.push_back(
+            {u32At(*table, at + 12), u32At(*table, at + 16), u32At(*table, at + 20)});
     return std::optional<PeLayout>(std::move(layout));
 }
 
@@ -144,8 +144,7 @@ Result<std::optional<std::uint32_t>> findEntry(const ByteSource& tree, std::uint
 
 // The fixed file information at the start of a VS_VERSIONINFO block, when it is there.
 NoVersion fixedFileVersion(std::span<const std::uint8_t> block) {
-    if (block.size() < kFixedInfoAt + kFixedInfoSize || u16At(block, 2) < kFixedInfoSize)
-        return {};
+    if (block.size() < kFixedInfoAt + kFixedInfoSize || u16At(block, 2) < kFixedInfoSize) return {};
     for (std::size_t i = 0; i <= kVersionKey.size(); ++i) {
         const char16_t c = i < kVersionKey.size() ? kVersionKey[i] : u'\0';
         if (u16At(block, kVersionKeyAt + 2 * i) != c) return {};
@@ -154,8 +153,7 @@ NoVersion fixedFileVersion(std::span<const std::uint8_t> block) {
     if (u32At(fixed, 0) != kFixedInfoSignature) return {};
     const std::uint32_t high = u32At(fixed, 8);  // dwFileVersionMS
     const std::uint32_t low = u32At(fixed, 12);  // dwFileVersionLS
-    return ProgramVersion{{static_cast<std::uint16_t>(high >> 16),
-                           static_cast<std::uint16_t>(high),
+    return ProgramVersion{{static_cast<std::uint16_t>(high >> 16), static_cast<std::uint16_t>(high),
                            static_cast<std::uint16_t>(low >> 16), static_cast<std::uint16_t>(low)}};
 }
 
@@ -193,8 +191,9 @@ Result<std::optional<ProgramVersion>> readProgramVersion(const ByteSource& image
         return makeError(ErrorKind::OutOfRange, rest->offset, "version resource",
                          std::to_string(size) + " bytes pass the end of their section");
     // Only the fixed part is read, however large the block says it is.
-    auto block = readBytes(image, rest->offset, std::min<std::uint64_t>(size, kFixedInfoAt + kFixedInfoSize),
-                           "version resource");
+    auto block =
+        readBytes(image, rest->offset, std::min<std::uint64_t>(size, kFixedInfoAt + kFixedInfoSize),
+                  "version resource");
     if (!block) return block.error();
     return fixedFileVersion(*block);
 }

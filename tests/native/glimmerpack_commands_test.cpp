@@ -400,8 +400,7 @@ TEST_F(GlimmerpackTest, InspectNamesTheProgramVersion) {
     writeFile(dir_ / "win64" / "bin" / "setup.exe",
               glimmer::testing::buildPeImage({.pe32Plus = false, .version = {4, 5, 6, 7}}));
     ASSERT_EQ(run(saverArgs("v.scr")), kExitOk) << err_.str();
-    ASSERT_EQ(run({"setup", "-o", at("v.exe").string(), "--saver", at("v.scr").string()}),
-              kExitOk);
+    ASSERT_EQ(run({"setup", "-o", at("v.exe").string(), "--saver", at("v.scr").string()}), kExitOk);
     EXPECT_EQ(run({"inspect", at("v.exe").string()}), kExitOk) << err_.str();
     EXPECT_NE(out_.str().find("executable image of 1024 bytes\nprogram version: 4.5.6.7\n"),
               std::string::npos)

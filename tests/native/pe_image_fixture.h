@@ -3,9 +3,9 @@
 // is fixed, so that tests can change any field at the offsets named below.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -33,11 +33,11 @@ inline constexpr std::size_t kSectionRawOffsetAt = kSectionAt + 20;
 inline constexpr std::uint32_t kSectionAddress = 0x1000;
 inline constexpr std::size_t kTreeAt = 0x200;  // the section's bytes, 0x200 of them
 inline constexpr std::size_t kRootCountAt = kTreeAt + 14;
-inline constexpr std::size_t kTypeEntryAt = kTreeAt + 16;          // id, offset
-inline constexpr std::size_t kNameEntryAt = kTreeAt + 0x18 + 16;   // id, offset
+inline constexpr std::size_t kTypeEntryAt = kTreeAt + 16;         // id, offset
+inline constexpr std::size_t kNameEntryAt = kTreeAt + 0x18 + 16;  // id, offset
 inline constexpr std::size_t kLanguageEntryAt = kTreeAt + 0x30 + 16;
-inline constexpr std::size_t kDataEntryAt = kTreeAt + 0x48;        // address, size
-inline constexpr std::size_t kVersionAt = kTreeAt + 0x58;          // VS_VERSIONINFO
+inline constexpr std::size_t kDataEntryAt = kTreeAt + 0x48;  // address, size
+inline constexpr std::size_t kVersionAt = kTreeAt + 0x58;    // VS_VERSIONINFO
 inline constexpr std::size_t kVersionSize = 92;
 inline constexpr std::size_t kSignatureAt = kVersionAt + 40;
 inline constexpr std::size_t kImageSize = 0x400;

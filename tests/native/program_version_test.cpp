@@ -1,11 +1,12 @@
 // The version number of a program image, read from generated images that are whole,
 // that have no version, and whose headers and resource tree lie.
+#include "common/program_version.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "common/program_version.h"
 #include "tests/native/pe_image_fixture.h"
 
 namespace glimmer {
@@ -36,7 +37,10 @@ TEST(ProgramVersion, ReadFromImagesWithAndWithoutOne) {
         testing::PeImageSpec spec;
         std::function<void(Bytes&)> change;
         const char* expected;
-    } cases[] = {
+    };
+    // One case to a row where it fits.
+    // clang-format off
+    const Case cases[] = {
         {"64-bit program", {}, {}, "1.0.0"},
         {"32-bit program", {.pe32Plus = false, .version = {2, 5, 7, 3}}, {}, "2.5.7.3"},
         {"no resource of the version type", {.resourceType = 3}, {}, "none"},
@@ -98,6 +102,7 @@ TEST(ProgramVersion, ReadFromImagesWithAndWithoutOne) {
          [](Bytes& b) { putU32At(b, pe::kDataEntryAt + 4, 0xFFFFFFFFu); },
          "version resource: outside the file (4294967295 bytes pass the end"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Bytes image = testing::buildPeImage(c.spec);
         if (c.change) c.change(image);
