@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # glimmerpack against cat: composes a saver file of 48 pictures of 10 MB (480 MB) and
-# has cat write the same bytes (bare image and pictures) to the same disk. Each run ends
-# with the output on disk (sync of the file), the best of three counts. Prints both
+# has cat write the same bytes (bare image and pictures) to the same disk. Each run starts
+# with nothing pending on the disk and ends with the output on it (sync of the file); the
+# best of three counts. Prints both
 # times, their ratio and glimmerpack's peak memory, also for pictures of 1 MB, to show
 # that memory does not grow with the pictures.
 #
@@ -28,8 +29,13 @@ pictures() { # count, MiB each: JPEG-headed random bytes (the tool checks the fi
 best_of_three() { # command... -> seconds of the fastest run, output synced
   local best= t
   for _ in 1 2 3; do
+    # Nothing left to write from before (the last output's removal, the pictures), so
+    # that each run pays for its own bytes only.
     rm -f "$work/out.scr"
-    t=$( { /usr/bin/time -f %e sh -c "$* >/dev/null && sync $work/out.scr"; } 2>&1 | tail -n 1)
+    sync
+    # The command's own redirection (cat's "> out.scr") must come last, so /dev/null
+    # takes only what sh itself would print.
+    t=$( { /usr/bin/time -f %e sh -c "$* && sync $work/out.scr" >/dev/null; } 2>&1 | tail -n 1)
     best=$(awk -v a="$t" -v b="${best:-$t}" 'BEGIN { print (a < b ? a : b) }')
   done
   echo "$best"

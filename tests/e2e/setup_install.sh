@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The installer as a new user meets it: setup.exe with a package appended, started
 # under Wine in a private display; Enter installs; the success message is confirmed.
-# Then the saver named by SCRNSAVE.EXE runs as the system starts it, with /s; and a
-# second run whose target cannot be replaced must report the error and leave the
-# earlier file as it was.
+# Before that, inspect names both programs' version. Then the saver named by
+# SCRNSAVE.EXE runs as the system starts it, with /s; and a second run whose target
+# cannot be replaced must report the error and leave the earlier file as it was.
 #   setup_install.sh BUILD_DIR   (the win64 build tree)
 set -euo pipefail
 work=$(cd "$1" && pwd)/e2e/setup_install
@@ -22,9 +22,17 @@ title="Glimmer Demo" name="Glimmer Demo.scr"
 $WINE "$build/bin/e2e_pack.exe" "$build/bin/saver.exe" "$work/saver.scr" "$title" 2 \
   000000 000000 200x100:00FF00 200x100:FF00FF >"$work/pack.txt" 2>&1 ||
   fail "packing the saver: $(cat "$work/pack.txt")"
-"$build/../native/bin/glimmerpack" setup -o "$work/demo-setup.exe" --image "$build/bin/setup.exe" \
+pack=$build/../native/bin/glimmerpack
+"$pack" setup -o "$work/demo-setup.exe" --image "$build/bin/setup.exe" \
   --saver "$work/saver.scr" --name "$name" --title "$title" >/dev/null ||
   fail "composing the installer"
+# inspect names the version resource of both real programs: the installer's and the
+# saver's inside it.
+version=$("$pack" --version | cut -d ' ' -f 2)
+"$pack" inspect "$work/demo-setup.exe" >"$work/inspect.txt" 2>&1 ||
+  fail "inspect found faults: $(cat "$work/inspect.txt")"
+[ "$(grep -cx " *program version: $version" "$work/inspect.txt")" -eq 2 ] ||
+  fail "inspect does not name version $version of both programs: $(cat "$work/inspect.txt")"
 
 windows=$prefix/drive_c/windows
 target=$windows/$name

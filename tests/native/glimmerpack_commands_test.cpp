@@ -12,6 +12,7 @@
 #include "common/saver_package.h"
 #include "common/setup_package.h"
 #include "tests/native/package_fixtures.h"
+#include "tests/native/pe_image_fixture.h"
 #include "tools/glimmerpack/commands.h"
 
 namespace glimmerpack {
@@ -390,6 +391,40 @@ TEST_F(GlimmerpackTest, InspectNeverCrashesOnMalformedFiles) {
         run({"inspect", at("cut.exe").string()});
     }
     EXPECT_EQ(run({"inspect", at("nothing-here").string()}), kExitFailed);
+}
+
+// The version resource of the program in front of each package, where it has one.
+TEST_F(GlimmerpackTest, InspectNamesTheProgramVersion) {
+    writeFile(dir_ / "win64" / "bin" / "saver.exe",
+              glimmer::testing::buildPeImage({.version = {1, 2, 3, 0}}));
+    writeFile(dir_ / "win64" / "bin" / "setup.exe",
+              glimmer::testing::buildPeImage({.pe32Plus = false, .version = {4, 5, 6, 7}}));
+    ASSERT_EQ(run(saverArgs("v.scr")), kExitOk) << err_.str();
+    ASSERT_EQ(run({"setup", "-o", at("v.exe").string(), "--saver", at("v.scr").string()}), kExitOk);
+    EXPECT_EQ(run({"inspect", at("v.exe").string()}), kExitOk) << err_.str();
+    EXPECT_NE(out_.str().find("executable image of 1024 bytes\nprogram version: 4.5.6.7\n"),
+              std::string::npos)
+        << out_.str();
+    EXPECT_NE(out_.str().find("(executable image of 1024 bytes)\n  program version: 1.2.3\n"),
+              std::string::npos)
+        << out_.str();
+
+    // An image without a version resource gets no line; one whose resource tree points
+    // past its end gets a fault.
+    ASSERT_EQ(run(saverArgs("v.scr")), kExitOk);
+    const Bytes good = readFile(at("v.scr"));
+    Bytes bad = good;
+    glimmer::testing::putU32At(bad, glimmer::testing::pe::kDataEntryAt, 0x5000);
+    writeFile(at("bad.scr"), bad);
+    EXPECT_EQ(run({"inspect", at("bad.scr").string()}), kExitFailed);
+    EXPECT_NE(err_.str().find("fault: program image: offset 0: version resource: outside"),
+              std::string::npos)
+        << err_.str();
+    Bytes none = good;
+    none[glimmer::testing::pe::kSignatureAt] = 0;
+    writeFile(at("none.scr"), none);
+    EXPECT_EQ(run({"inspect", at("none.scr").string()}), kExitOk) << err_.str();
+    EXPECT_EQ(out_.str().find("program version"), std::string::npos) << out_.str();
 }
 
 TEST_F(GlimmerpackTest, HelpAndUsageErrors) {

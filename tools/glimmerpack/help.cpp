@@ -41,7 +41,8 @@ constexpr const char* kInspect = R"(glimmerpack inspect FILE
 
 Prints what a saver or installer file holds: every trailer field, the
 directory and each block with its type and position; for an installer also
-the saver inside. A file whose bytes 312 to 303 before its end are the marker
+the saver inside; the file version of each executable image that has a
+version resource ("program version: 1.0.0"). A file whose bytes 312 to 303 before its end are the marker
 is taken for an installer. Checks every rule of the format (layout of the
 writing algorithm, sizes, extensions, booleans 0/1, texts and reserved bytes)
 and prints one line "fault: ..." on stderr per fault found; exits 1 if any.

@@ -10,6 +10,7 @@
 #include "common/block_types.h"
 #include "common/package_field.h"
 #include "common/package_kind.h"
+#include "common/program_version.h"
 #include "common/saver_package.h"
 #include "common/setup_package.h"
 #include "tools/glimmerpack/block_signature.h"
@@ -192,6 +193,17 @@ void reportOptionalBlock(const ByteSource& file, Report& report, const std::stri
                 ext);
 }
 
+// The version the program in front of the package states, when it states one.
+void reportProgramVersion(const ByteSource& file, Report& report, const std::string& in,
+                          std::uint64_t imageSize) {
+    const glimmer::SliceSource image(file, Block{0, imageSize});
+    auto version = glimmer::readProgramVersion(image);
+    if (!version)
+        report.fault(in + "program image: ", version.error().message());
+    else if (*version)
+        report.out() << in << "program version: " << (*version)->text() << "\n";
+}
+
 void inspectSaver(const ByteSource& file, Report& report, const std::string& in) {
     using glimmer::kImageEntrySize;
     auto header = glimmer::readSaverHeader(file);
@@ -222,6 +234,7 @@ void inspectSaver(const ByteSource& file, Report& report, const std::string& in)
         return;
     }
     out << in << "directory at " << *dir << " (executable image of " << *dir << " bytes)\n";
+    reportProgramVersion(file, report, in, *dir);
     auto entries = glimmer::readSaverDirectory(file, *header);
     if (!entries) {
         report.fault(in, entries.error().message());
@@ -285,8 +298,9 @@ void inspectSetup(const ByteSource& file, Report& report) {
         report.fault("", block.error().message());
         return;
     }
-    report.out() << "executable image of " << block->offset << " bytes\n"
-                 << "saver file: " << block->size << " bytes at " << block->offset << "\n";
+    report.out() << "executable image of " << block->offset << " bytes\n";
+    reportProgramVersion(file, report, "", block->offset);
+    report.out() << "saver file: " << block->size << " bytes at " << block->offset << "\n";
     glimmer::SliceSource saver(file, *block);
     inspectSaver(saver, report, "  ");
 }

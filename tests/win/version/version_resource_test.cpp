@@ -9,6 +9,8 @@
 
 #include "glimmer_version.h"
 
+#include "common/program_version.h"
+
 namespace {
 
 std::filesystem::path besideThisProgram(const wchar_t* name) {
@@ -77,5 +79,18 @@ TEST(VersionResource, BothProgramsSayWhatTheyAreAndWhichVersion) {
         EXPECT_EQ(fixed->dwProductVersionMS, fixed->dwFileVersionMS);
         EXPECT_EQ(fixed->dwProductVersionLS, fixed->dwFileVersionLS);
         EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
+    }
+}
+
+// The portable reader that glimmerpack inspect uses finds the same number in the files.
+TEST(VersionResource, ThePortableReaderFindsTheSameVersion) {
+    for (const wchar_t* program : {L"saver.exe", L"setup.exe"}) {
+        SCOPED_TRACE(testing::Message() << "program: " << besideThisProgram(program).string());
+        auto file = glimmer::FileSource::open(besideThisProgram(program));
+        ASSERT_TRUE(file);
+        auto version = glimmer::readProgramVersion(**file);
+        ASSERT_TRUE(version) << version.error().message();
+        ASSERT_TRUE(*version);
+        EXPECT_EQ((*version)->text(), GLIMMER_VERSION);
     }
 }
