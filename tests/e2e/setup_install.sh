@@ -2,8 +2,9 @@
 # The installer as a new user meets it: setup.exe with a package appended, started
 # under Wine in a private display; Enter installs; the success message is confirmed.
 # Before that, inspect names both programs' version. Then the saver named by
-# SCRNSAVE.EXE runs as the system starts it, with /s; and a second run whose target
-# cannot be replaced must report the error and leave the earlier file as it was.
+# SCRNSAVE.EXE runs as the system starts it, with /s; a second run whose target cannot
+# be replaced must report the error and leave the earlier file as it was; and with a
+# Windows directory it cannot write to, the installer installs into the user's own folder.
 #   setup_install.sh BUILD_DIR   (the win64 build tree)
 set -euo pipefail
 work=$(cd "$1" && pwd)/e2e/setup_install
@@ -12,8 +13,13 @@ mkdir -p "$work"
 export GLIMMER_WINEPREFIX=$work/wineprefix
 . "$(dirname "$0")/lib/wine-session.sh" "$1"
 build=$E2E_BUILD WINE=$E2E_WINE prefix=$WINEPREFIX
-setup_pid= target=
-trap '[ -n "$target" ] && chattr -i "$target" 2>/dev/null; e2e_cleanup' EXIT
+setup_pid= target= locked=
+# Whatever was made immutable is let go of again, whether it still exists or not.
+unlock() {
+  [ -z "$target" ] || chattr -i "$target" 2>/dev/null || true
+  [ -z "$locked" ] || chattr -i "$locked" 2>/dev/null || true
+}
+trap 'unlock; e2e_cleanup' EXIT
 fail() { e2e_fail "$@"; }
 
 # The installer file: a real saver (two plain pictures on a black gradient) composed
@@ -107,9 +113,13 @@ for _ in $(seq 200); do
   sleep 0.1
 done
 [ -n "$shown" ] || fail "the installed saver showed no full-screen window"
-sleep 0.5
-import -window root "$work/installed-saver.png"
-pixel=$(e2e_pixel "$work/installed-saver.png" 512 384)
+# The first picture follows the window as soon as it is decoded.
+for _ in $(seq 50); do
+  import -window root "$work/installed-saver.png"
+  pixel=$(e2e_pixel "$work/installed-saver.png" 512 384)
+  [ "$pixel" = "#00FF00" ] && break
+  sleep 0.1
+done
 [ "$pixel" = "#00FF00" ] || fail "the installed saver shows $pixel, not its first picture"
 xdotool mousemove 520 400
 for _ in $(seq 50); do kill -0 "$saver_pid" 2>/dev/null || break; sleep 0.1; done
@@ -124,4 +134,23 @@ has_error_icon "$work/failure.png" || fail "the failure message shows no error i
 [ "$(cat "$target")" = 'earlier saver' ] || fail "the earlier file was changed"
 ls "$windows" | grep -q '^gbx.*\.tmp$' && fail "a temporary file stayed behind"
 [ "$(screen_saver_value)" = "$value" ] || fail "SCRNSAVE.EXE changed after a failure"
+
+# 4. A Windows directory that no file can be created in: the installer proposes the
+#    per-user folder, creates it on Install and installs there.
+chattr -i "$target" && rm -f "$target"
+local_data=$(ls -d "$prefix"/drive_c/users/*/AppData/Local | grep -v /Public/ | head -n 1)
+per_user="$local_data/Screen Savers"
+rm -rf "$per_user"
+locked=$windows
+chattr +i "$windows"
+run_installer "$work/per-user.png"
+chattr -i "$windows" && locked=
+has_error_icon "$work/per-user.png" && fail "installing into the per-user folder failed"
+cmp -s "$per_user/$name" "$work/saver.scr" || fail "the per-user folder does not hold the saver"
+[ -e "$target" ] && fail "the saver was written into the Windows directory"
+value=$(screen_saver_value)
+echo "SCRNSAVE.EXE = $value"
+[[ "$value" =~ ^[Cc]:\\\\users\\\\.*\\\\[^\\]{1,8}\.[Ss][Cc][Rr]$ ]] ||
+  fail "SCRNSAVE.EXE does not name the saver in the per-user folder: $value"
+[ "$(ls "$per_user")" = "$name" ] || fail "the per-user folder holds more: $(ls "$per_user")"
 echo "1 passed, 0 failed"
