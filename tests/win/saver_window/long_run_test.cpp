@@ -96,15 +96,18 @@ void runPictureChanges(SaverRun& run, int changes) {
     const int target = (slides.currentImage() + changes) % count;
     int last = slides.currentImage();
     for (int shown = 0; shown < changes;) {
-        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
-        run.application.processMessages();
+        // One message at a time: with so short an interval the queue is never empty.
+        ASSERT_TRUE(run.application.handleNextMessage());
         const int current = slides.currentImage();
         shown += (current - last + count) % count;
         last = current;
     }
     window.Timer.setEnabled(false);
     run.waitForPicture();
-    while (slides.currentImage() != target) run.tick();
+    for (int ticks = 0; slides.currentImage() != target; ++ticks) {
+        ASSERT_LT(ticks, count) << "the show no longer moves on";
+        run.tick();
+    }
     window.Timer.setEnabled(true);
 }
 
