@@ -69,11 +69,12 @@ void TSSWindow::picturesPrepared() {
 // nothing is reported on screen.
 void TSSWindow::changePictures() {
     changeWaiting_ = false;
-    std::size_t screen = 0;
-    forEachScreen([&](ui::Background&, ui::ImageControl& control) {
-        Slides.step([&](int index) { return showPicture(control, screen, index); });
+    Slides.step([this](int index) { return LoadImage(index); });
+    std::size_t screen = 1;
+    for (const auto& monitor : FurtherMonitors) {
+        Slides.step([&](int index) { return showPicture(monitor->Picture, screen, index); });
         ++screen;
-    });
+    }
     NextPictures.prepare(Slides, screenViews());
 }
 
