@@ -26,7 +26,7 @@ glimmer::Result<ui::Picture> loadPictureBlock(const glimmer::ByteSource& file, g
                                               const std::filesystem::path& path,
                                               std::string_view what) {
     if (!glimmer::pictureTypeFromExtension(path.extension().string()))
-        throw ui::PictureError(std::string(what) + ": not a picture type");
+        throw picture::PictureError(std::string(what) + ": not a picture type");
     const auto extracted = extractBlock(file, block, path, what);
     if (!extracted) return extracted.error();
     return ui::Picture::load(extracted->path());

@@ -11,10 +11,9 @@ namespace {
 
 // Steps through a copy of the show as the tick will, rendering each screen's picture; a
 // picture that cannot be decoded is passed over as the tick passes over it.
-std::vector<std::optional<PreparedPicture>> renderStep(Slideshow ahead,
-                                                       const std::vector<ui::PictureView>& views,
-                                                       std::vector<ui::Dib> spares,
-                                                       std::stop_token stop) {
+std::vector<std::optional<PreparedPicture>> renderStep(
+    Slideshow ahead, const std::vector<picture::PictureView>& views, std::vector<ui::Dib> spares,
+    std::stop_token stop) {
     std::vector<std::optional<PreparedPicture>> pictures(views.size());
     spares.resize(views.size());
     for (std::size_t screen = 0; screen < views.size(); ++screen) {
@@ -43,7 +42,7 @@ PictureAhead::PictureAhead() {
 
 // The job works on its own copy of the show and owns the bitmaps it reuses: the threads
 // share nothing but the outcome.
-void PictureAhead::prepare(const Slideshow& slides, std::vector<ui::PictureView> views) {
+void PictureAhead::prepare(const Slideshow& slides, std::vector<picture::PictureView> views) {
     prepared_ = false;
     pictures_.clear();
     // Shared only to pass through the job's copyable function; the job alone uses them.

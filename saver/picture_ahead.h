@@ -31,7 +31,7 @@ class PictureAhead {
     // Starts rendering what the next step of `slides` shows on each screen of `views`, the
     // primary first, each taking the picture after the one before as the tick does. No
     // other preparation may be running.
-    void prepare(const Slideshow& slides, std::vector<ui::PictureView> views);
+    void prepare(const Slideshow& slides, std::vector<picture::PictureView> views);
     bool preparing() const { return job_.running(); }
     // A preparation has ended, and no other was started since.
     bool prepared() const { return prepared_; }

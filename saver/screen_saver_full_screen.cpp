@@ -1,9 +1,9 @@
 // Full-screen mode: the borderless topmost window, the hidden cursor, the system told that
 // a screen saver runs, and the hook that refuses a second screen-saver start.
+#include "picture/monitors.h"
 #include "saver/logic/system_command.h"
 #include "saver/screen_saver.h"
 #include "ui/form.h"
-#include "ui/geometry/monitors.h"
 
 namespace saver {
 
@@ -27,12 +27,12 @@ void TScreenSaver::ActivateMainSaver() {
 // A maximised window stays on one monitor: over several, the window is laid over the
 // whole virtual screen instead.
 void TScreenSaver::coverMonitors() {
-    const std::vector<ui::Rect> monitors = FApplication.system().monitors();
+    const std::vector<picture::Rect> monitors = FApplication.system().monitors();
     if (monitors.size() <= 1) {
         OwnerForm->setWindowState(ui::WindowState::Maximized);
         return;
     }
-    const ui::Rect all = ui::boundingRect(monitors);
+    const picture::Rect all = picture::boundingRect(monitors);
     OwnerForm->setBounds(all.left, all.top, all.width(), all.height());
 }
 

@@ -121,7 +121,7 @@ class TSSWindow : public ui::Form {
     // Every monitor's background and picture, the primary's first.
     void forEachScreen(const std::function<void(ui::Background&, ui::ImageControl&)>& each);
     bool showPicture(ui::ImageControl& control, std::size_t screen, int index);
-    std::vector<ui::PictureView> screenViews();
+    std::vector<picture::PictureView> screenViews();
     void picturesPrepared();
     void changePictures();
     glimmer::Status loadPackage(bool configOnly);

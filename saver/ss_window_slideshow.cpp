@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "picture/monitors.h"
 #include "saver/handler_failure.h"
 #include "saver/ss_window.h"
-#include "ui/geometry/monitors.h"
 
 namespace saver {
 
@@ -17,10 +17,10 @@ void TSSWindow::ScreenSaverMainSaverActive(ui::Component&) {
 // The host has laid the window over all monitors. With one, the background and the
 // picture keep filling the window, as they always did.
 void TSSWindow::layOutMonitors() {
-    const std::vector<ui::Rect> monitors = application().system().monitors();
+    const std::vector<picture::Rect> monitors = application().system().monitors();
     if (monitors.size() <= 1) return;
-    const std::vector<ui::Rect> areas = ui::monitorAreas(monitors);
-    const auto rectOf = [](const ui::Rect& area) {
+    const std::vector<picture::Rect> areas = picture::monitorAreas(monitors);
+    const auto rectOf = [](const picture::Rect& area) {
         return RECT{area.left, area.top, area.right, area.bottom};
     };
     placeChild(Bg->window(), rectOf(areas.front()));
@@ -86,16 +86,17 @@ bool TSSWindow::showPicture(ui::ImageControl& control, std::size_t screen, int i
     // The control reads the picture again whenever what it shows needs it anew.
     ui::Dib spare = control.showFrame(std::move(*frame), [this, index] {
         auto picture = Slides.picture(index);
-        if (!picture) throw ui::PictureError(picture.error().message());
+        if (!picture) throw picture::PictureError(picture.error().message());
         return std::move(*picture);
     });
     NextPictures.giveBack(screen, std::move(spare));
     return true;
 }
 
-std::vector<ui::PictureView> TSSWindow::screenViews() {
-    std::vector<ui::PictureView> views;
-    forEachScreen([&](ui::Background&, ui::ImageControl& control) { views.push_back(control.view()); });
+std::vector<picture::PictureView> TSSWindow::screenViews() {
+    std::vector<picture::PictureView> views;
+    forEachScreen(
+        [&](ui::Background&, ui::ImageControl& control) { views.push_back(control.view()); });
     return views;
 }
 

@@ -1,22 +1,22 @@
 #include "ui/background.h"
 
-#include "ui/geometry/gradient_bands.h"
-#include "ui/geometry/tiling.h"
+#include "picture/gradient_bands.h"
+#include "picture/tiling.h"
 
 namespace ui {
 namespace {
 
-void paintGradient(HDC dc, Size client, const BackgroundState& state) {
+void paintGradient(HDC dc, picture::Size client, const BackgroundState& state) {
     const auto brush = static_cast<HBRUSH>(::GetStockObject(DC_BRUSH));
-    for (const GradientBand& band :
-         gradientBands(state.gradientColorStart, state.gradientColorStop, client.height)) {
+    for (const picture::GradientBand& band :
+         picture::gradientBands(state.gradientColorStart, state.gradientColorStop, client.height)) {
         const RECT r{0, band.top, client.width, band.bottom};
         ::SetDCBrushColor(dc, band.color);
         ::FillRect(dc, &r, brush);
     }
 }
 
-void paintTexture(HDC dc, Size client, const BackgroundState& state) {
+void paintTexture(HDC dc, picture::Size client, const BackgroundState& state) {
     const Dib& texture = state.texture;
     if (!texture.opaque()) {
         // Transparent parts of the texture show the first gradient colour, the window's.
@@ -24,9 +24,9 @@ void paintTexture(HDC dc, Size client, const BackgroundState& state) {
         ::SetDCBrushColor(dc, state.gradientColorStart & 0xFFFFFF);
         ::FillRect(dc, &all, static_cast<HBRUSH>(::GetStockObject(DC_BRUSH)));
     }
-    for (const Rect& tile : tileRects(texture.size(), client)) {
+    for (const picture::Rect& tile : picture::tileRects(texture.size(), client)) {
         // A cut tile shows the texture's top-left part: draw it whole and clip.
-        const Size size = texture.size();
+        const picture::Size size = texture.size();
         ::IntersectClipRect(dc, tile.left, tile.top, tile.right, tile.bottom);
         drawDib(dc, {tile.left, tile.top, tile.left + size.width, tile.top + size.height}, texture);
         ::SelectClipRgn(dc, nullptr);
@@ -35,7 +35,7 @@ void paintTexture(HDC dc, Size client, const BackgroundState& state) {
 
 }  // namespace
 
-void paintBackground(HDC dc, Size client, const BackgroundState& state) {
+void paintBackground(HDC dc, picture::Size client, const BackgroundState& state) {
     if (state.texture) {
         paintTexture(dc, client, state);
     } else {
@@ -55,7 +55,7 @@ void Background::setGradientColors(std::uint32_t start, std::uint32_t stop) {
 
 void Background::setTexture(const Picture& picture) {
     Dib texture(picture.size().width, picture.size().height);
-    if (!texture) throw PictureError("out of memory for the background picture");
+    if (!texture) throw picture::PictureError("out of memory for the background picture");
     picture.renderInto(texture);
     state_.texture = std::move(texture);
     invalidate();
@@ -67,6 +67,6 @@ void Background::invalidate() const {
     ::RedrawWindow(parent ? parent : handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
-void Background::paint(HDC dc, Size client) const { paintBackground(dc, client, state_); }
+void Background::paint(HDC dc, picture::Size client) const { paintBackground(dc, client, state_); }
 
 }  // namespace ui

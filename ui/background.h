@@ -18,7 +18,7 @@ struct BackgroundState {
     Dib texture;                           // shown instead of the gradient when set
 };
 
-void paintBackground(HDC dc, Size client, const BackgroundState& state);
+void paintBackground(HDC dc, picture::Size client, const BackgroundState& state);
 
 class Background final : private PaintedWindow<Background> {
     friend class BaseWindow<Background>;
@@ -38,7 +38,7 @@ class Background final : private PaintedWindow<Background> {
     bool showsTexture() const { return static_cast<bool>(state_.texture); }
 
   private:
-    void paint(HDC dc, Size client) const;
+    void paint(HDC dc, picture::Size client) const;
     void invalidate() const;
 
     BackgroundState state_;

@@ -21,7 +21,7 @@ void CheckBox::notify(WORD code) {
 
 // The button control leaves half a digit's width between the box and the caption.
 void CheckBox::arrange() {
-    const Size caption = measureText(text());
+    const picture::Size caption = measureText(text());
     const int box = systemMetricForDpi(SM_CXMENUCHECK, form().dpi());
     const int gap = measureText(L"0").width / 2;
     sizeToHold({box + gap + caption.width, std::max(box, caption.height)});

@@ -2,16 +2,17 @@
 
 #include <algorithm>
 
+#include "picture/dpi_scaling.h"
 #include "ui/form.h"
-#include "ui/geometry/dpi_scaling.h"
 #include "ui/window.h"
 
 namespace ui {
 
 RECT scaledPlace(const Place& place, int dpi) {
-    const int left = scaleToDpi(place.left, dpi);
-    const int top = scaleToDpi(place.top, dpi);
-    return {left, top, left + scaleToDpi(place.width, dpi), top + scaleToDpi(place.height, dpi)};
+    const int left = picture::scaleToDpi(place.left, dpi);
+    const int top = picture::scaleToDpi(place.top, dpi);
+    return {left, top, left + picture::scaleToDpi(place.width, dpi),
+            top + picture::scaleToDpi(place.height, dpi)};
 }
 
 ControlProps linkProps() {
@@ -54,7 +55,7 @@ void Control::layOut() {
     arrange();
 }
 
-Size Control::measureText(const std::wstring& text, int wrapWidth) const {
+picture::Size Control::measureText(const std::wstring& text, int wrapWidth) const {
     WindowDC dc(handle());
     const auto font = reinterpret_cast<HFONT>(::SendMessageW(handle(), WM_GETFONT, 0, 0));
     SelectedObject selected(dc.get(), font);
@@ -64,9 +65,9 @@ Size Control::measureText(const std::wstring& text, int wrapWidth) const {
     return {measured.right, measured.bottom};
 }
 
-void Control::sizeToHold(Size content) {
+void Control::sizeToHold(picture::Size content) {
     const RECT designed = designedBounds();
-    Size size = content;
+    picture::Size size = content;
     if (!props_.autoSize) {
         size.width = std::max<int>(size.width, designed.right - designed.left);
         size.height = std::max<int>(size.height, designed.bottom - designed.top);

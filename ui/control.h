@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "picture/rect.h"
 #include "ui/component.h"
 #include "ui/font.h"
-#include "ui/geometry/rect.h"
 #include "ui/handles.h"
 
 namespace ui {
@@ -107,10 +107,10 @@ class Control : public Component {
     // The designed place at the form's DPI.
     RECT designedBounds() const;
     // The size of `text` in the control's font: on one line, or wrapped at `wrapWidth`.
-    Size measureText(const std::wstring& text, int wrapWidth = 0) const;
+    picture::Size measureText(const std::wstring& text, int wrapWidth = 0) const;
     // Sizes the control from its designed place to hold `content`: exactly that with
     // autoSize, otherwise at least the designed size, so that no text is cut off.
-    void sizeToHold(Size content);
+    void sizeToHold(picture::Size content);
 
   private:
     Form* form_ = nullptr;

@@ -22,8 +22,8 @@ Dib::Dib(int width, int height) {
     size_ = {width, height};
 }
 
-void drawDib(HDC dc, Rect dest, const Dib& source) {
-    const Size size = source.size();
+void drawDib(HDC dc, picture::Rect dest, const Dib& source) {
+    const picture::Size size = source.size();
     if (source.opaque()) {
         ::SetStretchBltMode(dc, COLORONCOLOR);
         ::StretchBlt(dc, dest.left, dest.top, dest.width(), dest.height(), source.dc(), 0, 0,

@@ -8,7 +8,7 @@
 #include <span>
 #include <utility>
 
-#include "ui/geometry/rect.h"
+#include "picture/rect.h"
 #include "ui/handles.h"
 
 namespace ui {
@@ -28,7 +28,7 @@ class Dib {
     }
 
     explicit operator bool() const { return static_cast<bool>(bitmap_); }
-    Size size() const { return size_; }
+    picture::Size size() const { return size_; }
     HDC dc() const { return dc_.get(); }
     std::span<std::uint32_t> pixels() { return {bits_, pixelCount()}; }
     std::span<const std::uint32_t> pixels() const { return {bits_, pixelCount()}; }
@@ -56,11 +56,11 @@ class Dib {
     OwnedBitmap bitmap_;
     OwnedDC dc_;  // declared after the bitmap, so it is deleted before it
     std::uint32_t* bits_ = nullptr;
-    Size size_;
+    picture::Size size_;
     bool opaque_ = true;
 };
 
 // Draws `source` (all of it) into `dest` of `dc`, scaled when the sizes differ.
-void drawDib(HDC dc, Rect dest, const Dib& source);
+void drawDib(HDC dc, picture::Rect dest, const Dib& source);
 
 }  // namespace ui

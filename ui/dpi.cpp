@@ -30,7 +30,7 @@ int systemMetricForDpi(int index, int dpi) {
     return ::MulDiv(::GetSystemMetrics(index), dpi, systemDpi());
 }
 
-RECT windowRectForClient(Size client, DWORD style, DWORD exStyle, int dpi) {
+RECT windowRectForClient(picture::Size client, DWORD style, DWORD exStyle, int dpi) {
     static const auto adjustWindowRectExForDpi =
         user32Function<BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT)>("AdjustWindowRectExForDpi");
     RECT outer{0, 0, client.width, client.height};

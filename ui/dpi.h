@@ -4,8 +4,8 @@
 
 #include <windows.h>
 
-#include "ui/geometry/dpi_scaling.h"
-#include "ui/geometry/rect.h"
+#include "picture/dpi_scaling.h"
+#include "picture/rect.h"
 
 namespace ui {
 
@@ -17,6 +17,6 @@ int systemMetricForDpi(int index, int dpi);
 
 // The window rectangle around a client area of `client` with these styles at `dpi`,
 // relative to the client area's top-left corner.
-RECT windowRectForClient(Size client, DWORD style, DWORD exStyle, int dpi);
+RECT windowRectForClient(picture::Size client, DWORD style, DWORD exStyle, int dpi);
 
 }  // namespace ui

@@ -1,12 +1,12 @@
 #include "ui/font.h"
 
-#include "ui/geometry/dpi_scaling.h"
+#include "picture/dpi_scaling.h"
 
 namespace ui {
 
 OwnedFont createFontFrom(const FontStyle& style, int dpi) {
     return OwnedFont(::CreateFontW(
-        scaleToDpi(style.height, dpi), 0, 0, 0, style.bold ? FW_BOLD : FW_NORMAL, FALSE,
+        picture::scaleToDpi(style.height, dpi), 0, 0, 0, style.bold ? FW_BOLD : FW_NORMAL, FALSE,
         style.underline, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
         DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, style.name.c_str()));
 }

@@ -48,7 +48,8 @@ void Form::create(const std::vector<ControlRow>& controls) {
         throw std::runtime_error("the window " + name() + " could not be created");
     dpi_ = windowDpi(handle());
     font_ = createFontFrom(design_.font, dpi_);
-    setClientSize(scaleToDpi(design_.clientWidth, dpi_), scaleToDpi(design_.clientHeight, dpi_));
+    setClientSize(picture::scaleToDpi(design_.clientWidth, dpi_),
+                  picture::scaleToDpi(design_.clientHeight, dpi_));
     createChildren(controls, nullptr, handle());
     raise(OnCreate, *this);
 }

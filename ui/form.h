@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "picture/dpi_scaling.h"
 #include "ui/application.h"
 #include "ui/color.h"
 #include "ui/component.h"
 #include "ui/control.h"
 #include "ui/font.h"
-#include "ui/geometry/dpi_scaling.h"
 #include "ui/handles.h"
 #include "ui/window.h"
 
@@ -137,7 +137,7 @@ class Form : public Component, public BaseWindow<Form> {
 
     Application& application_;
     FormDesign design_;
-    int dpi_ = kDesignDpi;
+    int dpi_ = picture::kDesignDpi;
     OwnedFont font_;
     OwnedBrush ownBrush_;
     HBRUSH background_ = nullptr;

@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "picture/placement.h"
 #include "ui/debug_output.h"
-#include "ui/geometry/placement.h"
 
 namespace ui {
 namespace {
 
-void paintBackdrop(HDC dc, Size client, HWND backdrop, HWND self) {
+void paintBackdrop(HDC dc, picture::Size client, HWND backdrop, HWND self) {
     if (!backdrop) {
         const RECT all{0, 0, client.width, client.height};
         ::FillRect(dc, &all, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
@@ -24,13 +24,13 @@ void paintBackdrop(HDC dc, Size client, HWND backdrop, HWND self) {
 
 }  // namespace
 
-void paintImage(HDC dc, Size client, const ImageState& state, HWND self) {
+void paintImage(HDC dc, picture::Size client, const ImageState& state, HWND self) {
     paintBackdrop(dc, client, state.backdrop, self);
     const PictureFrame& frame = state.frame;
-    const Rect part = frame.plan.part;
+    const picture::Rect part = frame.plan.part;
     if (!frame.image || part.width() <= 0 || part.height() <= 0) return;
-    const Rect whole = placePicture(frame.whole, client, state.stretch);
-    drawDib(dc, placePart(whole, frame.whole, part), frame.image);
+    const picture::Rect whole = picture::placePicture(frame.whole, client, state.stretch);
+    drawDib(dc, picture::placePart(whole, frame.whole, part), frame.image);
 }
 
 ImageControl::ImageControl(HWND parent, const RECT& rect) {
@@ -49,7 +49,7 @@ Dib ImageControl::showFrame(PictureFrame frame, PictureSource source) {
     return spare;
 }
 
-PictureView ImageControl::view() const {
+picture::PictureView ImageControl::view() const {
     RECT client{};
     ::GetClientRect(handle(), &client);
     return {{client.right, client.bottom}, state_.stretch};
@@ -91,6 +91,8 @@ void ImageControl::setBackdrop(HWND backdrop) {
 
 void ImageControl::invalidate() const { ::InvalidateRect(handle(), nullptr, FALSE); }
 
-void ImageControl::paint(HDC dc, Size client) const { paintImage(dc, client, state_, handle()); }
+void ImageControl::paint(HDC dc, picture::Size client) const {
+    paintImage(dc, client, state_, handle());
+}
 
 }  // namespace ui

@@ -21,7 +21,7 @@ struct ImageState {
 };
 
 // Draws the backdrop and then the picture into `dc`, a surface of `client` size.
-void paintImage(HDC dc, Size client, const ImageState& state, HWND self);
+void paintImage(HDC dc, picture::Size client, const ImageState& state, HWND self);
 
 class ImageControl final : private PaintedWindow<ImageControl> {
     friend class BaseWindow<ImageControl>;
@@ -49,7 +49,7 @@ class ImageControl final : private PaintedWindow<ImageControl> {
     // again from the source.
     Dib showFrame(PictureFrame frame, PictureSource source);
     // What the control shows a picture in: its client area, stretched or not.
-    PictureView view() const;
+    picture::PictureView view() const;
     void setStretch(bool stretch);
     bool stretch() const { return state_.stretch; }
     // The window whose painting shows through transparent and uncovered parts, usually
@@ -61,7 +61,7 @@ class ImageControl final : private PaintedWindow<ImageControl> {
     void render(const Picture& picture);
     // A change of view that the bitmap cannot serve brings the picture in anew.
     void followView();
-    void paint(HDC dc, Size client) const;
+    void paint(HDC dc, picture::Size client) const;
     void invalidate() const;
 
     ImageState state_;

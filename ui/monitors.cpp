@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "ui/geometry/monitors.h"
+#include "picture/monitors.h"
 
 namespace ui {
 namespace {
@@ -12,7 +12,7 @@ BOOL CALLBACK addMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM found) {
     info.cbSize = sizeof info;
     if (::GetMonitorInfoW(monitor, &info)) {
         const RECT& r = info.rcMonitor;
-        reinterpret_cast<std::vector<Monitor>*>(found)->push_back(
+        reinterpret_cast<std::vector<picture::Monitor>*>(found)->push_back(
             {{r.left, r.top, r.right, r.bottom}, (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
     }
     return TRUE;
@@ -20,12 +20,12 @@ BOOL CALLBACK addMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM found) {
 
 }  // namespace
 
-std::vector<Rect> displayMonitors() {
-    std::vector<Monitor> found;
+std::vector<picture::Rect> displayMonitors() {
+    std::vector<picture::Monitor> found;
     ::EnumDisplayMonitors(nullptr, nullptr, &addMonitor, reinterpret_cast<LPARAM>(&found));
     if (found.empty())
         return {{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)}};
-    return orderMonitors(std::move(found));
+    return picture::orderMonitors(std::move(found));
 }
 
 }  // namespace ui

@@ -3,12 +3,12 @@
 
 #include <vector>
 
-#include "ui/geometry/rect.h"
+#include "picture/rect.h"
 
 namespace ui {
 
 // Every monitor's rectangle in screen coordinates, in the order of orderMonitors: the
 // primary one first. The primary screen alone when the system lists none.
-std::vector<Rect> displayMonitors();
+std::vector<picture::Rect> displayMonitors();
 
 }  // namespace ui

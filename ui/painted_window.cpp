@@ -11,7 +11,7 @@ LRESULT handlePaintMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPar
             return 1;
         case WM_PAINT: {
             PaintDC dc(window);
-            const Size client = clientSize(window);
+            const picture::Size client = clientSize(window);
             Dib buffer(client.width, client.height);
             if (buffer) {
                 paint(buffer.dc(), client);

@@ -10,7 +10,7 @@
 
 namespace ui {
 
-using PaintFunction = std::function<void(HDC dc, Size client)>;
+using PaintFunction = std::function<void(HDC dc, picture::Size client)>;
 
 // Answers the painting messages through `paint`, every other one as DefWindowProc would.
 LRESULT handlePaintMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
@@ -21,9 +21,10 @@ template <typename T>
 class PaintedWindow : public BaseWindow<T> {
   public:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-        return handlePaintMessage(
-            this->handle(), message, wParam, lParam,
-            [this](HDC dc, Size client) { static_cast<const T*>(this)->paint(dc, client); });
+        return handlePaintMessage(this->handle(), message, wParam, lParam,
+                                  [this](HDC dc, picture::Size client) {
+                                      static_cast<const T*>(this)->paint(dc, client);
+                                  });
     }
 
   protected:

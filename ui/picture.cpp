@@ -17,17 +17,17 @@ std::vector<std::uint8_t> readPictureFile(const std::filesystem::path& path) {
                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     LARGE_INTEGER size{};
     if (!file || !::GetFileSizeEx(file.get(), &size)) {
-        throw PictureError("picture file cannot be opened: " + path.string());
+        throw picture::PictureError("picture file cannot be opened: " + path.string());
     }
     if (static_cast<std::uint64_t>(size.QuadPart) > kMaxPictureFileSize) {
-        throw PictureError("picture file too large: " + path.string());
+        throw picture::PictureError("picture file too large: " + path.string());
     }
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size.QuadPart));
     DWORD read = 0;
     if (!bytes.empty() &&
         (!::ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) ||
          read != bytes.size())) {
-        throw PictureError("picture file cannot be read: " + path.string());
+        throw picture::PictureError("picture file cannot be read: " + path.string());
     }
     return bytes;
 }
@@ -47,7 +47,7 @@ Picture decode(glimmer::PictureType type, std::vector<std::uint8_t> bytes) {
         case glimmer::PictureType::Gif:
             return decodeGif(bytes);
     }
-    throw PictureError("unknown picture type");
+    throw picture::PictureError("unknown picture type");
 }
 
 // Premultiplied colour from the same drawing on black and on white: where the drawing
@@ -73,16 +73,16 @@ void mergeBlackAndWhite(std::span<const std::uint32_t> onBlack, std::span<std::u
 
 Picture::Picture(Dib raster) : size_(raster.size()) { content_ = std::move(raster); }
 
-Picture::Picture(OwnedIcon icon, Size size) : content_(std::move(icon)), size_(size) {}
+Picture::Picture(OwnedIcon icon, picture::Size size) : content_(std::move(icon)), size_(size) {}
 
-Picture::Picture(OwnedEnhMetaFile metafile, Size size)
+Picture::Picture(OwnedEnhMetaFile metafile, picture::Size size)
     : content_(std::move(metafile)), size_(size) {}
 
-Picture::Picture(JpegFile jpeg, Size size) : content_(std::move(jpeg)), size_(size) {}
+Picture::Picture(JpegFile jpeg, picture::Size size) : content_(std::move(jpeg)), size_(size) {}
 
 Picture Picture::load(const std::filesystem::path& path) {
     const auto type = glimmer::pictureTypeFromExtension(path.extension().string());
-    if (!type) throw PictureError("not a picture type: " + path.extension().string());
+    if (!type) throw picture::PictureError("not a picture type: " + path.extension().string());
     return decode(*type, readPictureFile(path));
 }
 
@@ -97,7 +97,7 @@ void Picture::drawAt(HDC dc, POINT origin) const {
 }
 
 // Rasters and drawings cannot scale by eighths: their plans keep the natural scale.
-void Picture::renderPart(const DecodePlan& plan, Dib& target) const {
+void Picture::renderPart(const picture::DecodePlan& plan, Dib& target) const {
     if (const auto* jpeg = std::get_if<JpegFile>(&content_)) {
         decodeJpegPart(jpeg->bytes, plan, target);
         target.setOpaque(true);

@@ -9,10 +9,10 @@
 #include <variant>
 #include <vector>
 
+#include "picture/decode_plan.h"
+#include "picture/picture_error.h"
 #include "ui/dib.h"
-#include "ui/geometry/decode_plan.h"
 #include "ui/handles.h"
-#include "ui/picture_checks/picture_error.h"
 
 namespace ui {
 
@@ -27,15 +27,15 @@ class Picture {
     // Rasters (bitmap, JPEG, GIF) as premultiplied pixels.
     explicit Picture(Dib raster);
     // Icons and metafiles keep their handle and are drawn when rendered.
-    Picture(OwnedIcon icon, Size size);
-    Picture(OwnedEnhMetaFile metafile, Size size);
-    Picture(JpegFile jpeg, Size size);
+    Picture(OwnedIcon icon, picture::Size size);
+    Picture(OwnedEnhMetaFile metafile, picture::Size size);
+    Picture(JpegFile jpeg, picture::Size size);
 
     // Throws PictureError for an unknown extension, an unreadable file and damaged data.
     static Picture load(const std::filesystem::path& path);
 
     // The natural size in pixels (metafiles: their frame at the screen's resolution).
-    Size size() const { return size_; }
+    picture::Size size() const { return size_; }
 
     // Whether rendering can scale the picture down in eighths (JPEG).
     bool scalable() const { return std::holds_alternative<JpegFile>(content_); }
@@ -43,15 +43,15 @@ class Picture {
     // Draws `plan.part` of the picture at the plan's scale into `target`, of the plan's
     // output size, as premultiplied pixels: transparent wherever the picture leaves its
     // ground alone. Throws PictureError for data that fails while decoding.
-    void renderPart(const DecodePlan& plan, Dib& target) const;
+    void renderPart(const picture::DecodePlan& plan, Dib& target) const;
     // The whole picture at its natural size into `target`, which has that size.
-    void renderInto(Dib& target) const { renderPart(wholePicture(size_), target); }
+    void renderInto(Dib& target) const { renderPart(picture::wholePicture(size_), target); }
 
   private:
     void drawAt(HDC dc, POINT origin) const;
 
     std::variant<Dib, OwnedIcon, OwnedEnhMetaFile, JpegFile> content_;
-    Size size_;
+    picture::Size size_;
 };
 
 }  // namespace ui

@@ -4,25 +4,26 @@
 #include <cstring>
 #include <vector>
 
-#include "ui/picture_checks/bitmap_file.h"
+#include "picture/bitmap_file.h"
 #include "ui/picture_decoders.h"
 
 namespace ui {
 
-Picture decodeBitmap(FileBytes file) {
-    const BitmapFileLayout layout = checkBitmapFile(file);
+Picture decodeBitmap(picture::FileBytes file) {
+    const picture::BitmapFileLayout layout = picture::checkBitmapFile(file);
     const int width = static_cast<int>(layout.dib.width);
     const int height = static_cast<int>(layout.dib.height);
     Dib raster(width, height);
-    if (!raster) throw PictureError("bitmap: out of memory for the picture");
+    if (!raster) throw picture::PictureError("bitmap: out of memory for the picture");
     // A copy, so that GDI reads the header aligned.
     std::vector<std::uint32_t> header((layout.dib.headerBytes + 3) / 4);
-    std::memcpy(header.data(), file.data() + kBitmapFileHeaderSize, layout.dib.headerBytes);
+    std::memcpy(header.data(), file.data() + picture::kBitmapFileHeaderSize,
+                layout.dib.headerBytes);
     HBITMAP target = static_cast<HBITMAP>(::GetCurrentObject(raster.dc(), OBJ_BITMAP));
     if (::SetDIBits(raster.dc(), target, 0, static_cast<UINT>(height),
                     file.data() + layout.pixelOffset,
                     reinterpret_cast<const BITMAPINFO*>(header.data()), DIB_RGB_COLORS) == 0) {
-        throw PictureError("bitmap: pixel data cannot be converted");
+        throw picture::PictureError("bitmap: pixel data cannot be converted");
     }
     ::GdiFlush();
     for (std::uint32_t& pixel : raster.pixels()) pixel |= 0xFF000000u;  // no alpha in bitmaps

@@ -6,19 +6,19 @@
 #include <cstdint>
 #include <vector>
 
+#include "picture/picture_bytes.h"
+#include "picture/picture_size.h"
 #include "ui/picture.h"
-#include "ui/picture_checks/picture_bytes.h"
-#include "ui/picture_checks/picture_size.h"
 
 namespace ui {
 
-Picture decodeBitmap(FileBytes file);
-Picture decodeIcon(FileBytes file);
-Picture decodeWindowsMetafile(FileBytes file);
-Picture decodeEnhancedMetafile(FileBytes file);
+Picture decodeBitmap(picture::FileBytes file);
+Picture decodeIcon(picture::FileBytes file);
+Picture decodeWindowsMetafile(picture::FileBytes file);
+Picture decodeEnhancedMetafile(picture::FileBytes file);
 // Checks the header; the pixels are decoded by decodeJpegPart when the picture is rendered.
 Picture decodeJpeg(std::vector<std::uint8_t> file);
-void decodeJpegPart(FileBytes file, const DecodePlan& plan, Dib& target);
-Picture decodeGif(FileBytes file);
+void decodeJpegPart(picture::FileBytes file, const picture::DecodePlan& plan, Dib& target);
+Picture decodeGif(picture::FileBytes file);
 
 }  // namespace ui

@@ -2,24 +2,26 @@
 // was decoded at. Any thread can render one; the picture control puts it on screen.
 #pragma once
 
+#include "picture/decode_plan.h"
 #include "ui/dib.h"
-#include "ui/geometry/decode_plan.h"
 #include "ui/picture.h"
 
 namespace ui {
 
 struct PictureFrame {
-    Dib image;        // premultiplied; empty: no picture
-    Size whole;       // the picture's own size
-    DecodePlan plan;  // what `image` holds
+    Dib image;                 // premultiplied; empty: no picture
+    picture::Size whole;       // the picture's own size
+    picture::DecodePlan plan;  // what `image` holds
     bool scalable = false;
 
     // Whether the frame still holds what `view` shows of its picture.
-    bool serves(PictureView view) const { return planDecode(whole, view, scalable) == plan; }
+    bool serves(picture::PictureView view) const {
+        return picture::planDecode(whole, view, scalable) == plan;
+    }
 };
 
 // Renders what `view` shows of `picture`, into `reuse` when that bitmap has the size
 // needed, into a new one otherwise. Throws PictureError.
-PictureFrame renderFrame(const Picture& picture, PictureView view, Dib reuse);
+PictureFrame renderFrame(const Picture& picture, picture::PictureView view, Dib reuse);
 
 }  // namespace ui

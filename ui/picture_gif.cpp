@@ -3,17 +3,17 @@
 // shows through.
 #include <algorithm>
 
-#include "ui/picture_checks/gif_file.h"
-#include "ui/picture_checks/gif_frame_reader.h"
+#include "picture/gif_file.h"
+#include "picture/gif_frame_reader.h"
 #include "ui/picture_decoders.h"
 
 namespace ui {
 
-Picture decodeGif(FileBytes file) {
-    const GifLayout layout = checkGifFile(file);
-    GifFrameReader reader(file, layout);
+Picture decodeGif(picture::FileBytes file) {
+    const picture::GifLayout layout = picture::checkGifFile(file);
+    picture::GifFrameReader reader(file, layout);
     Dib canvas(layout.width, layout.height);
-    if (!canvas) throw PictureError("GIF: out of memory for the picture");
+    if (!canvas) throw picture::PictureError("GIF: out of memory for the picture");
     std::ranges::fill(canvas.pixels(), 0u);
     const int left = layout.first.left - layout.left;
     const int top = layout.first.top - layout.top;

@@ -1,7 +1,7 @@
 // Icons: the first image of the icon file, at its own size.
 #include <vector>
 
-#include "ui/picture_checks/icon_file.h"
+#include "picture/icon_file.h"
 #include "ui/picture_decoders.h"
 
 namespace ui {
@@ -11,16 +11,16 @@ constexpr DWORD kIconFormatVersion = 0x00030000;
 
 }  // namespace
 
-Picture decodeIcon(FileBytes file) {
-    const IconImage entry = checkIconFile(file);
-    const Size size{entry.width, entry.height};
+Picture decodeIcon(picture::FileBytes file) {
+    const picture::IconImage entry = picture::checkIconFile(file);
+    const picture::Size size{entry.width, entry.height};
     // The system reads the image's own header; it expects a writable copy of its bytes.
     const auto first = file.begin() + static_cast<std::ptrdiff_t>(entry.offset);
     std::vector<BYTE> image(first, first + static_cast<std::ptrdiff_t>(entry.size));
     OwnedIcon icon(::CreateIconFromResourceEx(image.data(), static_cast<DWORD>(image.size()), TRUE,
                                               kIconFormatVersion, size.width, size.height,
                                               LR_DEFAULTCOLOR));
-    if (!icon) throw PictureError("icon: damaged image");
+    if (!icon) throw picture::PictureError("icon: damaged image");
     return Picture(std::move(icon), size);
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/picture_checks/jpeg_data.h"
+#include "picture/jpeg_data.h"
 #include "ui/picture_decoders.h"
 
 // jpeglib.h needs size_t and FILE declared first.
@@ -45,7 +45,7 @@ class Decompressor {
     Decompressor(const Decompressor&) = delete;
     Decompressor& operator=(const Decompressor&) = delete;
 
-    bool readHeader(FileBytes file) {
+    bool readHeader(picture::FileBytes file) {
         if (setjmp(errors_.jump)) return false;
         jpeg_create_decompress(&info_);
         jpeg_mem_src(&info_, file.data(), static_cast<unsigned long>(file.size()));
@@ -56,7 +56,7 @@ class Decompressor {
     // Decodes `plan.part` at the plan's scale into `target`. Rows above the part are
     // skipped, columns beside it cropped; `row` holds one decoded row of the crop when it
     // cannot go straight into the target, and is as wide as the scaled picture.
-    bool decodePart(const DecodePlan& plan, Dib& target, JSAMPROW row, bool cmyk) {
+    bool decodePart(const picture::DecodePlan& plan, Dib& target, JSAMPROW row, bool cmyk) {
         if (setjmp(errors_.jump)) return false;
         info_.scale_num = static_cast<unsigned int>(plan.eighths);
         info_.scale_denom = 8;
@@ -126,24 +126,25 @@ class Decompressor {
 
 Picture decodeJpeg(std::vector<std::uint8_t> file) {
     Decompressor jpeg;
-    if (!jpeg.readHeader(file)) throw PictureError(jpeg.error());
+    if (!jpeg.readHeader(file)) throw picture::PictureError(jpeg.error());
     const jpeg_decompress_struct& info = jpeg.info();
-    checkPictureSize("JPEG", info.image_width, info.image_height);
-    checkJpegData(info.image_width, info.image_height, file.size(), info.arith_code);
-    const Size size{static_cast<int>(info.image_width), static_cast<int>(info.image_height)};
+    picture::checkPictureSize("JPEG", info.image_width, info.image_height);
+    picture::checkJpegData(info.image_width, info.image_height, file.size(), info.arith_code);
+    const picture::Size size{static_cast<int>(info.image_width),
+                             static_cast<int>(info.image_height)};
     return Picture(JpegFile{std::move(file)}, size);
 }
 
-void decodeJpegPart(FileBytes file, const DecodePlan& plan, Dib& target) {
+void decodeJpegPart(picture::FileBytes file, const picture::DecodePlan& plan, Dib& target) {
     Decompressor jpeg;
-    if (!jpeg.readHeader(file)) throw PictureError(jpeg.error());
+    if (!jpeg.readHeader(file)) throw picture::PictureError(jpeg.error());
     jpeg_decompress_struct& info = jpeg.info();
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRA;
-    const Size scaled = scaledSize(
+    const picture::Size scaled = picture::scaledSize(
         {static_cast<int>(info.image_width), static_cast<int>(info.image_height)}, plan.eighths);
     std::vector<JSAMPLE> row(static_cast<std::size_t>(scaled.width) * 4);
-    if (!jpeg.decodePart(plan, target, row.data(), cmyk)) throw PictureError(jpeg.error());
+    if (!jpeg.decodePart(plan, target, row.data(), cmyk)) throw picture::PictureError(jpeg.error());
 }
 
 }  // namespace ui

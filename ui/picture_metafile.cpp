@@ -1,8 +1,8 @@
 // Windows metafiles (placeable or not) and enhanced metafiles. Every record is walked
 // and checked before GDI sees one; both kinds end up as an enhanced metafile played into
 // the picture's frame, so one path draws them.
-#include "ui/picture_checks/enhanced_metafile.h"
-#include "ui/picture_checks/windows_metafile.h"
+#include "picture/enhanced_metafile.h"
+#include "picture/windows_metafile.h"
 #include "ui/picture_decoders.h"
 
 namespace ui {
@@ -20,36 +20,36 @@ ScreenResolution screenResolution() {
     return {::GetDeviceCaps(screen.get(), LOGPIXELSX), ::GetDeviceCaps(screen.get(), LOGPIXELSY)};
 }
 
-Size frameSize(const ENHMETAHEADER& header) {
+picture::Size frameSize(const ENHMETAHEADER& header) {
     const ScreenResolution dpi = screenResolution();
     const std::int64_t width = std::int64_t{header.rclFrame.right} - header.rclFrame.left;
     const std::int64_t height = std::int64_t{header.rclFrame.bottom} - header.rclFrame.top;
     const std::int64_t pixelsWide = (width * dpi.x + kHimetricPerInch / 2) / kHimetricPerInch;
     const std::int64_t pixelsHigh = (height * dpi.y + kHimetricPerInch / 2) / kHimetricPerInch;
-    checkPictureSize("metafile", pixelsWide, pixelsHigh);
+    picture::checkPictureSize("metafile", pixelsWide, pixelsHigh);
     return {static_cast<int>(pixelsWide), static_cast<int>(pixelsHigh)};
 }
 
 Picture fromEnhanced(OwnedEnhMetaFile metafile) {
-    if (!metafile) throw PictureError("metafile: damaged data");
+    if (!metafile) throw picture::PictureError("metafile: damaged data");
     ENHMETAHEADER header{};
     if (::GetEnhMetaFileHeader(metafile.get(), sizeof(header), &header) == 0) {
-        throw PictureError("metafile: damaged header");
+        throw picture::PictureError("metafile: damaged header");
     }
-    const Size size = frameSize(header);
+    const picture::Size size = frameSize(header);
     return Picture(std::move(metafile), size);
 }
 
 }  // namespace
 
-Picture decodeEnhancedMetafile(FileBytes file) {
-    const EnhancedMetafileLayout layout = checkEnhancedMetafile(file);
+Picture decodeEnhancedMetafile(picture::FileBytes file) {
+    const picture::EnhancedMetafileLayout layout = picture::checkEnhancedMetafile(file);
     return fromEnhanced(OwnedEnhMetaFile(
         ::SetEnhMetaFileBits(static_cast<UINT>(layout.metafile.size()), layout.metafile.data())));
 }
 
-Picture decodeWindowsMetafile(FileBytes file) {
-    const WindowsMetafileLayout layout = checkWindowsMetafile(file);
+Picture decodeWindowsMetafile(picture::FileBytes file) {
+    const picture::WindowsMetafileLayout layout = picture::checkWindowsMetafile(file);
     // A placeable header gives the frame; without one a unit is a pixel.
     METAFILEPICT picture{MM_TEXT, 0, 0, nullptr};
     if (layout.frame) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/geometry/rect.h"
+#include "picture/rect.h"
 #include "ui/handles.h"
 
 namespace ui {
@@ -49,7 +49,7 @@ class System {
     // True when this process may create a file in `directory`.
     virtual bool canCreateFileIn(const std::wstring& directory) = 0;
     // Every monitor's rectangle in screen coordinates, the primary one first.
-    virtual std::vector<Rect> monitors() = 0;
+    virtual std::vector<picture::Rect> monitors() = 0;
 };
 
 }  // namespace ui

@@ -71,6 +71,6 @@ bool Win32System::canCreateFileIn(const std::wstring& directory) {
     return probeFileCreation(directory);
 }
 
-std::vector<Rect> Win32System::monitors() { return displayMonitors(); }
+std::vector<picture::Rect> Win32System::monitors() { return displayMonitors(); }
 
 }  // namespace ui

@@ -20,7 +20,7 @@ class Win32System : public System {
     std::wstring systemDirectory() override;
     std::wstring localAppDataDirectory() override;
     bool canCreateFileIn(const std::wstring& directory) override;
-    std::vector<Rect> monitors() override;
+    std::vector<picture::Rect> monitors() override;
 };
 
 }  // namespace ui

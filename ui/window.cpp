@@ -25,7 +25,7 @@ std::wstring windowText(HWND window) {
     return text;
 }
 
-Size clientSize(HWND window) {
+picture::Size clientSize(HWND window) {
     RECT r{};
     ::GetClientRect(window, &r);
     return {r.right - r.left, r.bottom - r.top};

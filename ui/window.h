@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "picture/rect.h"
 #include "ui/debug_output.h"
-#include "ui/geometry/rect.h"
 #include "ui/handles.h"
 
 namespace ui {
@@ -101,6 +101,6 @@ class BaseWindow {
 // The text of any window: a form's caption, a control's text.
 std::wstring windowText(HWND window);
 
-Size clientSize(HWND window);
+picture::Size clientSize(HWND window);
 
 }  // namespace ui

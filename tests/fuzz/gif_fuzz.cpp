@@ -2,14 +2,14 @@
 // whatever they let through, with every row inside the picture they describe.
 #include <cstdlib>
 
+#include "picture/gif_file.h"
+#include "picture/gif_frame_reader.h"
 #include "tests/fuzz/picture_target.h"
-#include "ui/picture_checks/gif_file.h"
-#include "ui/picture_checks/gif_frame_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    return fuzz::runPictureCheck(data, size, [](ui::FileBytes file) {
-        const ui::GifLayout layout = ui::checkGifFile(file);
-        ui::GifFrameReader reader(file, layout);
+    return fuzz::runPictureCheck(data, size, [](picture::FileBytes file) {
+        const picture::GifLayout layout = picture::checkGifFile(file);
+        picture::GifFrameReader reader(file, layout);
         reader.readRows([&](int frameRow, std::span<const std::uint8_t> indices) {
             if (frameRow < 0 || frameRow >= layout.first.height ||
                 indices.size() != static_cast<std::size_t>(layout.first.width)) {

@@ -1,9 +1,9 @@
 // The record walkers of both metafile kinds, on every input.
+#include "picture/enhanced_metafile.h"
+#include "picture/windows_metafile.h"
 #include "tests/fuzz/picture_target.h"
-#include "ui/picture_checks/enhanced_metafile.h"
-#include "ui/picture_checks/windows_metafile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::runPictureCheck(data, size, ui::checkWindowsMetafile);
-    return fuzz::runPictureCheck(data, size, ui::checkEnhancedMetafile);
+    fuzz::runPictureCheck(data, size, picture::checkWindowsMetafile);
+    return fuzz::runPictureCheck(data, size, picture::checkEnhancedMetafile);
 }

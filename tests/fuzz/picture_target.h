@@ -5,15 +5,15 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "ui/picture_checks/picture_bytes.h"
+#include "picture/picture_bytes.h"
 
 namespace fuzz {
 
 template <typename Check>
 int runPictureCheck(const std::uint8_t* data, std::size_t size, Check check) {
     try {
-        check(ui::FileBytes(data, size));
-    } catch (const ui::PictureError&) {
+        check(picture::FileBytes(data, size));
+    } catch (const picture::PictureError&) {
     }
     return 0;
 }

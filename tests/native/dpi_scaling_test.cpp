@@ -1,4 +1,4 @@
-#include "ui/geometry/dpi_scaling.h"
+#include "picture/dpi_scaling.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +20,9 @@ TEST(ScaleToDpi, DesignValuesAtTheCommonDpis) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.designed);
-        EXPECT_EQ(ui::scaleToDpi(c.designed, 96), c.at96);
-        EXPECT_EQ(ui::scaleToDpi(c.designed, 120), c.at120);
-        EXPECT_EQ(ui::scaleToDpi(c.designed, 144), c.at144);
-        EXPECT_EQ(ui::scaleToDpi(c.designed, 192), c.at192);
+        EXPECT_EQ(picture::scaleToDpi(c.designed, 96), c.at96);
+        EXPECT_EQ(picture::scaleToDpi(c.designed, 120), c.at120);
+        EXPECT_EQ(picture::scaleToDpi(c.designed, 144), c.at144);
+        EXPECT_EQ(picture::scaleToDpi(c.designed, 192), c.at192);
     }
 }

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <string>
 
-#include "ui/geometry/gradient_bands.h"
-#include "ui/geometry/monitors.h"
-#include "ui/geometry/placement.h"
-#include "ui/geometry/tiling.h"
+#include "picture/gradient_bands.h"
+#include "picture/monitors.h"
+#include "picture/placement.h"
+#include "picture/tiling.h"
 
-using ui::Rect;
-using ui::Size;
+using picture::Rect;
+using picture::Size;
 
 namespace {
 
@@ -23,7 +23,7 @@ Rect offset(const Rect& r, const Rect& area) {
 
 struct Layout {
     const char* name;
-    std::vector<ui::Monitor> monitors;  // as the system lists them
+    std::vector<picture::Monitor> monitors;  // as the system lists them
     Rect virtualScreen;
     std::vector<Rect> areas;  // in show order, in the covering window's coordinates
 };
@@ -52,19 +52,19 @@ const std::vector<Layout>& layouts() {
 TEST(MonitorLayout, PrimaryFirstAndEachMonitorsPlaceInTheCoveringWindow) {
     for (const Layout& layout : layouts()) {
         SCOPED_TRACE(layout.name);
-        const std::vector<Rect> ordered = ui::orderMonitors(layout.monitors);
-        EXPECT_EQ(ui::boundingRect(ordered), layout.virtualScreen);
-        EXPECT_EQ(ui::monitorAreas(ordered), layout.areas);
+        const std::vector<Rect> ordered = picture::orderMonitors(layout.monitors);
+        EXPECT_EQ(picture::boundingRect(ordered), layout.virtualScreen);
+        EXPECT_EQ(picture::monitorAreas(ordered), layout.areas);
     }
 }
 
 TEST(MonitorLayout, FurtherMonitorsGoLeftToRightThenTopToBottom) {
-    const std::vector<ui::Monitor> monitors{{{1024, 0, 2048, 768}, false},
-                                            {{-1024, 768, 0, 1536}, false},
-                                            {{0, 0, 1024, 768}, true},
-                                            {{-1024, 0, 0, 768}, false}};
+    const std::vector<picture::Monitor> monitors{{{1024, 0, 2048, 768}, false},
+                                                 {{-1024, 768, 0, 1536}, false},
+                                                 {{0, 0, 1024, 768}, true},
+                                                 {{-1024, 0, 0, 768}, false}};
     EXPECT_EQ(
-        ui::orderMonitors(monitors),
+        picture::orderMonitors(monitors),
         (std::vector<Rect>{
             {0, 0, 1024, 768}, {-1024, 0, 0, 768}, {-1024, 768, 0, 1536}, {1024, 0, 2048, 768}}));
 }
@@ -128,15 +128,16 @@ TEST(MonitorLayout, PicturesAndBackgroundsWithinEachMonitor) {
             return l.name == std::string(c.layout);
         });
         ASSERT_NE(layout, layouts().end());
-        const Rect area = ui::monitorAreas(ui::orderMonitors(layout->monitors)).at(c.monitor);
-        EXPECT_EQ(offset(ui::placePicture({200, 100}, sizeOf(area), false), area),
+        const Rect area =
+            picture::monitorAreas(picture::orderMonitors(layout->monitors)).at(c.monitor);
+        EXPECT_EQ(offset(picture::placePicture({200, 100}, sizeOf(area), false), area),
                   c.centred200x100);
-        EXPECT_EQ(offset(ui::placePicture({200, 100}, sizeOf(area), true), area), c.stretched);
-        const std::vector<Rect> tiles = ui::tileRects({64, 64}, sizeOf(area));
+        EXPECT_EQ(offset(picture::placePicture({200, 100}, sizeOf(area), true), area), c.stretched);
+        const std::vector<Rect> tiles = picture::tileRects({64, 64}, sizeOf(area));
         ASSERT_FALSE(tiles.empty());
         EXPECT_EQ(offset(tiles.front(), area), c.firstTile64);
         EXPECT_EQ(offset(tiles.back(), area), c.lastTile64);
-        const auto bands = ui::gradientBands(0x000000, 0xFFFFFF, area.height());
+        const auto bands = picture::gradientBands(0x000000, 0xFFFFFF, area.height());
         EXPECT_EQ(bands.front().color, 0x000000u);
         EXPECT_EQ(bands.back().color, 0xFFFFFFu);
         EXPECT_EQ(bands.back().bottom, c.gradientRows);

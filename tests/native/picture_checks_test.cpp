@@ -7,18 +7,18 @@
 #include <map>
 #include <string>
 
+#include "picture/bitmap_file.h"
+#include "picture/enhanced_metafile.h"
+#include "picture/gif_file.h"
+#include "picture/gif_frame_reader.h"
+#include "picture/icon_file.h"
+#include "picture/jpeg_data.h"
+#include "picture/windows_metafile.h"
 #include "tests/hostile/hostile_pictures.h"
-#include "ui/picture_checks/bitmap_file.h"
-#include "ui/picture_checks/enhanced_metafile.h"
-#include "ui/picture_checks/gif_file.h"
-#include "ui/picture_checks/gif_frame_reader.h"
-#include "ui/picture_checks/icon_file.h"
-#include "ui/picture_checks/jpeg_data.h"
-#include "ui/picture_checks/windows_metafile.h"
 
 namespace {
 
-using Check = std::function<void(ui::FileBytes)>;
+using Check = std::function<void(picture::FileBytes)>;
 
 struct TypeCheck {
     const char* messagePrefix;
@@ -29,15 +29,16 @@ struct TypeCheck {
 // beyond its size: libjpeg reads its headers.
 const std::map<std::string, TypeCheck>& checksByExtension() {
     static const std::map<std::string, TypeCheck> checks = {
-        {".bmp", {"bitmap: ", [](ui::FileBytes f) { ui::checkBitmapFile(f); }}},
-        {".ico", {"icon: ", [](ui::FileBytes f) { ui::checkIconFile(f); }}},
-        {".wmf", {"metafile: ", [](ui::FileBytes f) { ui::checkWindowsMetafile(f); }}},
-        {".emf", {"enhanced metafile: ", [](ui::FileBytes f) { ui::checkEnhancedMetafile(f); }}},
+        {".bmp", {"bitmap: ", [](picture::FileBytes f) { picture::checkBitmapFile(f); }}},
+        {".ico", {"icon: ", [](picture::FileBytes f) { picture::checkIconFile(f); }}},
+        {".wmf", {"metafile: ", [](picture::FileBytes f) { picture::checkWindowsMetafile(f); }}},
+        {".emf",
+         {"enhanced metafile: ", [](picture::FileBytes f) { picture::checkEnhancedMetafile(f); }}},
         {".gif",
          {"GIF: ",
-          [](ui::FileBytes f) {
-              const ui::GifLayout layout = ui::checkGifFile(f);
-              ui::GifFrameReader reader(f, layout);
+          [](picture::FileBytes f) {
+              const picture::GifLayout layout = picture::checkGifFile(f);
+              picture::GifFrameReader reader(f, layout);
               reader.readRows([](int, std::span<const std::uint8_t>) {});
           }}},
     };
@@ -57,7 +58,7 @@ TEST(PictureChecks, SoundPicturesPassAndEveryLieIsRefused) {
         try {
             type.check(picture.bytes);
             ADD_FAILURE() << "not refused";
-        } catch (const ui::PictureError& error) {
+        } catch (const picture::PictureError& error) {
             EXPECT_EQ(std::string(error.what()).rfind(type.messagePrefix, 0), 0u) << error.what();
         }
     }
@@ -76,7 +77,7 @@ TEST(PictureChecks, EveryCutOfASoundPictureIsRefusedOrPassesWithoutReadingPast) 
                                      picture.bytes.begin() + static_cast<std::ptrdiff_t>(length));
             try {
                 found->second.check(cut);
-            } catch (const ui::PictureError&) {
+            } catch (const picture::PictureError&) {
             }
         }
     }
@@ -95,7 +96,7 @@ TEST(PictureChecks, AGifIsTheScreenCutToWhatItsFramesCover) {
         SCOPED_TRACE(c.name);
         for (const hostile::Picture& picture : hostile::pictures()) {
             if (picture.name != c.name) continue;
-            const ui::GifLayout layout = ui::checkGifFile(picture.bytes);
+            const picture::GifLayout layout = picture::checkGifFile(picture.bytes);
             EXPECT_EQ(layout.left, c.left);
             EXPECT_EQ(layout.top, c.top);
             EXPECT_EQ(layout.width, c.width);
@@ -121,10 +122,10 @@ TEST(PictureChecks, AHuffmanCodedJpegNeedsABitOfItsFileForEveryBlock) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         if (c.refused) {
-            EXPECT_THROW(ui::checkJpegData(c.width, c.height, c.fileBytes, c.arithmetic),
-                         ui::PictureError);
+            EXPECT_THROW(picture::checkJpegData(c.width, c.height, c.fileBytes, c.arithmetic),
+                         picture::PictureError);
         } else {
-            EXPECT_NO_THROW(ui::checkJpegData(c.width, c.height, c.fileBytes, c.arithmetic));
+            EXPECT_NO_THROW(picture::checkJpegData(c.width, c.height, c.fileBytes, c.arithmetic));
         }
     }
 }

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "ui/geometry/decode_plan.h"
-#include "ui/geometry/gradient_bands.h"
-#include "ui/geometry/placement.h"
-#include "ui/geometry/tiling.h"
+#include "picture/decode_plan.h"
+#include "picture/gradient_bands.h"
+#include "picture/placement.h"
+#include "picture/tiling.h"
 
-using ui::Rect;
-using ui::Size;
+using picture::Rect;
+using picture::Size;
 
 TEST(PlacePicture, CentredAndStretched) {
     const struct {
@@ -25,7 +25,7 @@ TEST(PlacePicture, CentredAndStretched) {
         {{1600, 1200}, {152, 112}, true, {0, 0, 152, 112}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ui::placePicture(c.picture, c.area, c.stretch), c.expected)
+        EXPECT_EQ(picture::placePicture(c.picture, c.area, c.stretch), c.expected)
             << c.picture.width << "x" << c.picture.height << " stretch " << c.stretch;
     }
 }
@@ -36,7 +36,7 @@ TEST(PlanDecode, ScaleAndCutFollowWhatIsShown) {
     const struct {
         Size picture, box;
         bool stretch, scalable;
-        ui::DecodePlan expected;
+        picture::DecodePlan expected;
     } cases[] = {
         // Stretched: the smallest eighth whose output still covers the box, whole.
         {{4000, 3000}, kScreen, true, true, {3, {0, 0, 4000, 3000}, {1500, 1125}}},
@@ -69,18 +69,18 @@ TEST(PlanDecode, ScaleAndCutFollowWhatIsShown) {
         {{4000, 3000}, kPreview, false, true, {8, {1924, 1444, 2076, 1556}, kPreview}},
     };
     for (const auto& c : cases) {
-        const ui::DecodePlan plan = ui::planDecode(c.picture, {c.box, c.stretch}, c.scalable);
-        EXPECT_EQ(plan, c.expected) << c.picture.width << "x" << c.picture.height << " in "
-                                    << c.box.width << "x" << c.box.height << " stretch "
-                                    << c.stretch << " scalable " << c.scalable << ": got "
-                                    << plan.eighths << "/8 " << plan.part.left << ","
-                                    << plan.part.top << "-" << plan.part.right << ","
-                                    << plan.part.bottom;
+        const picture::DecodePlan plan =
+            picture::planDecode(c.picture, {c.box, c.stretch}, c.scalable);
+        EXPECT_EQ(plan, c.expected)
+            << c.picture.width << "x" << c.picture.height << " in " << c.box.width << "x"
+            << c.box.height << " stretch " << c.stretch << " scalable " << c.scalable << ": got "
+            << plan.eighths << "/8 " << plan.part.left << "," << plan.part.top << "-"
+            << plan.part.right << "," << plan.part.bottom;
     }
 }
 
 TEST(TileRects, SixtyFourSquareFillsScreenExactly) {
-    const auto tiles = ui::tileRects({64, 64}, {1024, 768});
+    const auto tiles = picture::tileRects({64, 64}, {1024, 768});
     ASSERT_EQ(tiles.size(), 16u * 12u);
     EXPECT_EQ(tiles.front(), (Rect{0, 0, 64, 64}));
     EXPECT_EQ(tiles[15], (Rect{960, 0, 1024, 64}));
@@ -88,7 +88,7 @@ TEST(TileRects, SixtyFourSquareFillsScreenExactly) {
 }
 
 TEST(TileRects, LastColumnAndRowAreCut) {
-    const auto tiles = ui::tileRects({1000, 500}, {1024, 768});
+    const auto tiles = picture::tileRects({1000, 500}, {1024, 768});
     EXPECT_EQ(
         tiles,
         (std::vector<Rect>{
@@ -96,15 +96,15 @@ TEST(TileRects, LastColumnAndRowAreCut) {
 }
 
 TEST(TileRects, NothingForEmptyTileOrArea) {
-    EXPECT_TRUE(ui::tileRects({0, 64}, {1024, 768}).empty());
-    EXPECT_TRUE(ui::tileRects({64, 64}, {0, 768}).empty());
+    EXPECT_TRUE(picture::tileRects({0, 64}, {1024, 768}).empty());
+    EXPECT_TRUE(picture::tileRects({64, 64}, {0, 768}).empty());
 }
 
 TEST(GradientBands, BlackToWhiteOverTheScreen) {
-    const auto bands = ui::gradientBands(0x000000, 0xFFFFFF, 768);
+    const auto bands = picture::gradientBands(0x000000, 0xFFFFFF, 768);
     ASSERT_EQ(bands.size(), 256u);
-    EXPECT_EQ(bands.front(), (ui::GradientBand{0, 3, 0x000000}));
-    EXPECT_EQ(bands.back(), (ui::GradientBand{765, 768, 0xFFFFFF}));
+    EXPECT_EQ(bands.front(), (picture::GradientBand{0, 3, 0x000000}));
+    EXPECT_EQ(bands.back(), (picture::GradientBand{765, 768, 0xFFFFFF}));
     for (std::size_t i = 1; i < bands.size(); ++i) {
         ASSERT_EQ(bands[i].top, bands[i - 1].bottom) << "bands must not leave gaps";
         ASSERT_GT(bands[i].color & 0xFF, bands[i - 1].color & 0xFF) << "grey rises downwards";
@@ -113,15 +113,15 @@ TEST(GradientBands, BlackToWhiteOverTheScreen) {
 
 TEST(GradientBands, ChannelsMoveIndependentlyAndHeightLimitsBands) {
     // Red falls while blue rises; fewer rows than colour steps gives one band per row.
-    const auto bands = ui::gradientBands(0x0000FF, 0xFF0000, 3);
-    EXPECT_EQ(bands, (std::vector<ui::GradientBand>{
+    const auto bands = picture::gradientBands(0x0000FF, 0xFF0000, 3);
+    EXPECT_EQ(bands, (std::vector<picture::GradientBand>{
                          {0, 1, 0x0000FF}, {1, 2, 0x7F0080}, {2, 3, 0xFF0000}}));
 }
 
 TEST(GradientBands, EqualColoursGiveOnePlainBand) {
-    EXPECT_EQ(ui::gradientBands(0x123456, 0x123456, 768),
-              (std::vector<ui::GradientBand>{{0, 768, 0x123456}}));
-    EXPECT_EQ(ui::gradientBands(0xFF123456, 0x00123456, 10).size(), 1u)
+    EXPECT_EQ(picture::gradientBands(0x123456, 0x123456, 768),
+              (std::vector<picture::GradientBand>{{0, 768, 0x123456}}));
+    EXPECT_EQ(picture::gradientBands(0xFF123456, 0x00123456, 10).size(), 1u)
         << "the top byte is not a colour";
-    EXPECT_TRUE(ui::gradientBands(0, 0xFFFFFF, 0).empty());
+    EXPECT_TRUE(picture::gradientBands(0, 0xFFFFFF, 0).empty());
 }

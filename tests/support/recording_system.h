@@ -37,7 +37,7 @@ class RecordingSystem final : public System {
     // Directories in which no file can be created; every other one is writable.
     std::vector<std::wstring> unwritableDirectories;
     // The monitors a test lays out, primary first; the real ones while it sets none.
-    std::vector<Rect> monitorLayout;
+    std::vector<picture::Rect> monitorLayout;
     // Runs while a message box is "open", as a user would act meanwhile.
     std::function<void(const MessageBoxCall&)> onMessageBox;
 
@@ -61,7 +61,7 @@ class RecordingSystem final : public System {
     std::wstring systemDirectory() override { return system; }
     std::wstring localAppDataDirectory() override { return localAppData; }
     bool canCreateFileIn(const std::wstring& directory) override;
-    std::vector<Rect> monitors() override {
+    std::vector<picture::Rect> monitors() override {
         return monitorLayout.empty() ? displayMonitors() : monitorLayout;
     }
 };

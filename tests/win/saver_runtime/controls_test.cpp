@@ -14,7 +14,7 @@ constexpr std::uint32_t kBlack = 0xFF000000u;
 constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
 
 // A raster picture of `size` in green with a red pixel at each of `markers`.
-ui::Picture markedPicture(ui::Size size, std::initializer_list<POINT> markers) {
+ui::Picture markedPicture(picture::Size size, std::initializer_list<POINT> markers) {
     ui::Dib raster(size.width, size.height);
     std::ranges::fill(raster.pixels(), kFill);
     for (const POINT& p : markers) raster.row(p.y)[p.x] = kMarker;
@@ -92,8 +92,14 @@ TEST_F(ControlsTest, ChangedViewBringsThePictureInAnew) {
     picture_.setPicture([&asked] {
         ++asked;
         // Corners of two by two, which a shrinking stretch cannot miss.
-        return markedPicture({1600, 1200}, {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {1598, 1198},
-                                            {1599, 1198}, {1598, 1199}, {1599, 1199}});
+        return markedPicture({1600, 1200}, {{0, 0},
+                                            {1, 0},
+                                            {0, 1},
+                                            {1, 1},
+                                            {1598, 1198},
+                                            {1599, 1198},
+                                            {1598, 1199},
+                                            {1599, 1199}});
     });
     picture_.setStretch(true);
     EXPECT_EQ(asked, 2);

@@ -43,7 +43,7 @@ struct Probe {
 struct TypeCase {
     const char* fileName;
     std::function<Bytes()> make;
-    ui::Size size;
+    picture::Size size;
     std::vector<Probe> probes;
     int tolerance;
 };
@@ -133,23 +133,25 @@ TEST(Picture, DamagedOrUnknownPicturesFailCleanly) {
     };
     for (const auto& c : cases) {
         TempFile file(c.fileName, c.bytes);
-        EXPECT_THROW(ui::Picture::load(file.path()), ui::PictureError) << c.fileName;
+        EXPECT_THROW(ui::Picture::load(file.path()), picture::PictureError) << c.fileName;
     }
     EXPECT_THROW(ui::Picture::load(std::filesystem::temp_directory_path() / "no-such-file.jpg"),
-                 ui::PictureError);
+                 picture::PictureError);
 }
 
 // Every cut of each file either decodes or fails with PictureError; nothing reads past.
 TEST(Picture, TruncatedFilesNeverCrash) {
     const struct {
-        ui::Picture (*decode)(ui::FileBytes);
+        ui::Picture (*decode)(picture::FileBytes);
         Bytes bytes;
     } cases[] = {
         {ui::decodeBitmap, fixtures::bitmapFile()},
         {ui::decodeIcon, fixtures::iconFile()},
         {ui::decodeWindowsMetafile, fixtures::placeableMetafile()},
         {ui::decodeEnhancedMetafile, fixtures::enhancedMetafile()},
-        {[](ui::FileBytes file) { return ui::decodeJpeg({file.begin(), file.end()}); },
+        {[](picture::FileBytes file) {
+             return ui::decodeJpeg({file.begin(), file.end()});
+         },
          fixtures::jpegFile()},
         {ui::decodeGif, fixtures::gifFile()},
     };
@@ -160,7 +162,7 @@ TEST(Picture, TruncatedFilesNeverCrash) {
             try {
                 const ui::Picture picture = c.decode(cut);
                 ui::Dib target = render(picture);
-            } catch (const ui::PictureError&) {
+            } catch (const picture::PictureError&) {
             }
         }
     }
@@ -168,7 +170,7 @@ TEST(Picture, TruncatedFilesNeverCrash) {
 
 namespace {
 
-constexpr ui::Size kScreen{1024, 768};
+constexpr picture::Size kScreen{1024, 768};
 
 // A 4000 x 3000 photo of smooth colour; `texture` adds a pattern that changes from
 // pixel to pixel, so that a part decoded one pixel off shows.
@@ -183,8 +185,8 @@ ui::Picture largeJpeg(bool texture) {
 }
 
 // A control of `box` as it paints `plan` of `picture` (on black).
-ui::Dib onScreen(const ui::Picture& picture, const ui::DecodePlan& plan, bool stretch,
-                 ui::Size box = kScreen) {
+ui::Dib onScreen(const ui::Picture& picture, const picture::DecodePlan& plan, bool stretch,
+                 picture::Size box = kScreen) {
     ui::ImageState state{
         {ui::Dib(plan.output.width, plan.output.height), picture.size(), plan, picture.scalable()},
         stretch};
@@ -221,9 +223,9 @@ Difference largestDifference(ui::Dib& a, ui::Dib& b, int margin) {
 // the crop's edge may differ.
 TEST(PictureShown, CentredLargeJpegDecodesOnlyTheScreenWithTheSamePixels) {
     const ui::Picture picture = largeJpeg(true);
-    const ui::DecodePlan part = ui::planDecode(picture.size(), {kScreen, false}, true);
+    const picture::DecodePlan part = picture::planDecode(picture.size(), {kScreen, false}, true);
     ASSERT_EQ(part.output, kScreen);
-    ui::Dib full = onScreen(picture, ui::wholePicture(picture.size()), false);
+    ui::Dib full = onScreen(picture, picture::wholePicture(picture.size()), false);
     ui::Dib cut = onScreen(picture, part, false);
     const Difference inside = largestDifference(full, cut, 1);
     EXPECT_EQ(inside.most, 0) << "at " << inside.x << "," << inside.y;
@@ -232,10 +234,10 @@ TEST(PictureShown, CentredLargeJpegDecodesOnlyTheScreenWithTheSamePixels) {
 
 TEST(PictureShown, StretchedLargeJpegDecodedSmallerStaysWithinTolerance) {
     const ui::Picture picture = largeJpeg(false);
-    for (const ui::Size box : {kScreen, ui::Size{152, 112}}) {
-        const ui::DecodePlan scaled = ui::planDecode(picture.size(), {box, true}, true);
+    for (const picture::Size box : {kScreen, picture::Size{152, 112}}) {
+        const picture::DecodePlan scaled = picture::planDecode(picture.size(), {box, true}, true);
         ASSERT_LT(scaled.eighths, 8);
-        ui::Dib full = onScreen(picture, ui::wholePicture(picture.size()), true, box);
+        ui::Dib full = onScreen(picture, picture::wholePicture(picture.size()), true, box);
         ui::Dib small = onScreen(picture, scaled, true, box);
         const Difference most = largestDifference(full, small, 0);
         EXPECT_LE(most.most, 6) << box.width << " wide, at " << most.x << "," << most.y;

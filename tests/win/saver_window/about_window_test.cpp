@@ -91,10 +91,10 @@ TEST_F(AboutWindowTest, EveryDpiScalesTheTableAndCutsNoText) {
         for (const ExpectedPlacement& row : placements()) expectPlaced(row, dpi);
         expectEverythingFits(*about);
         EXPECT_EQ(linesDrawn(about->Text), 3);
-        EXPECT_EQ(about->clientWidth(), ui::scaleToDpi(293, dpi));
-        EXPECT_EQ(about->clientHeight(), ui::scaleToDpi(151, dpi));
-        EXPECT_EQ(fontOf(about->Title).lfHeight, ui::scaleToDpi(-16, dpi));
-        EXPECT_EQ(fontOf(about->Text).lfHeight, ui::scaleToDpi(-11, dpi));
+        EXPECT_EQ(about->clientWidth(), picture::scaleToDpi(293, dpi));
+        EXPECT_EQ(about->clientHeight(), picture::scaleToDpi(151, dpi));
+        EXPECT_EQ(fontOf(about->Title).lfHeight, picture::scaleToDpi(-16, dpi));
+        EXPECT_EQ(fontOf(about->Text).lfHeight, picture::scaleToDpi(-11, dpi));
     });
 }
 

@@ -44,7 +44,7 @@ std::vector<HWND> pictures(const saver::TSSWindow& window) {
 }
 
 COLORREF centreOf(HWND picture) {
-    const ui::Size size = ui::clientSize(picture);
+    const picture::Size size = ui::clientSize(picture);
     return pixelOf(picture, size.width / 2, size.height / 2);
 }
 
@@ -53,7 +53,7 @@ struct Monitors : testing::Test {
 };
 
 // A 600 x 400 primary monitor with a 400 x 300 one left of it.
-const std::vector<ui::Rect> kLeftOfPrimary{{0, 0, 600, 400}, {-400, 0, 0, 300}};
+const std::vector<picture::Rect> kLeftOfPrimary{{0, 0, 600, 400}, {-400, 0, 0, 300}};
 
 TEST_F(Monitors, TheWindowCoversEveryMonitorAndEachLaysOutItsOwnScreen) {
     SaverRun run(saverWith(2, "two_monitors"), L"/s", kLeftOfPrimary);
@@ -103,12 +103,13 @@ TEST_F(Monitors, BackgroundPicturesAndStretchApplyToEveryMonitor) {
 // The primary monitor shows the current picture, each further monitor the one after,
 // round again; all change together at each tick.
 TEST_F(Monitors, SuccessivePicturesGoAcrossTheMonitors) {
-    const std::vector<ui::Rect> three{{0, 0, 300, 200}, {300, 0, 600, 200}, {600, 0, 900, 200}};
+    const std::vector<picture::Rect> three{
+        {0, 0, 300, 200}, {300, 0, 600, 200}, {600, 0, 900, 200}};
     for (const int pictureCount : {1, 2, 5}) {
         for (const std::size_t monitorCount : {1u, 2u, 3u}) {
             SCOPED_TRACE(testing::Message()
                          << pictureCount << " pictures on " << monitorCount << " monitors");
-            const std::vector<ui::Rect> monitors(three.begin(), three.begin() + monitorCount);
+            const std::vector<picture::Rect> monitors(three.begin(), three.begin() + monitorCount);
             SaverRun run(saverWith(pictureCount, "assignment"), L"/s", monitors);
             run.waitForPicture();
             for (int tick = 0; tick < 3; ++tick) {

@@ -88,9 +88,9 @@ TEST_F(PanelTest, EveryDpiScalesTheTableAndCutsNoText) {
         for (const ExpectedPlacement& row : placements()) expectPlaced(row, dpi);
         expectEverythingFits(w);
         expectSpinButtonsAtTheRightEdge(w.edSeconds, dpi);
-        EXPECT_EQ(w.clientWidth(), ui::scaleToDpi(393, dpi));
-        EXPECT_EQ(w.clientHeight(), ui::scaleToDpi(177, dpi));
-        EXPECT_EQ(fontOf(w.btnClose).lfHeight, ui::scaleToDpi(-11, dpi));
+        EXPECT_EQ(w.clientWidth(), picture::scaleToDpi(393, dpi));
+        EXPECT_EQ(w.clientHeight(), picture::scaleToDpi(177, dpi));
+        EXPECT_EQ(fontOf(w.btnClose).lfHeight, picture::scaleToDpi(-11, dpi));
     });
     for (const ExpectedPlacement& row : placements()) expectPlaced(row);
     EXPECT_EQ(w.clientWidth(), 393);

@@ -22,7 +22,7 @@ std::filesystem::path testPath(const std::string& name) {
 
 ui::RecordingSystem systemFor(const std::filesystem::path& executable,
                               const std::wstring& arguments, const std::filesystem::path& temporary,
-                              std::vector<ui::Rect> monitors) {
+                              std::vector<picture::Rect> monitors) {
     ui::RecordingSystem system;
     system.monitorLayout = std::move(monitors);
     system.executable = executable.wstring();
@@ -117,7 +117,7 @@ ScratchFolder::~ScratchFolder() {
 }
 
 SaverRun::SaverRun(const std::filesystem::path& executable, const std::wstring& arguments,
-                   std::vector<ui::Rect> monitors)
+                   std::vector<picture::Rect> monitors)
     : temporary(std::filesystem::temp_directory_path() / "glimmer_window_temp"),
       system(systemFor(executable, arguments, temporary.path(), std::move(monitors))) {}
 
@@ -149,7 +149,7 @@ void SaverRun::press(WPARAM key) {
 }
 
 COLORREF pixelOf(HWND window, int x, int y) {
-    const ui::Size size = ui::clientSize(window);
+    const picture::Size size = ui::clientSize(window);
     ui::Dib canvas(size.width, size.height);
     ::SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.dc()), PRF_CLIENT);
     const std::uint32_t pixel = canvas.row(y)[x];

@@ -58,7 +58,7 @@ class ScratchFolder {
 // program's name, on the given monitors (primary first) or the real ones.
 struct SaverRun {
     SaverRun(const std::filesystem::path& executable, const std::wstring& arguments,
-             std::vector<ui::Rect> monitors = {});
+             std::vector<picture::Rect> monitors = {});
 
     // Declared in the order they are made, so they go in reverse: the windows first, the
     // temporary folder last.

@@ -110,7 +110,7 @@ TEST_F(Slideshow, WhenNoPictureCanBeShownTheBackgroundStaysAlone) {
     saver::TSSWindow& window = run.window();
     EXPECT_EQ(run.system.endRequests, 0);
     const HWND picture = window.Picture->window();
-    const ui::Size size = ui::clientSize(picture);
+    const picture::Size size = ui::clientSize(picture);
     EXPECT_EQ(pixelOf(picture, size.width / 2, 0), RGB(0, 0, 0));
     run.tick();
     EXPECT_TRUE(run.system.messageBoxes.empty());
@@ -143,7 +143,7 @@ TEST_F(Slideshow, PicturesAreCentredUnlessStretched) {
         SaverRun run(fixtures::writeSaverFile("stretch", content), L"/s");
         run.waitForPicture();
         const HWND picture = run.window().Picture->window();
-        const ui::Size size = ui::clientSize(picture);
+        const picture::Size size = ui::clientSize(picture);
         // A corner shows the picture only when it is stretched over the whole window.
         EXPECT_EQ(pixelOf(picture, 2, 2) == kGreen, stretch);
         EXPECT_EQ(pixelOf(picture, size.width / 2, size.height / 2), kGreen);
@@ -165,7 +165,7 @@ TEST_F(Slideshow, TheGradientRunsFromTheStartColourAtTheTopToTheStopColourAtTheB
     SaverRun run(fixtures::writeSaverFile("gradient", contentOf({solid(kRed, 4, 4)})), L"/s");
     run.waitForPicture();
     const HWND background = run.window().Bg->window();
-    const ui::Size size = ui::clientSize(background);
+    const picture::Size size = ui::clientSize(background);
     EXPECT_EQ(pixelOf(background, 5, 0), RGB(0, 0, 0));
     EXPECT_EQ(pixelOf(background, 5, size.height - 1), RGB(255, 255, 255));
     EXPECT_EQ(run.window().color(), RGB(0, 0, 0));
@@ -179,7 +179,7 @@ TEST_F(Slideshow, ABackgroundPictureIsTiledInsteadOfTheGradient) {
     run.waitForPicture();
     EXPECT_TRUE(run.window().Bg->showsTexture());
     const HWND background = run.window().Bg->window();
-    const ui::Size size = ui::clientSize(background);
+    const picture::Size size = ui::clientSize(background);
     EXPECT_EQ(pixelOf(background, 0, 0), kBlue);
     EXPECT_EQ(pixelOf(background, size.width - 1, size.height - 1), kBlue);
     EXPECT_TRUE(temporaryFiles(run).empty());
@@ -228,9 +228,9 @@ TEST_F(Slideshow, TheSoundIsWrittenFromItsPlaceOnlyWhenItIsPlayedAndDeletedAtClo
         run.waitForPicture();
         EXPECT_EQ(run.system.endRequests, 0);
         EXPECT_TRUE(run.system.messageBoxes.empty());
-        const auto sound = run.temporaryFolder() / saver::temporaryFileName(
-                                                        L"SSSND", ::GetCurrentProcessId(),
-                                                        ui::widenAnsi(c.ext));
+        const auto sound =
+            run.temporaryFolder() /
+            saver::temporaryFileName(L"SSSND", ::GetCurrentProcessId(), ui::widenAnsi(c.ext));
         EXPECT_EQ(std::filesystem::exists(sound), c.written);
         if (c.written) {
             EXPECT_EQ(fileBytes(sound), fixtures::shortWave());

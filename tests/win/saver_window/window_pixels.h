@@ -10,7 +10,7 @@ namespace fixtures {
 
 // The colour at the centre of the picture control.
 inline COLORREF centreOf(const saver::TSSWindow& window) {
-    const ui::Size size = ui::clientSize(window.Picture->window());
+    const picture::Size size = ui::clientSize(window.Picture->window());
     return pixelOf(window.Picture->window(), size.width / 2, size.height / 2);
 }
 

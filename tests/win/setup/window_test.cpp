@@ -48,9 +48,9 @@ TEST_F(SetupWindow, EveryDpiScalesTheTableAndCutsNoText) {
     atEveryDpi(f, [&](int dpi) {
         for (const ExpectedPlacement& row : placements()) expectPlaced(row, dpi);
         expectEverythingFits(f);
-        EXPECT_EQ(f.clientWidth(), ui::scaleToDpi(354, dpi));
-        EXPECT_EQ(f.clientHeight(), ui::scaleToDpi(120, dpi));
-        EXPECT_EQ(fontOf(f.btnOK).lfHeight, ui::scaleToDpi(-11, dpi));
+        EXPECT_EQ(f.clientWidth(), picture::scaleToDpi(354, dpi));
+        EXPECT_EQ(f.clientHeight(), picture::scaleToDpi(120, dpi));
+        EXPECT_EQ(fontOf(f.btnOK).lfHeight, picture::scaleToDpi(-11, dpi));
     });
     for (const ExpectedPlacement& row : placements()) expectPlaced(row);
 }

@@ -33,7 +33,7 @@ inline RECT scaledRect(const RECT& place, int dpi) {
         {place.left, place.top, place.right - place.left, place.bottom - place.top}, dpi);
 }
 
-inline void expectPlaced(const ExpectedPlacement& row, int dpi = ui::kDesignDpi) {
+inline void expectPlaced(const ExpectedPlacement& row, int dpi = picture::kDesignDpi) {
     SCOPED_TRACE(row.control.name());
     const RECT bounds = row.control.bounds();
     const RECT place = scaledRect(row.place, dpi);
@@ -91,7 +91,7 @@ inline SIZE textExtent(const ui::Control& control, const std::wstring& text, int
 // frame, the group box's line). An edit box scrolls its text instead.
 inline void expectEverythingFits(const ui::Form& form) {
     const int dpi = form.dpi();
-    const int margin = ui::scaleToDpi(4, dpi);
+    const int margin = picture::scaleToDpi(4, dpi);
     for (const ui::Control* control : form.controls()) {
         if (!control->visible()) continue;
         SCOPED_TRACE(control->name());
@@ -133,6 +133,6 @@ void atEveryDpi(ui::Form& form, Check check) {
         SCOPED_TRACE(testing::Message() << dpi << " dpi");
         sendDpiChange(form, dpi);
         check(dpi);
-        sendDpiChange(form, ui::kDesignDpi);
+        sendDpiChange(form, picture::kDesignDpi);
     }
 }

@@ -67,10 +67,10 @@ TEST_F(FormTest, ADpiChangeLaysTheTableOutAgainScaled) {
         EXPECT_EQ(form.dpi(), dpi);
         for (const ExpectedPlacement& row : placements()) expectPlaced(row, dpi);
         expectEverythingFits(form);
-        EXPECT_EQ(form.clientWidth(), ui::scaleToDpi(300, dpi));
-        EXPECT_EQ(form.clientHeight(), ui::scaleToDpi(140, dpi));
-        EXPECT_EQ(fontOf(form.btnOK).lfHeight, ui::scaleToDpi(-11, dpi));
-        EXPECT_EQ(fontOf(form.Link).lfHeight, ui::scaleToDpi(-11, dpi));
+        EXPECT_EQ(form.clientWidth(), picture::scaleToDpi(300, dpi));
+        EXPECT_EQ(form.clientHeight(), picture::scaleToDpi(140, dpi));
+        EXPECT_EQ(fontOf(form.btnOK).lfHeight, picture::scaleToDpi(-11, dpi));
+        EXPECT_EQ(fontOf(form.Link).lfHeight, picture::scaleToDpi(-11, dpi));
         EXPECT_TRUE(fontOf(form.Link).lfUnderline);
     });
     for (const ExpectedPlacement& row : placements()) expectPlaced(row);

@@ -1,0 +1,15 @@
+#include "picture/jpeg_data.h"
+
+#include "picture/picture_bytes.h"
+
+namespace picture {
+
+void checkJpegData(std::int64_t width, std::int64_t height, std::uint64_t fileBytes,
+                   bool arithmeticCoding) {
+    if (arithmeticCoding) return;
+    const auto blocks =
+        static_cast<std::uint64_t>((width + 7) / 8) * static_cast<std::uint64_t>((height + 7) / 8);
+    if (blocks > fileBytes * 8) refusePicture("JPEG", "picture larger than its data can code");
+}
+
+}  // namespace picture
