@@ -74,8 +74,9 @@ class BaseWindow {
                           ::GetModuleHandleW(nullptr), static_cast<T*>(this));
         return static_cast<bool>(window_);
     }
-    // Destroys the window now; its messages still reach the object while it goes.
-    void destroyWindow() { window_.reset(); }
+    // Destroys the window now; its messages still reach the object while it goes, and
+    // handle() stays its window until WM_NCDESTROY lets go of it.
+    void destroyWindow() { window_.closeHeld(); }
 
   private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -19,10 +19,12 @@ constexpr UINT kCount = WM_APP + 2;
 class ProbeWindow : public ui::BaseWindow<ProbeWindow> {
   public:
     ProbeWindow() { createWindow(L"GlimmerProbeWindow", {.parent = HWND_MESSAGE}); }
+    using BaseWindow::destroyWindow;
 
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (message == kFail) throw std::runtime_error("handler failed");
         if (message == kCount) return ++counted;
+        if (message == WM_DESTROY) seenWhileDestroyed = handle();
         return ::DefWindowProcW(handle(), message, wParam, lParam);
     }
     void reportFailure() {
@@ -34,6 +36,7 @@ class ProbeWindow : public ui::BaseWindow<ProbeWindow> {
     }
 
     int counted = 0;
+    HWND seenWhileDestroyed = nullptr;
     std::vector<std::string> reported;
 };
 
@@ -53,6 +56,17 @@ TEST(Window, ADestroyedWindowLetsGoOfItsObject) {
     ProbeWindow probe;
     ::DestroyWindow(probe.handle());
     EXPECT_EQ(probe.handle(), nullptr);
+}
+
+// The handlers that run during the object's own destroyWindow still get their window,
+// and pass it, not null, on to the default procedure.
+TEST(Window, HandlersSeeTheirOwnWindowWhileItIsDestroyed) {
+    ProbeWindow probe;
+    const HWND window = probe.handle();
+    probe.destroyWindow();
+    EXPECT_EQ(probe.seenWhileDestroyed, window);
+    EXPECT_EQ(probe.handle(), nullptr);
+    EXPECT_FALSE(::IsWindow(window));
 }
 
 // Each subclass adds its mark to the message's answer on the way through.
