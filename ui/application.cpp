@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "ui/form.h"
 #include "ui/geometry.h"
 #include "ui/text.h"
 
@@ -64,7 +63,7 @@ void Application::dispatch(MSG& message) {
     // A copy: the hook may empty itself while it runs (a form hidden from the hook).
     if (MessageHook hook = hook_) hook(message, handled);
     if (handled) return;
-    if (Form* form = formOf(::GetAncestor(message.hwnd, GA_ROOT)))
+    if (ApplicationForm* form = formOf(::GetAncestor(message.hwnd, GA_ROOT)))
         if (form->handleDialogKey(message)) return;
     ::TranslateMessage(&message);
     ::DispatchMessageW(&message);
@@ -99,20 +98,21 @@ void Application::reportCurrentException() {
     }
 }
 
-void Application::addForm(Form& form) {
+void Application::addForm(ApplicationForm& form) {
     forms_.push_back(&form);
     if (!mainForm_) mainForm_ = &form;
 }
 
-void Application::removeForm(Form& form) {
+void Application::removeForm(ApplicationForm& form) {
     std::erase(forms_, &form);
     if (mainForm_ == &form) mainForm_ = nullptr;
 }
 
-Form* Application::formOf(HWND window) const {
+ApplicationForm* Application::formOf(HWND window) const {
     if (!window) return nullptr;
-    auto found = std::find_if(forms_.begin(), forms_.end(),
-                              [window](const Form* form) { return form->handle() == window; });
+    auto found = std::find_if(forms_.begin(), forms_.end(), [window](const ApplicationForm* form) {
+        return form->handle() == window;
+    });
     return found == forms_.end() ? nullptr : *found;
 }
 
@@ -124,6 +124,10 @@ void Application::showTaskbarButton() {
 void Application::hideTaskbarButton() {
     taskbarButtonHidden_ = true;
     ::ShowWindow(handle(), SW_HIDE);
+}
+
+void Application::makeToolWindow() {
+    ::SetWindowLongPtrW(handle(), GWL_EXSTYLE, WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
 }
 
 LRESULT Application::handleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
