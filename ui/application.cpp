@@ -1,7 +1,6 @@
 #include "ui/application.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "ui/geometry.h"
 #include "ui/text.h"
@@ -17,12 +16,9 @@ Application::Application(System& system, std::wstring title)
     : system_(system), title_(std::move(title)) {
     const RECT centre = centeredOnScreen(0, 0);
     const DWORD style = WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX;
-    if (!createWindow(kApplicationClass, {nullptr,
-                                          {centre.left, centre.top, centre.left, centre.top},
-                                          style,
-                                          0,
-                                          title_.c_str()}))
-        throw std::runtime_error("the application window could not be created");
+    createWindow(
+        kApplicationClass,
+        {nullptr, {centre.left, centre.top, centre.left, centre.top}, style, 0, title_.c_str()});
 }
 
 void Application::setTitle(std::wstring title) {

@@ -1,6 +1,5 @@
 #include "ui/form.h"
 
-#include <stdexcept>
 #include <utility>
 
 #include "ui/dpi.h"
@@ -24,9 +23,8 @@ Form::~Form() { application_.removeForm(*this); }
 // The window is made without a size: its DPI is known once it exists on its monitor.
 void Form::create(const std::vector<ControlRow>& controls) {
     const RECT placed{design_.place.left, design_.place.top, design_.place.left, design_.place.top};
-    if (!createWindow(kFormClass, {application_.handle(), placed, chrome_.style(),
-                                   chrome_.extendedStyle(), design_.caption.c_str()}))
-        throw std::runtime_error("the window " + name() + " could not be created");
+    createWindow(kFormClass, {application_.handle(), placed, chrome_.style(),
+                              chrome_.extendedStyle(), design_.caption.c_str()});
     layout_.setDpi(windowDpi(handle()));
     setClientSize(picture::scaleToDpi(design_.clientWidth, dpi()),
                   picture::scaleToDpi(design_.clientHeight, dpi()));
