@@ -40,6 +40,17 @@ class ProbeWindow : public ui::BaseWindow<ProbeWindow> {
     std::vector<std::string> reported;
 };
 
+// Refuses its own creation, as the system refuses a window it cannot make.
+class RefusedWindow : public ui::BaseWindow<RefusedWindow> {
+  public:
+    RefusedWindow() { createWindow(L"GlimmerRefusedWindow", {.parent = HWND_MESSAGE}); }
+
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_NCCREATE) return FALSE;
+        return ::DefWindowProcW(handle(), message, wParam, lParam);
+    }
+};
+
 WNDPROC procedureOf(HWND window) {
     return reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(window, GWLP_WNDPROC));
 }
@@ -56,6 +67,10 @@ TEST(Window, ADestroyedWindowLetsGoOfItsObject) {
     ProbeWindow probe;
     ::DestroyWindow(probe.handle());
     EXPECT_EQ(probe.handle(), nullptr);
+}
+
+TEST(Window, AWindowTheSystemRefusesIsAWindowNotCreated) {
+    EXPECT_THROW(RefusedWindow(), ui::WindowNotCreated);
 }
 
 // The handlers that run during the object's own destroyWindow still get their window,
