@@ -3,16 +3,13 @@
 #include <windows.h>
 
 #include "saver/saver_program.h"
+#include "ui/program.h"
 #include "ui/win32_system.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     ui::Win32System system;
-    ui::Application Application(system, saver::kBuiltInTitle);
-    try {
-        saver::SaverProgram program(Application);
-        return Application.run();
-    } catch (...) {
-        Application.reportCurrentException();
-        return 1;
-    }
+    return ui::runProgram(system, saver::kBuiltInTitle, [](ui::Application& application) {
+        saver::SaverProgram program(application);
+        return application.run();
+    });
 }

@@ -71,9 +71,6 @@ HWND TScreenSaver::windowFromArgument(std::int32_t handle) {
 // own main form, which carries the same caption, or another saver's window.
 void TScreenSaver::hideApplicationWindow() { FApplication.hideTaskbarButton(); }
 
-// Replaces the whole extended style, so the window gets no taskbar button.
-void TScreenSaver::makeApplicationToolWindow() {
-    ::SetWindowLongPtrW(FApplication.handle(), GWL_EXSTYLE, WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
-}
+void TScreenSaver::makeApplicationToolWindow() { FApplication.makeToolWindow(); }
 
 }  // namespace saver

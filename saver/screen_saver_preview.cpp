@@ -39,11 +39,7 @@ void TScreenSaver::ActivatePreview() {
 
 // The preview window's own size is not consulted: it gets 152 by 112 at its corner.
 void TScreenSaver::embedInPreview(HWND previewWindow) {
-    const HWND window = OwnerForm->handle();
-    ::SetWindowLongPtrW(window, GWL_STYLE,
-                        ::GetWindowLongPtrW(previewWindow, GWL_STYLE) | WS_CHILD | WS_DISABLED);
-    ::SetWindowLongPtrW(window, GWL_EXSTYLE, ::GetWindowLongPtrW(previewWindow, GWL_EXSTYLE));
-    ::SetParent(window, previewWindow);
+    OwnerForm->embedAsChild(previewWindow);
     OwnerForm->setPosition(ui::FormPosition::Designed);
     if (AutoMaximize)
         Resize(*OwnerForm, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));

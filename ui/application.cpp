@@ -1,9 +1,7 @@
 #include "ui/application.h"
 
 #include <algorithm>
-#include <stdexcept>
 
-#include "ui/form.h"
 #include "ui/geometry.h"
 #include "ui/text.h"
 
@@ -18,12 +16,9 @@ Application::Application(System& system, std::wstring title)
     : system_(system), title_(std::move(title)) {
     const RECT centre = centeredOnScreen(0, 0);
     const DWORD style = WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX;
-    if (!createWindow(kApplicationClass, {nullptr,
-                                          {centre.left, centre.top, centre.left, centre.top},
-                                          style,
-                                          0,
-                                          title_.c_str()}))
-        throw std::runtime_error("the application window could not be created");
+    createWindow(
+        kApplicationClass,
+        {nullptr, {centre.left, centre.top, centre.left, centre.top}, style, 0, title_.c_str()});
 }
 
 void Application::setTitle(std::wstring title) {
@@ -64,7 +59,7 @@ void Application::dispatch(MSG& message) {
     // A copy: the hook may empty itself while it runs (a form hidden from the hook).
     if (MessageHook hook = hook_) hook(message, handled);
     if (handled) return;
-    if (Form* form = formOf(::GetAncestor(message.hwnd, GA_ROOT)))
+    if (ApplicationForm* form = formOf(::GetAncestor(message.hwnd, GA_ROOT)))
         if (form->handleDialogKey(message)) return;
     ::TranslateMessage(&message);
     ::DispatchMessageW(&message);
@@ -99,20 +94,21 @@ void Application::reportCurrentException() {
     }
 }
 
-void Application::addForm(Form& form) {
+void Application::addForm(ApplicationForm& form) {
     forms_.push_back(&form);
     if (!mainForm_) mainForm_ = &form;
 }
 
-void Application::removeForm(Form& form) {
+void Application::removeForm(ApplicationForm& form) {
     std::erase(forms_, &form);
     if (mainForm_ == &form) mainForm_ = nullptr;
 }
 
-Form* Application::formOf(HWND window) const {
+ApplicationForm* Application::formOf(HWND window) const {
     if (!window) return nullptr;
-    auto found = std::find_if(forms_.begin(), forms_.end(),
-                              [window](const Form* form) { return form->handle() == window; });
+    auto found = std::find_if(forms_.begin(), forms_.end(), [window](const ApplicationForm* form) {
+        return form->handle() == window;
+    });
     return found == forms_.end() ? nullptr : *found;
 }
 
@@ -124,6 +120,10 @@ void Application::showTaskbarButton() {
 void Application::hideTaskbarButton() {
     taskbarButtonHidden_ = true;
     ::ShowWindow(handle(), SW_HIDE);
+}
+
+void Application::makeToolWindow() {
+    ::SetWindowLongPtrW(handle(), GWL_EXSTYLE, WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
 }
 
 LRESULT Application::handleMessage(UINT message, WPARAM wparam, LPARAM lparam) {

@@ -10,12 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "ui/application_form.h"
 #include "ui/system.h"
 #include "ui/window.h"
 
 namespace ui {
-
-class Form;
 
 class Application : public BaseWindow<Application> {
   public:
@@ -34,8 +33,8 @@ class Application : public BaseWindow<Application> {
 
     // The first form created becomes the main form unless another is set; closing it
     // ends the program.
-    Form* mainForm() const { return mainForm_; }
-    void setMainForm(Form& form) { mainForm_ = &form; }
+    ApplicationForm* mainForm() const { return mainForm_; }
+    void setMainForm(ApplicationForm& form) { mainForm_ = &form; }
 
     void setMessageHook(MessageHook hook) { hook_ = std::move(hook); }
 
@@ -58,14 +57,17 @@ class Application : public BaseWindow<Application> {
     void reportCurrentException();
 
     // Used by forms.
-    void addForm(Form& form);
-    void removeForm(Form& form);
-    Form* formOf(HWND window) const;
-    const std::vector<Form*>& forms() const { return forms_; }
+    void addForm(ApplicationForm& form);
+    void removeForm(ApplicationForm& form);
+    ApplicationForm* formOf(HWND window) const;
+    const std::vector<ApplicationForm*>& forms() const { return forms_; }
     void showTaskbarButton();
     // Hides the window that carries the taskbar button; showing the main form then
     // leaves it hidden.
     void hideTaskbarButton();
+    // Replaces the whole extended style of the window that carries the taskbar button:
+    // a topmost tool window, which gets no taskbar button.
+    void makeToolWindow();
 
     // Used by the window procedure: a failed handler is the general error report.
     LRESULT handleMessage(UINT message, WPARAM wparam, LPARAM lparam);
@@ -77,8 +79,8 @@ class Application : public BaseWindow<Application> {
 
     System& system_;
     std::wstring title_;
-    Form* mainForm_ = nullptr;
-    std::vector<Form*> forms_;
+    ApplicationForm* mainForm_ = nullptr;
+    std::vector<ApplicationForm*> forms_;
     MessageHook hook_;
     bool terminated_ = false;
     bool taskbarButtonHidden_ = false;

@@ -1,10 +1,10 @@
 #include "ui/background_job.h"
 
 #include <exception>
-#include <stdexcept>
 #include <utility>
 
 #include "ui/debug_output.h"
+#include "ui/failure.h"
 
 namespace ui {
 namespace {
@@ -16,7 +16,7 @@ constexpr UINT kJobEnded = WM_APP + 1;
 BackgroundJob::BackgroundJob() { createWindow(L"GlimmerBackgroundJob", {.parent = HWND_MESSAGE}); }
 
 void BackgroundJob::start(std::function<void(std::stop_token)> job) {
-    if (running()) throw std::logic_error("a background job is still running");
+    if (running()) programmingFault("a background job is still running");
     thread_ = std::jthread([window = handle(), job = std::move(job)](std::stop_token stop) {
         try {
             job(stop);

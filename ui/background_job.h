@@ -26,9 +26,9 @@ class BackgroundJob final : private BaseWindow<BackgroundJob> {
     // Called once for each job after it has ended; what the job wrote is then safe to read.
     std::function<void()> OnDone;
 
-    // Runs `job` on a new thread. No job may be running: start the next one from OnDone
-    // or later. The job sees a stop request through its token; whatever it throws ends
-    // it, with the text in the debug output.
+    // Runs `job` on a new thread. No job may be running (a programming fault otherwise):
+    // start the next one from OnDone or later. The job sees a stop request through its token;
+    // whatever it throws ends it, with the text in the debug output.
     void start(std::function<void(std::stop_token)> job);
     // From the start until OnDone.
     bool running() const { return thread_.joinable(); }

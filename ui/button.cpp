@@ -1,12 +1,10 @@
 #include "ui/button.h"
 
-#include "ui/form.h"
-
 namespace ui {
 
 void Button::click() {
     Control::click();
-    if (props().modalResult != 0) form().setModalResult(props().modalResult);
+    if (props().modalResult != 0) host().setModalResult(props().modalResult);
 }
 
 void Button::notify(WORD code) {

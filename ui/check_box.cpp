@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "ui/dpi.h"
-#include "ui/form.h"
 
 namespace ui {
 
@@ -22,7 +21,7 @@ void CheckBox::notify(WORD code) {
 // The button control leaves half a digit's width between the box and the caption.
 void CheckBox::arrange() {
     const picture::Size caption = measureText(text());
-    const int box = systemMetricForDpi(SM_CXMENUCHECK, form().dpi());
+    const int box = systemMetricForDpi(SM_CXMENUCHECK, host().dpi());
     const int gap = measureText(L"0").width / 2;
     sizeToHold({box + gap + caption.width, std::max(box, caption.height)});
 }

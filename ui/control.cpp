@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "picture/dpi_scaling.h"
-#include "ui/form.h"
 #include "ui/window.h"
 
 namespace ui {
@@ -24,11 +23,11 @@ ControlProps linkProps() {
 }
 
 Control::~Control() {
-    if (form_) form_->forget(*this);
+    if (host_) host_->forget(*this);
 }
 
-void Control::create(Form& form, HWND parent, const ControlRow& row, int id) {
-    form_ = &form;
+void Control::create(ControlHost& host, HWND parent, const ControlRow& row, int id) {
+    host_ = &host;
     props_ = row.props;
     place_ = row.place;
     OnClick = row.onClick;
@@ -42,15 +41,15 @@ void Control::create(Form& form, HWND parent, const ControlRow& row, int id) {
     layOut();
 }
 
-RECT Control::designedBounds() const { return scaledPlace(place_, form_->dpi()); }
+RECT Control::designedBounds() const { return scaledPlace(place_, host_->dpi()); }
 
 void Control::layOut() {
     const RECT placed = designedBounds();
     setBounds(placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top);
     // The font in use goes only once the control has the new one.
-    OwnedFont font = props_.font ? createFontFrom(*props_.font, form_->dpi()) : OwnedFont();
+    OwnedFont font = props_.font ? createFontFrom(*props_.font, host_->dpi()) : OwnedFont();
     ::SendMessageW(handle(), WM_SETFONT,
-                   reinterpret_cast<WPARAM>(font ? font.get() : form_->fontHandle()), TRUE);
+                   reinterpret_cast<WPARAM>(font ? font.get() : host_->fontHandle()), TRUE);
     ownFont_ = std::move(font);
     arrange();
 }
@@ -73,6 +72,13 @@ void Control::sizeToHold(picture::Size content) {
         size.height = std::max<int>(size.height, designed.bottom - designed.top);
     }
     setBounds(designed.left, designed.top, size.width, size.height);
+}
+
+void Control::scaleDesign(int multiplier, int divisor) {
+    place_ = {::MulDiv(place_.left, multiplier, divisor), ::MulDiv(place_.top, multiplier, divisor),
+              ::MulDiv(place_.width, multiplier, divisor),
+              ::MulDiv(place_.height, multiplier, divisor)};
+    if (props_.font) props_.font = scaledFont(*props_.font, multiplier, divisor);
 }
 
 void Control::notify(WORD) {}
@@ -112,7 +118,7 @@ void Control::bringToFront() {
 void Control::setFocus() { ::SetFocus(handle()); }
 
 COLORREF Control::textColor() const {
-    return resolveColor(props_.font ? props_.font->color : form_->font().color);
+    return resolveColor(props_.font ? props_.font->color : host_->font().color);
 }
 
 }  // namespace ui

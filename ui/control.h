@@ -9,12 +9,12 @@
 
 #include "picture/rect.h"
 #include "ui/component.h"
+#include "ui/control_host.h"
 #include "ui/font.h"
 #include "ui/handles.h"
 
 namespace ui {
 
-class Form;
 class Control;
 
 // Left, top, width and height in the parent's client area, designed at 96 dpi.
@@ -63,7 +63,7 @@ class Control : public Component {
     ~Control() override;
 
     HWND handle() const { return window_.get(); }
-    Form& form() const { return *form_; }
+    ControlHost& host() const { return *host_; }
     const ControlProps& props() const { return props_; }
 
     std::wstring text() const;
@@ -85,10 +85,10 @@ class Control : public Component {
     Event OnClick;
 
     // Used by the form.
-    void create(Form& form, HWND parent, const ControlRow& row, int id);
-    // Places the control and sets its font from the design at the form's DPI.
+    void create(ControlHost& host, HWND parent, const ControlRow& row, int id);
+    // Places the control and sets its font from the design at the host's DPI.
     void layOut();
-    // Scales the designed place and an own font's height by multiplier/divisor; the form
+    // Scales the designed place and an own font's height by multiplier/divisor; the host
     // lays the control out afterwards.
     void scaleDesign(int multiplier, int divisor);
     // A WM_COMMAND notification code from this control.
@@ -104,7 +104,7 @@ class Control : public Component {
     // place inner parts do it here.
     virtual void arrange() {}
 
-    // The designed place at the form's DPI.
+    // The designed place at the host's DPI.
     RECT designedBounds() const;
     // The size of `text` in the control's font: on one line, or wrapped at `wrapWidth`.
     picture::Size measureText(const std::wstring& text, int wrapWidth = 0) const;
@@ -113,7 +113,7 @@ class Control : public Component {
     void sizeToHold(picture::Size content);
 
   private:
-    Form* form_ = nullptr;
+    ControlHost* host_ = nullptr;
     OwnedWindow window_;
     ControlProps props_;
     Place place_;  // designed, at 96 dpi

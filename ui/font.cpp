@@ -11,4 +11,10 @@ OwnedFont createFontFrom(const FontStyle& style, int dpi) {
         DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, style.name.c_str()));
 }
 
+FontStyle scaledFont(FontStyle font, int multiplier, int divisor) {
+    const int height = ::MulDiv(font.height, multiplier, divisor);
+    font.height = height != 0 ? height : (font.height < 0 ? -1 : 1);
+    return font;
+}
+
 }  // namespace ui

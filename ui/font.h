@@ -21,4 +21,8 @@ struct FontStyle {
 // The font at `dpi`: its designed height scaled like every other designed length.
 OwnedFont createFontFrom(const FontStyle& style, int dpi);
 
+// The style with its height scaled by multiplier/divisor; never to height 0, which
+// would come back at the system's default size.
+FontStyle scaledFont(FontStyle font, int multiplier, int divisor);
+
 }  // namespace ui

@@ -1,11 +1,7 @@
 #include "ui/form.h"
 
-#include <algorithm>
-#include <climits>
-#include <stdexcept>
 #include <utility>
 
-#include "ui/button.h"
 #include "ui/dpi.h"
 #include "ui/geometry.h"
 
@@ -13,21 +9,6 @@ namespace ui {
 namespace {
 
 constexpr wchar_t kFormClass[] = L"GlimmerForm";
-
-int showCommandFor(WindowState state) {
-    switch (state) {
-        case WindowState::Minimized:
-            return SW_SHOWMINIMIZED;
-        case WindowState::Maximized:
-            return SW_SHOWMAXIMIZED;
-        case WindowState::Normal:
-            break;
-    }
-    return SW_SHOWNORMAL;
-}
-
-// Tab order counts within a parent; controls without one follow in table order.
-int tabKey(const ControlRow& row) { return row.props.tabOrder < 0 ? INT_MAX : row.props.tabOrder; }
 
 }  // namespace
 
@@ -41,25 +22,19 @@ Form::~Form() { application_.removeForm(*this); }
 
 // The window is made without a size: its DPI is known once it exists on its monitor.
 void Form::create(const std::vector<ControlRow>& controls) {
-    makeBackgroundBrush();
     const RECT placed{design_.place.left, design_.place.top, design_.place.left, design_.place.top};
-    if (!createWindow(kFormClass, {application_.handle(), placed, windowStyle(),
-                                   windowExtendedStyle(), design_.caption.c_str()}))
-        throw std::runtime_error("the window " + name() + " could not be created");
-    dpi_ = windowDpi(handle());
-    font_ = createFontFrom(design_.font, dpi_);
-    setClientSize(picture::scaleToDpi(design_.clientWidth, dpi_),
-                  picture::scaleToDpi(design_.clientHeight, dpi_));
-    createChildren(controls, nullptr, handle());
+    createWindow(kFormClass, {application_.handle(), placed, chrome_.style(),
+                              chrome_.extendedStyle(), design_.caption.c_str()});
+    layout_.setDpi(windowDpi(handle()));
+    setClientSize(picture::scaleToDpi(design_.clientWidth, dpi()),
+                  picture::scaleToDpi(design_.clientHeight, dpi()));
+    layout_.createControls(*this, handle(), controls);
     raise(OnCreate, *this);
 }
 
-void Form::applyDpi(int dpi) {
-    dpi_ = dpi;
-    // The font in use goes only once no control uses it.
-    const OwnedFont previous = std::exchange(font_, createFontFrom(design_.font, dpi_));
-    for (Control* control : controls_) control->layOut();
-}
+void Form::applyDpi(int dpi) { layout_.setDpi(dpi); }
+
+void Form::scaleBy(int multiplier, int divisor) { layout_.scaleBy(multiplier, divisor); }
 
 // A borderless form (the full-screen saver) keeps the place its owner gave it.
 void Form::takeSuggestedRect(const RECT& suggested) {
@@ -69,33 +44,9 @@ void Form::takeSuggestedRect(const RECT& suggested) {
                    SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Form::createChildren(const std::vector<ControlRow>& controls, Control* parent, HWND window) {
-    std::vector<const ControlRow*> children;
-    for (const ControlRow& row : controls)
-        if (row.parent == parent) children.push_back(&row);
-    std::stable_sort(
-        children.begin(), children.end(),
-        [](const ControlRow* a, const ControlRow* b) { return tabKey(*a) < tabKey(*b); });
-    for (const ControlRow* row : children) {
-        row->control.create(*this, window, *row, nextId_++);
-        controls_.push_back(&row->control);
-        createChildren(controls, &row->control, row->control.handle());
-    }
-}
-
-void Form::makeBackgroundBrush() {
-    if (design_.color & 0x80000000u) {
-        background_ = ::GetSysColorBrush(static_cast<int>(design_.color & 0xFF));
-        ownBrush_.reset();
-    } else {
-        ownBrush_.reset(::CreateSolidBrush(design_.color));
-        background_ = ownBrush_.get();
-    }
-}
-
 void Form::setColor(COLORREF color) {
     design_.color = color;
-    makeBackgroundBrush();
+    background_ = Brush(color);
     ::InvalidateRect(handle(), nullptr, TRUE);
 }
 
@@ -105,42 +56,10 @@ void Form::destroyWindow() {
 }
 
 void Form::alignToClient(HWND child) {
-    clientAligned_.push_back(child);
-    ::MoveWindow(child, 0, 0, clientWidth(), clientHeight(), TRUE);
+    layout_.alignToClient(child, {clientWidth(), clientHeight()});
 }
 
-void Form::placeChild(HWND child, const RECT& place) {
-    std::erase(clientAligned_, child);
-    ::MoveWindow(child, place.left, place.top, place.right - place.left, place.bottom - place.top,
-                 TRUE);
-}
-
-DWORD Form::windowStyle() const {
-    DWORD style = 0;
-    switch (design_.border) {
-        case BorderStyle::None:
-            return WS_POPUP;
-        case BorderStyle::Dialog:
-            return WS_CAPTION | DS_MODALFRAME | (design_.icons.systemMenu ? WS_SYSMENU : 0);
-        case BorderStyle::Sizeable:
-            style = WS_CAPTION | WS_THICKFRAME;
-            break;
-        case BorderStyle::Single:
-            style = WS_CAPTION;
-            break;
-    }
-    if (design_.icons.systemMenu) style |= WS_SYSMENU;
-    if (design_.icons.minimize) style |= WS_MINIMIZEBOX;
-    if (design_.icons.maximize) style |= WS_MAXIMIZEBOX;
-    return style;
-}
-
-DWORD Form::windowExtendedStyle() const {
-    DWORD style = WS_EX_CONTROLPARENT;
-    if (design_.border == BorderStyle::Dialog) style |= WS_EX_DLGMODALFRAME;
-    if (design_.stayOnTop) style |= WS_EX_TOPMOST;
-    return style;
-}
+void Form::placeChild(HWND child, const RECT& place) { layout_.placeChild(child, place); }
 
 // A window can be visible before its first show (a preview copies its parent's
 // visible style): the first show still raises OnShow.
@@ -155,7 +74,7 @@ void Form::show() {
     }
     raise(OnShow, *this);
     if (this == application_.mainForm()) application_.showTaskbarButton();
-    ::ShowWindow(handle(), showCommandFor(design_.state));
+    ::ShowWindow(handle(), chrome_.showCommand());
 }
 
 void Form::hide() {
@@ -176,7 +95,7 @@ void Form::close() {
 
 int Form::showModal() {
     std::vector<HWND> disabled;
-    for (Form* form : application_.forms()) {
+    for (ApplicationForm* form : application_.forms()) {
         if (form == this || !form->visible() || !::IsWindowEnabled(form->handle())) continue;
         ::EnableWindow(form->handle(), FALSE);
         disabled.push_back(form->handle());
@@ -220,7 +139,7 @@ int Form::clientHeight() const {
 void Form::setClientSize(int width, int height) {
     const RECT outer = windowRectForClient(
         {width, height}, static_cast<DWORD>(::GetWindowLongPtrW(handle(), GWL_STYLE)),
-        static_cast<DWORD>(::GetWindowLongPtrW(handle(), GWL_EXSTYLE)), dpi_);
+        static_cast<DWORD>(::GetWindowLongPtrW(handle(), GWL_EXSTYLE)), dpi());
     ::SetWindowPos(handle(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -235,77 +154,22 @@ void Form::setBounds(int left, int top, int width, int height) {
     ::SetWindowPos(handle(), nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Form::setBorderStyle(BorderStyle border) {
-    design_.border = border;
-    const auto kept = static_cast<DWORD>(::GetWindowLongPtrW(handle(), GWL_STYLE)) &
-                      (WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE);
-    ::SetWindowLongPtrW(handle(), GWL_STYLE, windowStyle() | kept);
-    ::SetWindowLongPtrW(handle(), GWL_EXSTYLE, windowExtendedStyle());
-    ::SetWindowPos(handle(), nullptr, 0, 0, 0, 0,
-                   SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
+void Form::setBorderStyle(BorderStyle border) { chrome_.setBorderStyle(handle(), border); }
 
-WindowState Form::windowState() const {
-    if (!visible()) return design_.state;
-    if (::IsIconic(handle())) return WindowState::Minimized;
-    if (::IsZoomed(handle())) return WindowState::Maximized;
-    return WindowState::Normal;
-}
+void Form::embedAsChild(HWND parent) { chrome_.embedAsChild(handle(), parent); }
 
-void Form::setWindowState(WindowState state) {
-    design_.state = state;
-    if (visible()) ::ShowWindow(handle(), showCommandFor(state));
-}
+WindowState Form::windowState() const { return chrome_.windowState(handle()); }
 
-void Form::setStayOnTop(bool stayOnTop) {
-    design_.stayOnTop = stayOnTop;
-    ::SetWindowPos(handle(), stayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
+void Form::setWindowState(WindowState state) { chrome_.setWindowState(handle(), state); }
 
-Control* Form::controlOf(HWND window) const {
-    if (!window) return nullptr;
-    auto found = std::find_if(controls_.begin(), controls_.end(), [window](const Control* control) {
-        return control->handle() == window;
-    });
-    return found == controls_.end() ? nullptr : *found;
-}
+void Form::setStayOnTop(bool stayOnTop) { chrome_.setStayOnTop(handle(), stayOnTop); }
 
-void Form::forget(Control& control) { std::erase(controls_, &control); }
-
-Button* Form::findButton(bool ControlProps::*role) const {
-    for (Control* control : controls_)
-        if (control->props().*role)
-            if (auto* button = dynamic_cast<Button*>(control)) return button;
-    return nullptr;
-}
-
-HWND Form::firstTabStop() const { return ::GetNextDlgTabItem(handle(), nullptr, FALSE); }
-
-bool Form::handleDialogKey(MSG& message) {
-    const bool enter = message.message == WM_KEYDOWN && message.wParam == VK_RETURN;
-    const bool escape = message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE;
-    if (enter || escape) {
-        const HWND focus = ::GetFocus();
-        const auto wants = ::SendMessageW(focus, WM_GETDLGCODE, message.wParam,
-                                          reinterpret_cast<LPARAM>(&message));
-        if (focus && (wants & (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE))) return false;
-        Button* target = nullptr;
-        if (enter) target = dynamic_cast<Button*>(controlOf(focus));
-        if (!target)
-            target = findButton(enter ? &ControlProps::isDefault : &ControlProps::isCancel);
-        if (target && target->visible() && target->enabled()) {
-            target->click();
-            return true;
-        }
-    }
-    return ::IsDialogMessageW(handle(), &message);
-}
+bool Form::handleDialogKey(MSG& message) { return navigation_.handleKey(handle(), message); }
 
 bool Form::paintBackground(HDC dc) {
     RECT client{};
     ::GetClientRect(handle(), &client);
-    ::FillRect(dc, &client, background_);
+    ::FillRect(dc, &client, background_.get());
     return true;
 }
 
@@ -314,7 +178,7 @@ LRESULT Form::controlColors(HDC dc, HWND window) {
     ::SetTextColor(dc, control ? control->textColor() : resolveColor(design_.font.color));
     ::SetBkColor(dc, color());
     ::SetBkMode(dc, TRANSPARENT);
-    return reinterpret_cast<LRESULT>(background_);
+    return reinterpret_cast<LRESULT>(background_.get());
 }
 
 LRESULT Form::handleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -340,20 +204,10 @@ LRESULT Form::handleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
             break;
         }
         case WM_ACTIVATE:
-            if (LOWORD(wparam) == WA_INACTIVE) {
-                const HWND focus = ::GetFocus();
-                if (focus && ::IsChild(handle(), focus)) lastFocus_ = focus;
-            } else if (!HIWORD(wparam)) {
-                const bool keep = lastFocus_ && ::IsWindow(lastFocus_) &&
-                                  ::IsWindowVisible(lastFocus_) && ::IsWindowEnabled(lastFocus_);
-                const HWND target = keep ? lastFocus_ : firstTabStop();
-                ::SetFocus(target ? target : handle());
-            }
+            navigation_.activated(handle(), wparam);
             return 0;
         case DM_GETDEFID:
-            if (const Button* button = findButton(&ControlProps::isDefault))
-                return MAKELRESULT(::GetDlgCtrlID(button->handle()), DC_HASDEFID);
-            return 0;
+            return navigation_.defaultId();
         case WM_CLOSE:
             close();
             return 0;
@@ -362,8 +216,7 @@ LRESULT Form::handleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
             takeSuggestedRect(*reinterpret_cast<const RECT*>(lparam));
             return 0;
         case WM_SIZE:
-            for (HWND child : clientAligned_)
-                ::MoveWindow(child, 0, 0, LOWORD(lparam), HIWORD(lparam), TRUE);
+            layout_.clientResized({LOWORD(lparam), HIWORD(lparam)});
             break;
         case WM_DESTROY:
             // Our own teardown unregisters the form first; a main form that loses its

@@ -3,6 +3,8 @@
 //
 // The description and the table are designed at 96 dpi; the form lays itself out from
 // them at the DPI of its window, and again when it moves to a monitor of another DPI.
+// Its frame is FormChrome's, its controls' layout FormLayout's, its keyboard handling
+// DialogNavigation's; the form ties them to its window and to the application.
 //
 // A derived form declares its controls as members, passes their table to create() at
 // the end of its constructor, and calls hide() in its destructor when its OnHide
@@ -14,45 +16,21 @@
 #include <string>
 #include <vector>
 
-#include "picture/dpi_scaling.h"
 #include "ui/application.h"
-#include "ui/color.h"
+#include "ui/application_form.h"
+#include "ui/brush.h"
 #include "ui/component.h"
 #include "ui/control.h"
-#include "ui/font.h"
-#include "ui/handles.h"
+#include "ui/control_host.h"
+#include "ui/dialog_navigation.h"
+#include "ui/form_chrome.h"
+#include "ui/form_design.h"
+#include "ui/form_layout.h"
 #include "ui/window.h"
 
 namespace ui {
 
-class Button;
-
-enum class BorderStyle { None, Single, Dialog, Sizeable };
-enum class FormPosition { Designed, ScreenCenter };
-enum class WindowState { Normal, Minimized, Maximized };
-
-struct BorderIcons {
-    bool systemMenu = true;
-    bool minimize = true;
-    bool maximize = true;
-};
-
-struct FormDesign {
-    std::string name;
-    std::wstring caption;
-    Place place;  // left and top are used when placed as designed
-    int clientWidth = 0;
-    int clientHeight = 0;
-    BorderStyle border = BorderStyle::Sizeable;
-    BorderIcons icons;
-    FormPosition position = FormPosition::Designed;
-    WindowState state = WindowState::Normal;
-    bool stayOnTop = false;
-    COLORREF color = kButtonFace;
-    FontStyle font;
-};
-
-class Form : public Component, public BaseWindow<Form> {
+class Form : public Component, public BaseWindow<Form>, public ApplicationForm, public ControlHost {
   public:
     Form(Application& application, FormDesign design);
     ~Form() override;
@@ -60,17 +38,18 @@ class Form : public Component, public BaseWindow<Form> {
     Form& operator=(const Form&) = delete;
 
     Application& application() const { return application_; }
+    HWND handle() const override { return BaseWindow::handle(); }
 
-    void show();
+    void show() override;
     void hide();
     // Raises OnClose and hides the form; closing the main form ends the program and
     // closing a modal form ends its modal display.
-    void close();
+    void close() override;
     // Shows the form with the other forms disabled until it closes; the modal result.
     int showModal();
-    bool visible() const;
+    bool visible() const override;
     int modalResult() const { return modalResult_; }
-    void setModalResult(int result) { modalResult_ = result; }
+    void setModalResult(int result) override { modalResult_ = result; }
 
     std::wstring caption() const;
     void setCaption(const std::wstring& caption);
@@ -82,6 +61,9 @@ class Form : public Component, public BaseWindow<Form> {
     void setBounds(int left, int top, int width, int height);
     BorderStyle borderStyle() const { return design_.border; }
     void setBorderStyle(BorderStyle border);
+    // Makes the form a disabled child of another program's window, with that window's
+    // styles: how a host shows it inside a window it was handed.
+    void embedAsChild(HWND parent);
     WindowState windowState() const;
     void setWindowState(WindowState state);
     FormPosition position() const { return design_.position; }
@@ -91,14 +73,14 @@ class Form : public Component, public BaseWindow<Form> {
     // multiplier/divisor, and lays the controls out again.
     void scaleBy(int multiplier, int divisor);
     // The DPI the form is laid out for: its window's.
-    int dpi() const { return dpi_; }
+    int dpi() const override { return layout_.dpi(); }
     // Lays the controls out for `dpi`, as a move to a monitor of that DPI does; the
     // window's own size is the system's to suggest.
     void applyDpi(int dpi);
     COLORREF color() const { return resolveColor(design_.color); }
     void setColor(COLORREF color);
-    const FontStyle& font() const { return design_.font; }
-    HFONT fontHandle() const { return font_.get(); }
+    const FontStyle& font() const override { return design_.font; }
+    HFONT fontHandle() const override { return layout_.fontHandle(); }
 
     Event OnCreate, OnShow, OnHide, OnClose;
     // Keeps a child window that is not a control of the table over the whole client area.
@@ -109,12 +91,11 @@ class Form : public Component, public BaseWindow<Form> {
     // leaves the application first, as a form that is being torn down.
     void destroyWindow();
 
-    // Enter, Esc and the dialog keys for this form; true when the message was used.
-    bool handleDialogKey(MSG& message);
-    Control* controlOf(HWND window) const;
+    bool handleDialogKey(MSG& message) override;
+    Control* controlOf(HWND window) const { return layout_.controlOf(window); }
     // Every control of the form, nested ones included, in creation order.
-    const std::vector<Control*>& controls() const { return controls_; }
-    void forget(Control& control);
+    const std::vector<Control*>& controls() const { return layout_.controls(); }
+    void forget(Control& control) override { layout_.forget(control); }
 
     // Used by the window procedure: a failed handler is the application's error report.
     LRESULT handleMessage(UINT message, WPARAM wparam, LPARAM lparam);
@@ -125,29 +106,19 @@ class Form : public Component, public BaseWindow<Form> {
     void create(const std::vector<ControlRow>& controls);
 
   private:
-    void createChildren(const std::vector<ControlRow>& controls, Control* parent, HWND window);
-    Button* findButton(bool ControlProps::*role) const;
-    HWND firstTabStop() const;
     bool paintBackground(HDC dc);
     LRESULT controlColors(HDC dc, HWND control);
-    DWORD windowStyle() const;
-    DWORD windowExtendedStyle() const;
-    void makeBackgroundBrush();
     void takeSuggestedRect(const RECT& suggested);
 
     Application& application_;
     FormDesign design_;
-    int dpi_ = picture::kDesignDpi;
-    OwnedFont font_;
-    OwnedBrush ownBrush_;
-    HBRUSH background_ = nullptr;
-    std::vector<Control*> controls_;
-    std::vector<HWND> clientAligned_;
-    HWND lastFocus_ = nullptr;
+    FormChrome chrome_{design_};
+    FormLayout layout_{design_.font};
+    DialogNavigation navigation_{layout_};
+    Brush background_{design_.color};
     bool shownBefore_ = false;
     bool modal_ = false;
     int modalResult_ = 0;
-    int nextId_ = 100;
 };
 
 }  // namespace ui

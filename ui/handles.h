@@ -7,8 +7,8 @@
 // After windows.h, which it needs.
 #include <mmsystem.h>
 
-#include <string>
 #include <filesystem>
+#include <string>
 #include <utility>
 
 namespace ui {
@@ -33,9 +33,16 @@ class Owned {
     Handle get() const { return handle_; }
     explicit operator bool() const { return Traits::Valid(handle_); }
     Handle release() { return std::exchange(handle_, Traits::Empty()); }
+    // Lets go of the handle before closing it: nothing the clean-up calls back sees it.
     void reset(Handle h = Traits::Empty()) {
         Handle old = std::exchange(handle_, h);
         if (Traits::Valid(old)) Traits::Close(old);
+    }
+    // Closes the handle while still holding it, for clean-up that calls back into the
+    // owner (a window's own procedure during DestroyWindow); empty afterwards.
+    void closeHeld() {
+        if (Traits::Valid(handle_)) Traits::Close(handle_);
+        handle_ = Traits::Empty();
     }
 
   private:

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "ui/dpi.h"
-#include "ui/form.h"
 
 namespace ui {
 
@@ -67,7 +66,7 @@ void SpinEdit::created() {
 void SpinEdit::arrange() {
     RECT client{};
     ::GetClientRect(handle(), &client);
-    const int width = systemMetricForDpi(SM_CXVSCROLL, form().dpi());
+    const int width = systemMetricForDpi(SM_CXVSCROLL, host().dpi());
     ::SetWindowPos(buttons_, nullptr, client.right - width, 0, width, client.bottom,
                    SWP_NOZORDER | SWP_NOACTIVATE);
     ::SendMessageW(handle(), EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, width));

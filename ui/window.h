@@ -10,7 +10,9 @@
 
 #include "picture/rect.h"
 #include "ui/debug_output.h"
+#include "ui/failure.h"
 #include "ui/handles.h"
+#include "ui/text.h"
 
 namespace ui {
 
@@ -64,18 +66,19 @@ class BaseWindow {
     BaseWindow(const BaseWindow&) = delete;
     BaseWindow& operator=(const BaseWindow&) = delete;
 
-    // Creates the window; handle() is set from its first message on. False when the
-    // system refuses.
-    bool createWindow(const wchar_t* className, const WindowPlacement& placement) {
+    // Creates the window; handle() is set from its first message on. WindowNotCreated
+    // when the system refuses.
+    void createWindow(const wchar_t* className, const WindowPlacement& placement) {
         registerWindowClass(className, &BaseWindow::procedure);
         const RECT& r = placement.rect;
         ::CreateWindowExW(placement.exStyle, className, placement.caption, placement.style, r.left,
                           r.top, r.right - r.left, r.bottom - r.top, placement.parent, nullptr,
                           ::GetModuleHandleW(nullptr), static_cast<T*>(this));
-        return static_cast<bool>(window_);
+        if (!window_) throw WindowNotCreated(narrowAnsi(className));
     }
-    // Destroys the window now; its messages still reach the object while it goes.
-    void destroyWindow() { window_.reset(); }
+    // Destroys the window now; its messages still reach the object while it goes, and
+    // handle() stays its window until WM_NCDESTROY lets go of it.
+    void destroyWindow() { window_.closeHeld(); }
 
   private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

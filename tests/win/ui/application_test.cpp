@@ -4,6 +4,8 @@
 
 #include "tests/support/recording_system.h"
 #include "tests/win/ui/test_form.h"
+#include "ui/failure.h"
+#include "ui/program.h"
 
 namespace {
 
@@ -58,6 +60,21 @@ TEST_F(ApplicationTest, TheMessageLoopEndsOnTheQuitMessage) {
     form.OnShow = [](ui::Component&) { ::PostQuitMessage(0); };
     EXPECT_EQ(application.run(), 0);
     EXPECT_TRUE(application.terminated());
+}
+
+// A window that cannot be created ends the program at its top, in the error report.
+TEST(Program, AFailureThatEndsTheProgramIsReportedWithExitCodeOne) {
+    ui::RecordingSystem system;
+    const int exitCode = ui::runProgram(system, L"Program Test", [](ui::Application&) -> int {
+        throw ui::WindowNotCreated("Main");
+    });
+    EXPECT_EQ(exitCode, 1);
+    ASSERT_EQ(system.messageBoxes.size(), 1u);
+    EXPECT_EQ(system.messageBoxes[0].text, L"the window Main could not be created");
+    EXPECT_EQ(system.messageBoxes[0].caption, L"Program Test");
+
+    EXPECT_EQ(ui::runProgram(system, L"Program Test", [](ui::Application&) { return 7; }), 7);
+    EXPECT_EQ(system.messageBoxes.size(), 1u) << "a body that ends normally reports nothing";
 }
 
 }  // namespace

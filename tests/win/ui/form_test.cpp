@@ -133,6 +133,26 @@ TEST_F(FormTest, IsCentredOnTheScreen) {
     EXPECT_FALSE(style & WS_THICKFRAME) << "a single border is not sizeable";
 }
 
+// Each setter writes the description and the window together: the styles the window
+// has are the ones the description says.
+TEST_F(FormTest, TheWindowsStylesFollowTheBorderAndStayOnTop) {
+    const auto style = [&] { return ::GetWindowLongPtrW(form.handle(), GWL_STYLE); };
+    const auto extended = [&] { return ::GetWindowLongPtrW(form.handle(), GWL_EXSTYLE); };
+    form.setBorderStyle(ui::BorderStyle::Dialog);
+    EXPECT_EQ(form.borderStyle(), ui::BorderStyle::Dialog);
+    EXPECT_TRUE(style() & DS_MODALFRAME);
+    EXPECT_TRUE(extended() & WS_EX_DLGMODALFRAME);
+    EXPECT_TRUE(style() & WS_VISIBLE) << "a shown form stays shown";
+    form.setBorderStyle(ui::BorderStyle::Sizeable);
+    EXPECT_TRUE(style() & WS_THICKFRAME);
+    EXPECT_FALSE(extended() & WS_EX_DLGMODALFRAME);
+    form.setStayOnTop(true);
+    EXPECT_TRUE(extended() & WS_EX_TOPMOST);
+    form.setBorderStyle(ui::BorderStyle::None);
+    EXPECT_EQ(style() & (WS_POPUP | WS_CAPTION), WS_POPUP);
+    EXPECT_TRUE(extended() & WS_EX_TOPMOST) << "the description still stays on top";
+}
+
 TEST_F(FormTest, ClosingTheMainFormEndsTheProgramAndAModalFormGivesItsResult) {
     TestForm dialog(application);
     std::vector<std::string> events;

@@ -19,10 +19,12 @@ constexpr UINT kCount = WM_APP + 2;
 class ProbeWindow : public ui::BaseWindow<ProbeWindow> {
   public:
     ProbeWindow() { createWindow(L"GlimmerProbeWindow", {.parent = HWND_MESSAGE}); }
+    using BaseWindow::destroyWindow;
 
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (message == kFail) throw std::runtime_error("handler failed");
         if (message == kCount) return ++counted;
+        if (message == WM_DESTROY) seenWhileDestroyed = handle();
         return ::DefWindowProcW(handle(), message, wParam, lParam);
     }
     void reportFailure() {
@@ -34,7 +36,19 @@ class ProbeWindow : public ui::BaseWindow<ProbeWindow> {
     }
 
     int counted = 0;
+    HWND seenWhileDestroyed = nullptr;
     std::vector<std::string> reported;
+};
+
+// Refuses its own creation, as the system refuses a window it cannot make.
+class RefusedWindow : public ui::BaseWindow<RefusedWindow> {
+  public:
+    RefusedWindow() { createWindow(L"GlimmerRefusedWindow", {.parent = HWND_MESSAGE}); }
+
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_NCCREATE) return FALSE;
+        return ::DefWindowProcW(handle(), message, wParam, lParam);
+    }
 };
 
 WNDPROC procedureOf(HWND window) {
@@ -53,6 +67,21 @@ TEST(Window, ADestroyedWindowLetsGoOfItsObject) {
     ProbeWindow probe;
     ::DestroyWindow(probe.handle());
     EXPECT_EQ(probe.handle(), nullptr);
+}
+
+TEST(Window, AWindowTheSystemRefusesIsAWindowNotCreated) {
+    EXPECT_THROW(RefusedWindow(), ui::WindowNotCreated);
+}
+
+// The handlers that run during the object's own destroyWindow still get their window,
+// and pass it, not null, on to the default procedure.
+TEST(Window, HandlersSeeTheirOwnWindowWhileItIsDestroyed) {
+    ProbeWindow probe;
+    const HWND window = probe.handle();
+    probe.destroyWindow();
+    EXPECT_EQ(probe.seenWhileDestroyed, window);
+    EXPECT_EQ(probe.handle(), nullptr);
+    EXPECT_FALSE(::IsWindow(window));
 }
 
 // Each subclass adds its mark to the message's answer on the way through.

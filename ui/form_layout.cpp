@@ -1,0 +1,77 @@
+#include "ui/form_layout.h"
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+namespace ui {
+namespace {
+
+// Tab order counts within a parent; controls without one follow in table order.
+int tabKey(const ControlRow& row) { return row.props.tabOrder < 0 ? INT_MAX : row.props.tabOrder; }
+
+void moveOver(HWND child, picture::Size client) {
+    ::MoveWindow(child, 0, 0, client.width, client.height, TRUE);
+}
+
+}  // namespace
+
+void FormLayout::setDpi(int dpi) {
+    dpi_ = dpi;
+    // The font in use goes only once no control uses it.
+    const OwnedFont previous = std::exchange(font_, createFontFrom(designedFont_, dpi_));
+    for (Control* control : controls_) control->layOut();
+}
+
+void FormLayout::scaleBy(int multiplier, int divisor) {
+    designedFont_ = scaledFont(designedFont_, multiplier, divisor);
+    for (Control* control : controls_) control->scaleDesign(multiplier, divisor);
+    setDpi(dpi_);
+}
+
+void FormLayout::createControls(ControlHost& host, HWND window,
+                                const std::vector<ControlRow>& table) {
+    createChildren(host, table, nullptr, window);
+}
+
+void FormLayout::createChildren(ControlHost& host, const std::vector<ControlRow>& table,
+                                Control* parent, HWND window) {
+    std::vector<const ControlRow*> children;
+    for (const ControlRow& row : table)
+        if (row.parent == parent) children.push_back(&row);
+    std::stable_sort(
+        children.begin(), children.end(),
+        [](const ControlRow* a, const ControlRow* b) { return tabKey(*a) < tabKey(*b); });
+    for (const ControlRow* row : children) {
+        row->control.create(host, window, *row, nextId_++);
+        controls_.push_back(&row->control);
+        createChildren(host, table, &row->control, row->control.handle());
+    }
+}
+
+Control* FormLayout::controlOf(HWND window) const {
+    if (!window) return nullptr;
+    auto found = std::find_if(controls_.begin(), controls_.end(), [window](const Control* control) {
+        return control->handle() == window;
+    });
+    return found == controls_.end() ? nullptr : *found;
+}
+
+void FormLayout::forget(Control& control) { std::erase(controls_, &control); }
+
+void FormLayout::alignToClient(HWND child, picture::Size client) {
+    clientAligned_.push_back(child);
+    moveOver(child, client);
+}
+
+void FormLayout::placeChild(HWND child, const RECT& place) {
+    std::erase(clientAligned_, child);
+    ::MoveWindow(child, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                 TRUE);
+}
+
+void FormLayout::clientResized(picture::Size client) const {
+    for (HWND child : clientAligned_) moveOver(child, client);
+}
+
+}  // namespace ui

@@ -1,0 +1,54 @@
+// A form's controls laid out at its DPI: the table of controls made in tab order, the
+// form's font at that DPI, the layout done again when the DPI changes or the design is
+// scaled, and the child windows kept over the whole client area.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "picture/dpi_scaling.h"
+#include "ui/control.h"
+#include "ui/control_host.h"
+#include "ui/font.h"
+#include "ui/handles.h"
+
+namespace ui {
+
+class FormLayout {
+  public:
+    // `font` is the form's designed font; it outlives the layout.
+    explicit FormLayout(FontStyle& font) : designedFont_(font) {}
+
+    int dpi() const { return dpi_; }
+    HFONT fontHandle() const { return font_.get(); }
+    // Makes the font for `dpi` and lays the controls out for it.
+    void setDpi(int dpi);
+    // Scales the designed font and every control's designed place and font by
+    // multiplier/divisor, and lays the controls out again.
+    void scaleBy(int multiplier, int divisor);
+
+    // Makes the controls of `table` on `window`, each parent before its children.
+    void createControls(ControlHost& host, HWND window, const std::vector<ControlRow>& table);
+    // Every control, nested ones included, in creation order.
+    const std::vector<Control*>& controls() const { return controls_; }
+    Control* controlOf(HWND window) const;
+    void forget(Control& control);
+
+    void alignToClient(HWND child, picture::Size client);
+    void placeChild(HWND child, const RECT& place);
+    void clientResized(picture::Size client) const;
+
+  private:
+    void createChildren(ControlHost& host, const std::vector<ControlRow>& table, Control* parent,
+                        HWND window);
+
+    FontStyle& designedFont_;
+    int dpi_ = picture::kDesignDpi;
+    OwnedFont font_;
+    std::vector<Control*> controls_;
+    std::vector<HWND> clientAligned_;
+    int nextId_ = 100;
+};
+
+}  // namespace ui
