@@ -96,9 +96,11 @@ glimmer::Status TSSWindow::loadBackground(const glimmer::ByteSource& file, const
     auto texture = loadPictureBlock(
         file, **block, own.temporaryPath(L"SSBG", LoadedTrailer.BackgroundExt), "background");
     if (!texture) return texture.error();
-    forEachScreen(
-        [&](ui::Background& background, ui::ImageControl&) { background.setTexture(*texture); });
-    return {};
+    glimmer::Status textured;
+    forEachScreen([&](ui::Background& background, ui::ImageControl&) {
+        if (textured) textured = background.setTexture(*texture);
+    });
+    return textured;
 }
 
 // The player's own failures leave the slideshow without sound and loading successful.
