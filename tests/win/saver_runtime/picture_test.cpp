@@ -150,6 +150,18 @@ TEST(Picture, DamagedOrUnknownPicturesFailCleanly) {
     EXPECT_EQ(missing.error().kind, glimmer::ErrorKind::Io);
 }
 
+// The limit is judged on the file's size, before a byte of it is read or allocated.
+TEST(Picture, AFileBeyondTheSizeLimitIsRefusedUnread) {
+    constexpr std::uint64_t kLimit = 512ull * 1024 * 1024;
+    TempFile file("SSIMG.bmp", fixtures::bitmapFile());
+    std::filesystem::resize_file(file.path(), kLimit + 1);  // sparse: nothing is written
+    const auto loaded = ui::Picture::load(file.path());
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.error().kind, glimmer::ErrorKind::BadPicture);
+    EXPECT_EQ(loaded.error().offset, kLimit);
+    EXPECT_EQ(loaded.error().context, "picture file");
+}
+
 // Every cut of each file either decodes or is refused; nothing reads past.
 TEST(Picture, TruncatedFilesNeverCrash) {
     const struct {
