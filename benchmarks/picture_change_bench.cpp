@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -102,7 +103,8 @@ struct Screen {
     }
 
     void change(const std::filesystem::path& path) {
-        control.setPicture([&] { return ui::Picture::load(path); });
+        // A change that fails measures nothing.
+        if (!control.setPicture([&] { return ui::Picture::load(path); })) std::abort();
         ::SendMessageW(control.window(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(shot.dc()),
                        PRF_CLIENT);
         ::GdiFlush();

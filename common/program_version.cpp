@@ -1,11 +1,10 @@
 #include "common/program_version.h"
 
 #include <algorithm>
-#include <span>
 #include <string_view>
 #include <vector>
 
-#include "common/byte_order.h"
+#include "common/byte_reader.h"
 
 namespace glimmer {
 
@@ -43,17 +42,19 @@ constexpr std::size_t kVersionKeyAt = 6;
 constexpr std::size_t kFixedInfoAt = 40;
 constexpr std::size_t kFixedInfoSize = 52;
 
-std::uint16_t u16At(std::span<const std::uint8_t> bytes, std::size_t at) {
-    return getU16le(&bytes[at]);
-}
+// Bytes read from `offset` of a source, to read fields from by their own offsets.
+struct ReadBytes {
+    Bytes bytes;
+    std::uint64_t offset = 0;
+    std::string_view what;
+    ByteReader reader() const { return ByteReader(bytes, ErrorKind::TooShort, what, offset); }
+};
 
-std::uint32_t u32At(std::span<const std::uint8_t> bytes, std::size_t at) {
-    return getU32le(&bytes[at]);
-}
-
-Result<Bytes> readBytes(const ByteSource& source, std::uint64_t offset, std::uint64_t size,
-                        std::string_view what) {
-    return readBlock(source, Block{offset, size}, what);
+Result<ReadBytes> readBytes(const ByteSource& source, std::uint64_t offset, std::uint64_t size,
+                            std::string_view what) {
+    auto bytes = readBlock(source, Block{offset, size}, what);
+    if (!bytes) return bytes.error();
+    return ReadBytes{std::move(*bytes), offset, what};
 }
 
 // Where a section's bytes lie in the file and in the loaded program.
@@ -89,38 +90,52 @@ Result<std::optional<PeLayout>> readPeLayout(const ByteSource& image) {
     if (image.size() < kDosHeaderSize) return std::optional<PeLayout>();
     auto dos = readBytes(image, 0, kDosHeaderSize, "DOS header");
     if (!dos) return dos.error();
-    if ((*dos)[0] != 'M' || (*dos)[1] != 'Z') return std::optional<PeLayout>();
-    const std::uint64_t peAt = u32At(*dos, kPeOffsetAt);
-    auto pe = readBytes(image, peAt, kPeHeaderSize, "PE header");
+    if (dos->bytes[0] != 'M' || dos->bytes[1] != 'Z') return std::optional<PeLayout>();
+    const auto peAt = dos->reader().u32At(kPeOffsetAt, "PE offset");
+    if (!peAt) return peAt.error();
+    auto pe = readBytes(image, *peAt, kPeHeaderSize, "PE header");
     if (!pe) return pe.error();
-    if (!std::equal(pe->begin(), pe->begin() + 4, "PE\0\0")) return std::optional<PeLayout>();
-    const std::uint16_t sectionCount = u16At(*pe, 6);
-    const std::uint16_t optionalSize = u16At(*pe, 20);
-    auto optional = readBytes(image, peAt + kPeHeaderSize, optionalSize, "optional header");
+    if (!std::equal(pe->bytes.begin(), pe->bytes.begin() + 4, "PE\0\0"))
+        return std::optional<PeLayout>();
+    const auto sectionCount = pe->reader().u16At(6, "section count");
+    const auto optionalSize = pe->reader().u16At(20, "optional header size");
+    if (auto failed = firstError(sectionCount, optionalSize)) return *failed;
+    auto optional = readBytes(image, *peAt + kPeHeaderSize, *optionalSize, "optional header");
     if (!optional) return optional.error();
+    const ByteReader header = optional->reader();
 
     // The data directories follow the fields that differ between 32 and 64 bits.
+    const auto magic = header.u16At(0, "magic");
+    if (!magic) return std::optional<PeLayout>();
     std::size_t countAt = 0;
-    if (optionalSize >= 2 && u16At(*optional, 0) == kPe32)
+    if (*magic == kPe32)
         countAt = 92;
-    else if (optionalSize >= 2 && u16At(*optional, 0) == kPe32Plus)
+    else if (*magic == kPe32Plus)
         countAt = 108;
     else
         return std::optional<PeLayout>();
     const std::size_t resourceAt = countAt + 4 + kResourceDirectory * 8;
-    if (optionalSize < resourceAt + 8 || u32At(*optional, countAt) <= kResourceDirectory)
+    if (*optionalSize < resourceAt + 8) return std::optional<PeLayout>();
+    const auto directories = header.u32At(countAt, "data directory count");
+    const auto resourceAddress = header.u32At(resourceAt, "resource directory");
+    const auto resourceSize = header.u32At(resourceAt + 4, "resource directory");
+    if (auto failed = firstError(directories, resourceAddress, resourceSize)) return *failed;
+    if (*directories <= kResourceDirectory || *resourceAddress == 0 || *resourceSize == 0)
         return std::optional<PeLayout>();
     PeLayout layout;
-    layout.resourceAddress = u32At(*optional, resourceAt);
-    if (layout.resourceAddress == 0 || u32At(*optional, resourceAt + 4) == 0)
-        return std::optional<PeLayout>();
+    layout.resourceAddress = *resourceAddress;
 
-    auto table = readBytes(image, peAt + kPeHeaderSize + optionalSize, sectionCount * kSectionSize,
-                           "section table");
+    auto table = readBytes(image, *peAt + kPeHeaderSize + *optionalSize,
+                           *sectionCount * kSectionSize, "section table");
     if (!table) return table.error();
-    for (std::size_t at = 0; at < table->size(); at += kSectionSize)
-        layout.sections.push_back(
-            {u32At(*table, at + 12), u32At(*table, at + 16), u32At(*table, at + 20)});
+    const ByteReader sections = table->reader();
+    for (std::size_t at = 0; at < sections.size(); at += kSectionSize) {
+        const auto virtualAddress = sections.u32At(at + 12, "section");
+        const auto rawSize = sections.u32At(at + 16, "section");
+        const auto rawOffset = sections.u32At(at + 20, "section");
+        if (auto failed = firstError(virtualAddress, rawSize, rawOffset)) return *failed;
+        layout.sections.push_back({*virtualAddress, *rawSize, *rawOffset});
+    }
     return std::optional<PeLayout>(std::move(layout));
 }
 
@@ -130,31 +145,44 @@ Result<std::optional<std::uint32_t>> findEntry(const ByteSource& tree, std::uint
                                                std::optional<std::uint32_t> id) {
     auto header = readBytes(tree, at, kDirectoryHeaderSize, "resource directory");
     if (!header) return header.error();
-    const std::uint64_t count = std::uint64_t{u16At(*header, 12)} + u16At(*header, 14);
+    const auto named = header->reader().u16At(12, "entry count");
+    const auto numbered = header->reader().u16At(14, "entry count");
+    if (auto failed = firstError(named, numbered)) return *failed;
+    const std::uint64_t count = std::uint64_t{*named} + *numbered;
     auto entries = readBytes(tree, at + kDirectoryHeaderSize, count * kDirectoryEntrySize,
                              "resource directory entries");
     if (!entries) return entries.error();
-    for (std::size_t e = 0; e < entries->size(); e += kDirectoryEntrySize) {
-        const std::uint32_t name = u32At(*entries, e);
-        if (!id || ((name & kHighBit) == 0 && name == *id))
-            return std::optional<std::uint32_t>(u32At(*entries, e + 4));
+    const ByteReader list = entries->reader();
+    for (std::size_t e = 0; e < list.size(); e += kDirectoryEntrySize) {
+        const auto name = list.u32At(e, "entry");
+        const auto offset = list.u32At(e + 4, "entry");
+        if (auto failed = firstError(name, offset)) return *failed;
+        if (!id || ((*name & kHighBit) == 0 && *name == *id))
+            return std::optional<std::uint32_t>(*offset);
     }
     return std::optional<std::uint32_t>();
 }
 
 // The fixed file information at the start of a VS_VERSIONINFO block, when it is there.
-NoVersion fixedFileVersion(std::span<const std::uint8_t> block) {
-    if (block.size() < kFixedInfoAt + kFixedInfoSize || u16At(block, 2) < kFixedInfoSize) return {};
+Result<NoVersion> fixedFileVersion(const ByteReader& block) {
+    if (block.size() < kFixedInfoAt + kFixedInfoSize) return NoVersion();
+    const auto valueLength = block.u16At(2, "value length");
+    if (!valueLength) return valueLength.error();
+    if (*valueLength < kFixedInfoSize) return NoVersion();
     for (std::size_t i = 0; i <= kVersionKey.size(); ++i) {
         const char16_t c = i < kVersionKey.size() ? kVersionKey[i] : u'\0';
-        if (u16At(block, kVersionKeyAt + 2 * i) != c) return {};
+        const auto stored = block.u16At(kVersionKeyAt + 2 * i, "key");
+        if (!stored) return stored.error();
+        if (*stored != c) return NoVersion();
     }
-    const auto fixed = block.subspan(kFixedInfoAt, kFixedInfoSize);
-    if (u32At(fixed, 0) != kFixedInfoSignature) return {};
-    const std::uint32_t high = u32At(fixed, 8);  // dwFileVersionMS
-    const std::uint32_t low = u32At(fixed, 12);  // dwFileVersionLS
-    return ProgramVersion{{static_cast<std::uint16_t>(high >> 16), static_cast<std::uint16_t>(high),
-                           static_cast<std::uint16_t>(low >> 16), static_cast<std::uint16_t>(low)}};
+    const auto signature = block.u32At(kFixedInfoAt, "fixed file information");
+    const auto high = block.u32At(kFixedInfoAt + 8, "fixed file information");  // dwFileVersionMS
+    const auto low = block.u32At(kFixedInfoAt + 12, "fixed file information");  // dwFileVersionLS
+    if (auto failed = firstError(signature, high, low)) return *failed;
+    if (*signature != kFixedInfoSignature) return NoVersion();
+    return NoVersion(
+        ProgramVersion{{static_cast<std::uint16_t>(*high >> 16), static_cast<std::uint16_t>(*high),
+                        static_cast<std::uint16_t>(*low >> 16), static_cast<std::uint16_t>(*low)}});
 }
 
 }  // namespace
@@ -184,8 +212,11 @@ Result<std::optional<ProgramVersion>> readProgramVersion(const ByteSource& image
     }
     auto data = readBytes(tree, at, kDataEntrySize, "resource data entry");
     if (!data) return data.error();
-    const std::uint32_t size = u32At(*data, 4);
-    auto rest = sectionRest(image, sections, u32At(*data, 0), "version resource");
+    const auto address = data->reader().u32At(0, "address");
+    const auto stored = data->reader().u32At(4, "size");
+    if (auto failed = firstError(address, stored)) return *failed;
+    const std::uint32_t size = *stored;
+    auto rest = sectionRest(image, sections, *address, "version resource");
     if (!rest) return rest.error();
     if (size > rest->size)
         return makeError(ErrorKind::OutOfRange, rest->offset, "version resource",
@@ -195,7 +226,7 @@ Result<std::optional<ProgramVersion>> readProgramVersion(const ByteSource& image
         readBytes(image, rest->offset, std::min<std::uint64_t>(size, kFixedInfoAt + kFixedInfoSize),
                   "version resource");
     if (!block) return block.error();
-    return fixedFileVersion(*block);
+    return fixedFileVersion(block->reader());
 }
 
 }  // namespace glimmer

@@ -20,6 +20,8 @@ const char* describe(ErrorKind kind) {
             return "text does not fit its field";
         case ErrorKind::Io:
             return "input/output error";
+        case ErrorKind::BadPicture:
+            return "damaged or unsupported picture";
     }
     return "unknown error";
 }

@@ -19,6 +19,7 @@ enum class ErrorKind {
     TooLarge,     // a value to be written exceeds the format's 32-bit signed limit
     BadText,      // a text to be written does not fit its field or holds a NUL
     Io,           // the operating system refused a read, write, open or rename
+    BadPicture,   // a picture's data is damaged, or of a kind the saver does not show
 };
 
 // Short English words for a kind, as used in messages ("file too short").

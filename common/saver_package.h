@@ -27,11 +27,15 @@ Result<SaverHeader> readSaverHeader(const ByteSource& file);
 // Dir = Size - DataSize, checked: DataSize must be at least 394 and at most Size.
 Result<std::uint64_t> saverDirectoryOffset(const SaverHeader& header);
 
-// Step 2: the ImageCount directory records at Dir. The count must be at least 1 and
-// the records must fit between Dir and the trailer; checked before anything is
-// allocated.
+// Whether a package without pictures is read as an empty show (the saver shows its
+// background alone) or refused (tools that need pictures to work on).
+enum class EmptyShow { Allowed, Refused };
+
+// Step 2: the ImageCount directory records at Dir. The records must fit between Dir and
+// the trailer; checked before anything is allocated. A count of 0 is refused unless an
+// empty show is allowed; then nothing is read, not even where Dir lies.
 Result<std::vector<ImageEntry>> readSaverDirectory(const ByteSource& file,
-                                                   const SaverHeader& header);
+                                                   const SaverHeader& header, EmptyShow empty);
 
 // Step 3: where a block lies; each must lie inside the file.
 Result<Block> locatePicture(const SaverHeader& header, const ImageEntry& entry, std::size_t index);

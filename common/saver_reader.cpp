@@ -55,10 +55,11 @@ Result<std::uint64_t> saverDirectoryOffset(const SaverHeader& header) {
 }
 
 Result<std::vector<ImageEntry>> readSaverDirectory(const ByteSource& file,
-                                                   const SaverHeader& header) {
+                                                   const SaverHeader& header, EmptyShow empty) {
+    auto stored = unsignedField(header, kImageCount);
+    if (stored && *stored == 0 && empty == EmptyShow::Allowed) return std::vector<ImageEntry>();
     auto dir = saverDirectoryOffset(header);
     if (!dir) return dir.error();
-    auto stored = unsignedField(header, kImageCount);
     if (!stored) return stored.error();
     const std::uint64_t count = *stored;
     const std::uint64_t countAt = header.trailerOffset + kImageCount.at;
@@ -165,7 +166,7 @@ Result<SaverIndex> indexSaverFile(const ByteSource& file) {
     auto dir = saverDirectoryOffset(index.header);
     if (!dir) return dir.error();
     index.directoryOffset = *dir;
-    auto entries = readSaverDirectory(file, index.header);
+    auto entries = readSaverDirectory(file, index.header, EmptyShow::Refused);
     if (!entries) return entries.error();
     index.entries = std::move(entries.value());
     for (std::size_t i = 0; i < index.entries.size(); ++i) {

@@ -1,5 +1,7 @@
 #include "picture/bitmap_file.h"
 
+#include <string>
+
 namespace picture {
 namespace {
 
@@ -8,20 +10,29 @@ constexpr std::uint16_t kBitmapSignature = 0x4D42;  // "BM"
 
 }  // namespace
 
-BitmapFileLayout checkBitmapFile(FileBytes file) {
-    if (u16At(file, 0, kType, "file header") != kBitmapSignature) {
-        refusePicture(kType, "not a bitmap file");
-    }
+glimmer::Result<BitmapFileLayout> checkBitmapFile(FileBytes bytes) {
+    const glimmer::ByteReader file = pictureReader(bytes, kType);
+    const auto signature = file.u16At(0, "file header");
+    const auto pixelOffset = file.u32At(10, "file header");
+    if (auto failed = glimmer::firstError(signature, pixelOffset)) return *failed;
+    if (*signature != kBitmapSignature) return file.refuse(0, "file header", "not a bitmap file");
     BitmapFileLayout layout;
-    layout.pixelOffset = u32At(file, 10, kType, "file header");
-    layout.dib = readDibHeader(file.subspan(kBitmapFileHeaderSize), kType);
+    layout.pixelOffset = *pixelOffset;
+    const auto dib = file.from(kBitmapFileHeaderSize, "bitmap header");
+    if (!dib) return dib.error();
+    auto header = readDibHeader(*dib);
+    if (!header) return header.error();
+    layout.dib = *header;
     if (layout.pixelOffset < kBitmapFileHeaderSize + layout.dib.headerBytes ||
         layout.pixelOffset > file.size()) {
-        refusePicture(kType,
-                      "pixel offset " + std::to_string(layout.pixelOffset) + " outside the file");
+        return file.refuse(
+            10, "file header",
+            "pixel offset " + std::to_string(layout.pixelOffset) + " outside the file");
     }
-    checkDibPixels(layout.dib, file.subspan(static_cast<std::size_t>(layout.pixelOffset)),
-                   layout.dib.height, kType);
+    const auto pixels = file.from(layout.pixelOffset, "pixels");
+    if (!pixels) return pixels.error();
+    if (glimmer::Status sound = checkDibPixels(layout.dib, *pixels, layout.dib.height); !sound)
+        return sound.error();
     return layout;
 }
 

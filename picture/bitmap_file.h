@@ -13,7 +13,7 @@ struct BitmapFileLayout {
 
 inline constexpr std::uint64_t kBitmapFileHeaderSize = 14;
 
-// Throws PictureError unless the whole picture the headers describe is in `file`.
-BitmapFileLayout checkBitmapFile(FileBytes file);
+// Refused unless the whole picture the headers describe is in `file`.
+glimmer::Result<BitmapFileLayout> checkBitmapFile(FileBytes file);
 
 }  // namespace picture

@@ -43,10 +43,12 @@ enum class ColourTable { Colours, PaletteIndices };
 // Reads and checks the header at the start of `dib`: a known header size, a supported
 // depth and compression, a size within the limits and a colour table of sensible length,
 // all of it inside `dib`.
-DibLayout readDibHeader(FileBytes dib, const char* type, ColourTable table = ColourTable::Colours);
+glimmer::Result<DibLayout> readDibHeader(const glimmer::ByteReader& dib,
+                                         ColourTable table = ColourTable::Colours);
 
-// Throws unless `pixels` holds `rows` rows of the picture, or, for run-length data, a
+// Refused unless `pixels` holds `rows` rows of the picture, or, for run-length data, a
 // stream that stays inside its rows and ends with its end mark.
-void checkDibPixels(const DibLayout& layout, FileBytes pixels, std::int64_t rows, const char* type);
+glimmer::Status checkDibPixels(const DibLayout& layout, const glimmer::ByteReader& pixels,
+                               std::int64_t rows);
 
 }  // namespace picture

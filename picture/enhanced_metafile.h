@@ -11,8 +11,8 @@ struct EnhancedMetafileLayout {
     FileBytes metafile;  // the records, cut to the size the header states
 };
 
-// Throws PictureError unless every record lies inside the metafile, holds what its
-// counts and bitmap headers claim, and the last one is the end record.
-EnhancedMetafileLayout checkEnhancedMetafile(FileBytes file);
+// Refused unless every record lies inside the metafile, holds what its counts and bitmap
+// headers claim, and the last one is the end record.
+glimmer::Result<EnhancedMetafileLayout> checkEnhancedMetafile(FileBytes file);
 
 }  // namespace picture

@@ -8,6 +8,10 @@
 namespace picture {
 namespace {
 
+using glimmer::ByteReader;
+using glimmer::Result;
+using glimmer::Status;
+
 constexpr const char* kType = "GIF";
 constexpr std::uint64_t kScreenDescriptorEnd = 13;
 constexpr std::uint8_t kExtension = 0x21;
@@ -22,12 +26,16 @@ std::uint64_t colourTableBytes(std::uint8_t flags) {
 }
 
 // Skips data sub-blocks from `at` up to their terminator; the data bytes they hold.
-std::uint64_t skipSubBlocks(FileBytes file, std::uint64_t& at) {
+Result<std::uint64_t> skipSubBlocks(const ByteReader& file, std::uint64_t& at) {
     std::uint64_t data = 0;
-    while (const std::uint8_t length = u8At(file, at, kType, "data block")) {
-        requireInside(file, at + 1, length, kType, "data block");
-        at += 1 + std::uint64_t{length};
-        data += length;
+    while (true) {
+        const auto length = file.u8At(at, "data block");
+        if (!length) return length.error();
+        if (*length == 0) break;
+        if (Status inside = file.require(at + 1, *length, "data block"); !inside)
+            return inside.error();
+        at += 1 + std::uint64_t{*length};
+        data += *length;
     }
     ++at;
     return data;
@@ -42,78 +50,95 @@ std::uint64_t maxLzwPixels(std::uint64_t bytes) {
     return kLzwTableSize * (kLzwTableSize + 1) / 2 + (codes - kLzwTableSize) * kLzwTableSize;
 }
 
-GifFrame readFrame(FileBytes file, std::uint64_t& at) {
-    GifFrame frame;
-    frame.left = u16At(file, at + 1, kType, "image descriptor");
-    frame.top = u16At(file, at + 3, kType, "image descriptor");
-    frame.width = u16At(file, at + 5, kType, "image descriptor");
-    frame.height = u16At(file, at + 7, kType, "image descriptor");
-    const std::uint8_t flags = u8At(file, at + 9, kType, "image descriptor");
-    at += 10 + colourTableBytes(flags);
-    const std::uint8_t codeSize = u8At(file, at, kType, "LZW code size");
-    if (codeSize < 1 || codeSize > 8) refusePicture(kType, "damaged LZW code size");
+Result<GifFrame> readFrame(const ByteReader& file, std::uint64_t& at) {
+    const std::uint64_t descriptor = at;
+    const auto left = file.u16At(at + 1, "image descriptor");
+    const auto top = file.u16At(at + 3, "image descriptor");
+    const auto width = file.u16At(at + 5, "image descriptor");
+    const auto height = file.u16At(at + 7, "image descriptor");
+    const auto flags = file.u8At(at + 9, "image descriptor");
+    if (auto failed = glimmer::firstError(left, top, width, height, flags)) return *failed;
+    const GifFrame frame{*left, *top, *width, *height};
+    at += 10 + colourTableBytes(*flags);
+    const auto codeSize = file.u8At(at, "LZW code size");
+    if (!codeSize) return codeSize.error();
+    if (*codeSize < 1 || *codeSize > 8)
+        return file.refuse(at, "LZW code size", "damaged LZW code size");
     ++at;
-    checkPictureSize(kType, frame.width, frame.height);
-    const std::uint64_t data = skipSubBlocks(file, at);
+    if (Status size =
+            checkPictureSize(frame.width, frame.height, file, descriptor + 5, "image descriptor");
+        !size)
+        return size.error();
+    const std::uint64_t dataAt = at;
+    const auto data = skipSubBlocks(file, at);
+    if (!data) return data.error();
     if (std::uint64_t{static_cast<std::uint32_t>(frame.width)} * frame.height >
-        maxLzwPixels(data)) {
-        refusePicture(kType, "frame larger than its data can code");
+        maxLzwPixels(*data)) {
+        return file.refuse(dataAt, "image data", "frame larger than its data can code");
     }
     return frame;
 }
 
 }  // namespace
 
-GifLayout checkGifFile(FileBytes file) {
-    const FileBytes signature = bytesAt(file, 0, 6, kType, "signature");
-    if (std::memcmp(signature.data(), "GIF87a", 6) != 0 &&
-        std::memcmp(signature.data(), "GIF89a", 6) != 0) {
-        refusePicture(kType, "not a GIF file");
+Result<GifLayout> checkGifFile(FileBytes bytes) {
+    const ByteReader file = pictureReader(bytes, kType);
+    const auto signature = file.part(0, 6, "signature");
+    if (!signature) return signature.error();
+    if (std::memcmp(signature->bytes().data(), "GIF87a", 6) != 0 &&
+        std::memcmp(signature->bytes().data(), "GIF89a", 6) != 0) {
+        return file.refuse(0, "signature", "not a GIF file");
     }
-    const int screenWidth = u16At(file, 6, kType, "screen descriptor");
-    const int screenHeight = u16At(file, 8, kType, "screen descriptor");
-    std::uint64_t at =
-        kScreenDescriptorEnd + colourTableBytes(u8At(file, 10, kType, "screen descriptor"));
-    requireInside(file, 0, at, kType, "colour table");
+    const auto screenWidth = file.u16At(6, "screen descriptor");
+    const auto screenHeight = file.u16At(8, "screen descriptor");
+    const auto screenFlags = file.u8At(10, "screen descriptor");
+    if (auto failed = glimmer::firstError(screenWidth, screenHeight, screenFlags)) return *failed;
+    std::uint64_t at = kScreenDescriptorEnd + colourTableBytes(*screenFlags);
+    if (Status inside = file.require(0, at, "colour table"); !inside) return inside.error();
 
     // Without a size of its own the screen is as large as the frames.
-    const int screenRight = screenWidth > 0 ? screenWidth : kMaxPictureSide * 2;
-    const int screenBottom = screenHeight > 0 ? screenHeight : kMaxPictureSide * 2;
+    const int screenRight = *screenWidth > 0 ? *screenWidth : kMaxPictureSide * 2;
+    const int screenBottom = *screenHeight > 0 ? *screenHeight : kMaxPictureSide * 2;
     GifLayout layout;
     int left = screenRight, top = screenBottom, right = 0, bottom = 0;
     bool anyFrame = false;
     // Only the first frame is shown: a later one that is cut short or damaged ends the
     // walk and covers nothing.
-    while (at < file.size() && file[static_cast<std::size_t>(at)] != kTrailer) {
-        try {
-            const std::uint8_t block = file[static_cast<std::size_t>(at)];
-            if (block == kExtension) {
-                at += 2;
-                skipSubBlocks(file, at);
-            } else if (block == kImage) {
-                const GifFrame frame = readFrame(file, at);
-                if (!anyFrame) layout.first = frame;
+    while (at < file.size() && bytes[static_cast<std::size_t>(at)] != kTrailer) {
+        const std::uint8_t block = bytes[static_cast<std::size_t>(at)];
+        Status sound;
+        if (block == kExtension) {
+            at += 2;
+            if (const auto skipped = skipSubBlocks(file, at); !skipped) sound = skipped.error();
+        } else if (block == kImage) {
+            const auto frame = readFrame(file, at);
+            if (frame) {
+                if (!anyFrame) layout.first = *frame;
                 anyFrame = true;
-                if (frame.left >= screenRight || frame.top >= screenBottom) continue;
-                left = std::min(left, frame.left);
-                top = std::min(top, frame.top);
-                right = std::max(right, std::min(screenRight, frame.left + frame.width));
-                bottom = std::max(bottom, std::min(screenBottom, frame.top + frame.height));
+                if (frame->left >= screenRight || frame->top >= screenBottom) continue;
+                left = std::min(left, frame->left);
+                top = std::min(top, frame->top);
+                right = std::max(right, std::min(screenRight, frame->left + frame->width));
+                bottom = std::max(bottom, std::min(screenBottom, frame->top + frame->height));
             } else {
-                refusePicture(kType, "unknown block at " + std::to_string(at));
+                sound = frame.error();
             }
-        } catch (const PictureError&) {
-            if (!anyFrame) throw;
-            break;
+        } else {
+            sound = file.refuse(at, "block", "unknown block");
         }
+        if (!sound && !anyFrame) return sound.error();
+        if (!sound) break;
     }
-    if (!anyFrame) refusePicture(kType, "no picture in the file");
-    if (right <= left || bottom <= top) refusePicture(kType, "no frame on the screen");
+    if (!anyFrame) return file.refuse(at, "image descriptor", "no picture in the file");
+    if (right <= left || bottom <= top)
+        return file.refuse(0, "screen descriptor", "no frame on the screen");
     layout.left = left;
     layout.top = top;
     layout.width = right - left;
     layout.height = bottom - top;
-    checkPictureSize(kType, layout.width, layout.height);
+    if (Status size = checkPictureSize(layout.width, layout.height, file, 6, "screen descriptor");
+        !size)
+        return size.error();
     return layout;
 }
 

@@ -24,8 +24,8 @@ struct GifLayout {
     GifFrame first;  // the frame that is shown, on the logical screen
 };
 
-// Throws PictureError unless the file holds at least one complete frame, every frame up
-// to the trailer or the end of the data is sound, and the picture is within the limits.
-GifLayout checkGifFile(FileBytes file);
+// Refused unless the file holds at least one complete frame, every frame up to the
+// trailer or the end of the data is sound, and the picture is within the limits.
+glimmer::Result<GifLayout> checkGifFile(FileBytes file);
 
 }  // namespace picture

@@ -9,30 +9,25 @@
 namespace picture {
 namespace {
 
-[[noreturn]] void fail(int error) {
-    const char* text = GifErrorString(error);
-    throw PictureError(std::string("GIF: ") + (text ? text : "damaged data"));
-}
+constexpr const char* kType = "GIF";
+constexpr const char* kFirstFrame = "first frame";
 
-void check(GifFileType* gif, int result) {
-    if (result == GIF_ERROR) fail(gif->Error);
-}
-
-// The transparent colour index of the graphics control extension, or -1.
-int readExtension(GifFileType* gif, int transparentIndex) {
+// Reads one extension; a graphics control extension sets `transparentIndex`. False when
+// giflib fails.
+bool readExtension(GifFileType* gif, int& transparentIndex) {
     int code = 0;
     GifByteType* block = nullptr;
-    check(gif, DGifGetExtension(gif, &code, &block));
+    if (DGifGetExtension(gif, &code, &block) == GIF_ERROR) return false;
     while (block) {
         GraphicsControlBlock control{};
         if (code == GRAPHICS_EXT_FUNC_CODE &&
             DGifExtensionToGCB(block[0], block + 1, &control) == GIF_OK) {
             transparentIndex = control.TransparentColor;
         }
-        check(gif, DGifGetExtensionNext(gif, &block));
+        if (DGifGetExtensionNext(gif, &block) == GIF_ERROR) return false;
         code = 0;
     }
-    return transparentIndex;
+    return true;
 }
 
 // The rows of a frame in the order they are stored.
@@ -57,7 +52,26 @@ void GifFrameReader::Close::operator()(GifFileType* gif) const {
     DGifCloseFile(gif, &error);
 }
 
-GifFrameReader::GifFrameReader(FileBytes file, const GifLayout& layout) : source_{file} {
+GifFrameReader::GifFrameReader(FileBytes file) : source_{file} {}
+
+glimmer::Error GifFrameReader::refusal(std::string detail) const {
+    return refusePicture(kType, source_.position, kFirstFrame, std::move(detail));
+}
+
+glimmer::Error GifFrameReader::giflibFailure(int error) const {
+    const char* text = GifErrorString(error);
+    return refusal(text ? text : "damaged data");
+}
+
+glimmer::Result<std::unique_ptr<GifFrameReader>> GifFrameReader::open(FileBytes file,
+                                                                      const GifLayout& layout) {
+    // giflib keeps the address of the source: the reader never moves.
+    std::unique_ptr<GifFrameReader> reader(new GifFrameReader(file));
+    if (glimmer::Status opened = reader->readUpToPixels(layout); !opened) return opened.error();
+    return reader;
+}
+
+glimmer::Status GifFrameReader::readUpToPixels(const GifLayout& layout) {
     const auto readFromMemory = [](GifFileType* gif, GifByteType* out, int wanted) {
         auto* source = static_cast<Source*>(gif->UserData);
         const std::size_t left = source->file.size() - source->position;
@@ -68,26 +82,26 @@ GifFrameReader::GifFrameReader(FileBytes file, const GifLayout& layout) : source
     };
     int error = 0;
     gif_.reset(DGifOpen(&source_, readFromMemory, &error));
-    if (!gif_) fail(error);
+    if (!gif_) return giflibFailure(error);
     int transparentIndex = NO_TRANSPARENT_COLOR;
     for (GifRecordType record = UNDEFINED_RECORD_TYPE; record != IMAGE_DESC_RECORD_TYPE;) {
-        check(gif_.get(), DGifGetRecordType(gif_.get(), &record));
+        if (DGifGetRecordType(gif_.get(), &record) == GIF_ERROR) return giflibFailure(gif_->Error);
         if (record == EXTENSION_RECORD_TYPE) {
-            transparentIndex = readExtension(gif_.get(), transparentIndex);
+            if (!readExtension(gif_.get(), transparentIndex)) return giflibFailure(gif_->Error);
         } else if (record == TERMINATE_RECORD_TYPE) {
-            throw PictureError("GIF: no picture in the file");
+            return refusal("no picture in the file");
         }
     }
-    check(gif_.get(), DGifGetImageDesc(gif_.get()));
+    if (DGifGetImageDesc(gif_.get()) == GIF_ERROR) return giflibFailure(gif_->Error);
     const GifImageDesc& desc = gif_->Image;
     frame_ = {desc.Left, desc.Top, desc.Width, desc.Height};
     if (frame_.left != layout.first.left || frame_.top != layout.first.top ||
         frame_.width != layout.first.width || frame_.height != layout.first.height) {
-        throw PictureError("GIF: damaged image descriptor");
+        return refusal("damaged image descriptor");
     }
     interlaced_ = desc.Interlace;
     const ColorMapObject* map = desc.ColorMap ? desc.ColorMap : gif_->SColorMap;
-    if (!map) throw PictureError("GIF: no colour table");
+    if (!map) return refusal("no colour table");
     for (int i = 0; i < map->ColorCount; ++i) {
         const GifColorType& c = map->Colors[i];
         colours_.push_back(0xFF000000u | std::uint32_t{c.Red} << 16 | std::uint32_t{c.Green} << 8 |
@@ -97,17 +111,20 @@ GifFrameReader::GifFrameReader(FileBytes file, const GifLayout& layout) : source
         colours_[static_cast<std::size_t>(transparentIndex)] = 0;
         hasTransparentColour_ = true;
     }
+    return {};
 }
 
 GifFrameReader::~GifFrameReader() = default;
 
-void GifFrameReader::readRows(
+glimmer::Status GifFrameReader::readRows(
     const std::function<void(int frameRow, std::span<const std::uint8_t>)>& row) {
     std::vector<GifPixelType> line(static_cast<std::size_t>(frame_.width));
     for (int frameRow : rowOrder(frame_.height, interlaced_)) {
-        check(gif_.get(), DGifGetLine(gif_.get(), line.data(), frame_.width));
+        if (DGifGetLine(gif_.get(), line.data(), frame_.width) == GIF_ERROR)
+            return giflibFailure(gif_->Error);
         row(frameRow, line);
     }
+    return {};
 }
 
 }  // namespace picture

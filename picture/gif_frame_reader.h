@@ -7,8 +7,10 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
+#include "common/result.h"
 #include "picture/gif_file.h"
 
 struct GifFileType;
@@ -17,9 +19,10 @@ namespace picture {
 
 class GifFrameReader {
   public:
-    // Reads up to the first frame's pixels; throws PictureError when giflib fails or
-    // does not see the frame that the checks saw.
-    GifFrameReader(FileBytes file, const GifLayout& layout);
+    // Reads up to the first frame's pixels; refused when giflib fails or does not see
+    // the frame that the checks saw. The refusal's offset is where giflib had read to.
+    static glimmer::Result<std::unique_ptr<GifFrameReader>> open(FileBytes file,
+                                                                 const GifLayout& layout);
     ~GifFrameReader();
     GifFrameReader(const GifFrameReader&) = delete;
     GifFrameReader& operator=(const GifFrameReader&) = delete;
@@ -30,9 +33,15 @@ class GifFrameReader {
 
     // Reads every row in the order the file stores them (interlaced or not) and hands
     // each to `row` with its number counted from the frame's top.
-    void readRows(const std::function<void(int frameRow, std::span<const std::uint8_t>)>& row);
+    glimmer::Status readRows(
+        const std::function<void(int frameRow, std::span<const std::uint8_t>)>& row);
 
   private:
+    explicit GifFrameReader(FileBytes file);
+    glimmer::Status readUpToPixels(const GifLayout& layout);
+    glimmer::Error refusal(std::string detail) const;
+    glimmer::Error giflibFailure(int error) const;
+
     struct Source {
         FileBytes file;
         std::size_t position = 0;

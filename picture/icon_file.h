@@ -14,8 +14,8 @@ struct IconImage {
     int height = 0;
 };
 
-// The first image of an icon file: the one that is shown. Throws PictureError unless
-// every entry and its image are sound.
-IconImage checkIconFile(FileBytes file);
+// The first image of an icon file: the one that is shown. Refused unless every entry
+// and its image are sound.
+glimmer::Result<IconImage> checkIconFile(FileBytes file);
 
 }  // namespace picture

@@ -6,11 +6,14 @@
 
 #include <cstdint>
 
+#include "common/result.h"
+
 namespace picture {
 
-// Throws PictureError when a Huffman-coded picture of `width` x `height` cannot be in
-// `fileBytes` bytes. Arithmetic coding can code less than a bit a block: not checked.
-void checkJpegData(std::int64_t width, std::int64_t height, std::uint64_t fileBytes,
-                   bool arithmeticCoding);
+// Refused, at the end of the file, when a Huffman-coded picture of `width` x `height`
+// cannot be in `fileBytes` bytes. Arithmetic coding can code less than a bit a block:
+// not checked.
+glimmer::Status checkJpegData(std::int64_t width, std::int64_t height, std::uint64_t fileBytes,
+                              bool arithmeticCoding);
 
 }  // namespace picture

@@ -1,34 +1,25 @@
-// A picture file held in memory, read by explicit offset in little-endian. Offsets and
-// sizes from a header are 64-bit here, so no sum of stored values can wrap; every read
-// outside the data throws PictureError naming the type and what was read.
+// A picture file held in memory, read through the formats' one reader: a read outside
+// the file and every lie its headers tell are refused as BadPicture, naming the picture
+// type and what was being read ("bitmap: file header") at the offset in the file.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
-#include "picture/picture_error.h"
+#include "common/byte_reader.h"
+#include "common/result.h"
 
 namespace picture {
 
 using FileBytes = std::span<const std::uint8_t>;
 
-// Throws PictureError "<type>: <what> at <offset> outside the data" unless
-// [offset, offset + size) lies within `data`.
-void requireInside(FileBytes data, std::uint64_t offset, std::uint64_t size, const char* type,
-                   const char* what);
+// `type` names the picture type in every refusal ("bitmap"); a string literal.
+glimmer::ByteReader pictureReader(FileBytes file, const char* type);
 
-// The `size` bytes at `offset`, checked as above.
-FileBytes bytesAt(FileBytes data, std::uint64_t offset, std::uint64_t size, const char* type,
-                  const char* what);
-
-std::uint8_t u8At(FileBytes data, std::uint64_t offset, const char* type, const char* what);
-std::uint16_t u16At(FileBytes data, std::uint64_t offset, const char* type, const char* what);
-std::uint32_t u32At(FileBytes data, std::uint64_t offset, const char* type, const char* what);
-std::int16_t i16At(FileBytes data, std::uint64_t offset, const char* type, const char* what);
-std::int32_t i32At(FileBytes data, std::uint64_t offset, const char* type, const char* what);
-
-// PictureError "<type>: <why>".
-[[noreturn]] void refusePicture(const char* type, const std::string& why);
+// A refusal of a `type` picture that no reader gives: a decoder's own failure.
+glimmer::Error refusePicture(const char* type, std::uint64_t offset, std::string_view what,
+                             std::string detail);
 
 }  // namespace picture

@@ -2,16 +2,18 @@
 
 #include <string>
 
-#include "picture/picture_bytes.h"
-
 namespace picture {
 
-void checkPictureSize(const char* type, std::int64_t width, std::int64_t height) {
+glimmer::Status checkPictureSize(std::int64_t width, std::int64_t height,
+                                 const glimmer::ByteReader& picture, std::uint64_t offset,
+                                 std::string_view what) {
     if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide ||
         width * height > kMaxPicturePixels) {
-        refusePicture(type,
-                      "unsupported size " + std::to_string(width) + " x " + std::to_string(height));
+        return picture.refuse(
+            offset, what,
+            "unsupported size " + std::to_string(width) + " x " + std::to_string(height));
     }
+    return {};
 }
 
 }  // namespace picture

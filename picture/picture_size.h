@@ -3,13 +3,20 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+
+#include "common/byte_reader.h"
+#include "common/result.h"
 
 namespace picture {
 
 inline constexpr int kMaxPictureSide = 16384;
 inline constexpr std::int64_t kMaxPicturePixels = 64 * 1024 * 1024;
 
-// Throws PictureError unless both sides are positive and the picture is within the limits.
-void checkPictureSize(const char* type, std::int64_t width, std::int64_t height);
+// Refused, as what `picture` holds at `offset`, unless both sides are positive and the
+// picture is within the limits.
+glimmer::Status checkPictureSize(std::int64_t width, std::int64_t height,
+                                 const glimmer::ByteReader& picture, std::uint64_t offset,
+                                 std::string_view what);
 
 }  // namespace picture

@@ -21,8 +21,8 @@ struct WindowsMetafileLayout {
     std::optional<PlaceableFrame> frame;
 };
 
-// Throws PictureError unless every record lies inside the metafile, holds what its
-// counts and bitmap headers claim, and the last one is the end record.
-WindowsMetafileLayout checkWindowsMetafile(FileBytes file);
+// Refused unless every record lies inside the metafile, holds what its counts and bitmap
+// headers claim, and the last one is the end record.
+glimmer::Result<WindowsMetafileLayout> checkWindowsMetafile(FileBytes file);
 
 }  // namespace picture

@@ -26,7 +26,8 @@ glimmer::Result<ui::Picture> loadPictureBlock(const glimmer::ByteSource& file, g
                                               const std::filesystem::path& path,
                                               std::string_view what) {
     if (!glimmer::pictureTypeFromExtension(path.extension().string()))
-        throw picture::PictureError(std::string(what) + ": not a picture type");
+        return glimmer::makeError(glimmer::ErrorKind::BadPicture, block.offset, std::string(what),
+                                  "not a picture type");
     const auto extracted = extractBlock(file, block, path, what);
     if (!extracted) return extracted.error();
     return ui::Picture::load(extracted->path());

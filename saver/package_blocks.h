@@ -38,7 +38,7 @@ glimmer::Result<ui::TemporaryFile> extractBlock(const glimmer::ByteSource& file,
 
 // Decodes a picture block through `path`, whose extension chooses the decoder, and
 // deletes the file. A block whose extension names no picture type is not written; it and
-// damaged data throw picture::PictureError.
+// damaged data are refused.
 glimmer::Result<ui::Picture> loadPictureBlock(const glimmer::ByteSource& file, glimmer::Block block,
                                               const std::filesystem::path& path,
                                               std::string_view what);

@@ -22,8 +22,9 @@ std::vector<std::optional<PreparedPicture>> renderStep(
             return succeeded("picture " + std::to_string(index), [&]() -> glimmer::Status {
                 auto picture = ahead.picture(index);
                 if (!picture) return picture.error();
-                pictures[screen] = PreparedPicture{
-                    index, ui::renderFrame(*picture, views[screen], std::move(spares[screen]))};
+                auto frame = ui::renderFrame(*picture, views[screen], std::move(spares[screen]));
+                if (!frame) return frame.error();
+                pictures[screen] = PreparedPicture{index, std::move(*frame)};
                 return {};
             });
         });

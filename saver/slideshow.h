@@ -29,7 +29,7 @@ class Slideshow {
     int currentImage() const { return currentImage_; }
 
     // Picture `index` of the directory, located in the file and decoded through its
-    // temporary file. Damaged data throws picture::PictureError.
+    // temporary file. Damaged data is refused.
     glimmer::Result<ui::Picture> picture(int index) const;
 
     // Shows the next picture with `show`, which says whether it could, and moves on past

@@ -52,13 +52,9 @@ glimmer::Status TSSWindow::loadPackage(bool configOnly) {
     });
     OwnFile own{path, *header, system.temporaryDirectory()};
     // An empty directory leaves the background alone on the screen.
-    std::vector<glimmer::ImageEntry> images;
-    if (LoadedTrailer.ImageCount != 0) {
-        auto directory = glimmer::readSaverDirectory(**file, *header);
-        if (!directory) return directory.error();
-        images = std::move(*directory);
-    }
-    Slides.start(own, std::move(images));
+    auto images = glimmer::readSaverDirectory(**file, *header, glimmer::EmptyShow::Allowed);
+    if (!images) return images.error();
+    Slides.start(own, std::move(*images));
     if (auto loaded = loadBackground(**file, own); !loaded) return loaded;
     return startSound(**file, own);
 }
@@ -96,9 +92,11 @@ glimmer::Status TSSWindow::loadBackground(const glimmer::ByteSource& file, const
     auto texture = loadPictureBlock(
         file, **block, own.temporaryPath(L"SSBG", LoadedTrailer.BackgroundExt), "background");
     if (!texture) return texture.error();
-    forEachScreen(
-        [&](ui::Background& background, ui::ImageControl&) { background.setTexture(*texture); });
-    return {};
+    glimmer::Status textured;
+    forEachScreen([&](ui::Background& background, ui::ImageControl&) {
+        if (textured) textured = background.setTexture(*texture);
+    });
+    return textured;
 }
 
 // The player's own failures leave the slideshow without sound and loading successful.

@@ -84,11 +84,8 @@ bool TSSWindow::showPicture(ui::ImageControl& control, std::size_t screen, int i
     std::optional<ui::PictureFrame> frame = NextPictures.take(screen, index);
     if (!frame) return false;
     // The control reads the picture again whenever what it shows needs it anew.
-    ui::Dib spare = control.showFrame(std::move(*frame), [this, index] {
-        auto picture = Slides.picture(index);
-        if (!picture) throw picture::PictureError(picture.error().message());
-        return std::move(*picture);
-    });
+    ui::Dib spare =
+        control.showFrame(std::move(*frame), [this, index] { return Slides.picture(index); });
     NextPictures.giveBack(screen, std::move(spare));
     return true;
 }

@@ -53,12 +53,15 @@ void Background::setGradientColors(std::uint32_t start, std::uint32_t stop) {
     invalidate();
 }
 
-void Background::setTexture(const Picture& picture) {
+glimmer::Status Background::setTexture(const Picture& picture) {
     Dib texture(picture.size().width, picture.size().height);
-    if (!texture) throw picture::PictureError("out of memory for the background picture");
-    picture.renderInto(texture);
+    if (!texture)
+        return glimmer::makeError(glimmer::ErrorKind::BadPicture, 0, "background picture",
+                                  "out of memory");
+    if (glimmer::Status rendered = picture.renderInto(texture); !rendered) return rendered;
     state_.texture = std::move(texture);
     invalidate();
+    return {};
 }
 
 // The controls above show this one through their transparent parts: repaint them too.

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "common/result.h"
 #include "ui/dib.h"
 #include "ui/painted_window.h"
 #include "ui/picture.h"
@@ -33,8 +34,9 @@ class Background final : private PaintedWindow<Background> {
     HWND window() const { return handle(); }
 
     void setGradientColors(std::uint32_t start, std::uint32_t stop);
-    // Turns the texture on and with it the gradient off.
-    void setTexture(const Picture& picture);
+    // Turns the texture on and with it the gradient off. A picture that cannot be
+    // rendered leaves the background as it was.
+    glimmer::Status setTexture(const Picture& picture);
     bool showsTexture() const { return static_cast<bool>(state_.texture); }
 
   private:

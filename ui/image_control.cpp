@@ -37,9 +37,10 @@ ImageControl::ImageControl(HWND parent, const RECT& rect) {
     createWindow(L"GlimmerImage", {parent, rect, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS});
 }
 
-void ImageControl::setPicture(PictureSource source) {
-    render(source());
+glimmer::Status ImageControl::setPicture(PictureSource source) {
+    glimmer::Status rendered = render(source());
     source_ = std::move(source);
+    return rendered;
 }
 
 Dib ImageControl::showFrame(PictureFrame frame, PictureSource source) {
@@ -55,23 +56,23 @@ picture::PictureView ImageControl::view() const {
     return {{client.right, client.bottom}, state_.stretch};
 }
 
-void ImageControl::render(const Picture& picture) {
+glimmer::Status ImageControl::render(const glimmer::Result<Picture>& picture) {
     invalidate();
     Dib reuse = std::move(state_.frame.image);
     state_.frame = {};
-    state_.frame = renderFrame(picture, view(), std::move(reuse));
+    if (!picture) return picture.error();
+    auto frame = renderFrame(*picture, view(), std::move(reuse));
+    if (!frame) return frame.error();
+    state_.frame = std::move(*frame);
+    return {};
 }
 
 void ImageControl::followView() {
     invalidate();
     if (!source_ || state_.frame.plan.part.width() <= 0) return;
     if (state_.frame.serves(view())) return;
-    try {
-        render(source_());
-    } catch (...) {
-        // Nothing is shown until the next picture; the window goes on.
-        writeCurrentExceptionToDebugOutput("picture control");
-    }
+    if (const glimmer::Status rendered = render(source_()); !rendered)
+        writeDebugOutput("picture control", rendered.error().message());
 }
 
 LRESULT ImageControl::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

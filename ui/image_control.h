@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "common/result.h"
 #include "ui/painted_window.h"
 #include "ui/picture.h"
 #include "ui/picture_frame.h"
@@ -38,15 +39,15 @@ class ImageControl final : private PaintedWindow<ImageControl> {
     // Where the current picture comes from; asked again when the control's size or
     // stretching changes so much that the bitmap no longer holds what is shown. It holds
     // no picture data, only the way to it.
-    using PictureSource = std::function<Picture()>;
+    using PictureSource = std::function<glimmer::Result<Picture>()>;
 
     // Renders what the control shows of the source's picture into its bitmap, which is
     // reused while the size stays and made anew at each new size, then repaints. A
-    // failure leaves no picture shown and goes on to the caller.
-    void setPicture(PictureSource source);
+    // failure leaves no picture shown and goes back to the caller.
+    glimmer::Status setPicture(PictureSource source);
     // Shows a frame rendered elsewhere for this control's view, and hands back the bitmap
     // it let go, for the next frame to reuse. A frame made for another view is rendered
-    // again from the source.
+    // again from the source; when that fails, nothing is shown until the next picture.
     Dib showFrame(PictureFrame frame, PictureSource source);
     // What the control shows a picture in: its client area, stretched or not.
     picture::PictureView view() const;
@@ -58,8 +59,9 @@ class ImageControl final : private PaintedWindow<ImageControl> {
 
   private:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void render(const Picture& picture);
-    // A change of view that the bitmap cannot serve brings the picture in anew.
+    glimmer::Status render(const glimmer::Result<Picture>& picture);
+    // A change of view that the bitmap cannot serve brings the picture in anew. No caller
+    // waits for it: a failure is only written to the debug output.
     void followView();
     void paint(HDC dc, picture::Size client) const;
     void invalidate() const;

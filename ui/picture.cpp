@@ -1,9 +1,11 @@
 #include "ui/picture.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "common/block_types.h"
+#include "common/byte_source.h"
 #include "ui/picture_decoders.h"
 
 namespace ui {
@@ -12,27 +14,18 @@ namespace {
 // Far above any picture a package holds, far below what would exhaust memory.
 constexpr std::uint64_t kMaxPictureFileSize = 512ull * 1024 * 1024;
 
-std::vector<std::uint8_t> readPictureFile(const std::filesystem::path& path) {
-    OwnedFile file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    LARGE_INTEGER size{};
-    if (!file || !::GetFileSizeEx(file.get(), &size)) {
-        throw picture::PictureError("picture file cannot be opened: " + path.string());
-    }
-    if (static_cast<std::uint64_t>(size.QuadPart) > kMaxPictureFileSize) {
-        throw picture::PictureError("picture file too large: " + path.string());
-    }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size.QuadPart));
-    DWORD read = 0;
-    if (!bytes.empty() &&
-        (!::ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) ||
-         read != bytes.size())) {
-        throw picture::PictureError("picture file cannot be read: " + path.string());
-    }
-    return bytes;
+glimmer::Result<std::vector<std::uint8_t>> readPictureFile(const std::filesystem::path& path) {
+    auto file = glimmer::FileSource::open(path);
+    if (!file) return file.error();
+    const std::uint64_t size = (*file)->size();
+    if (size > kMaxPictureFileSize)
+        return glimmer::makeError(glimmer::ErrorKind::BadPicture, kMaxPictureFileSize,
+                                  "picture file",
+                                  std::to_string(size) + " bytes, more than a picture may have");
+    return glimmer::readBlock(**file, {0, size}, "picture file");
 }
 
-Picture decode(glimmer::PictureType type, std::vector<std::uint8_t> bytes) {
+glimmer::Result<Picture> decode(glimmer::PictureType type, std::vector<std::uint8_t> bytes) {
     switch (type) {
         case glimmer::PictureType::Bitmap:
             return decodeBitmap(bytes);
@@ -47,7 +40,7 @@ Picture decode(glimmer::PictureType type, std::vector<std::uint8_t> bytes) {
         case glimmer::PictureType::Gif:
             return decodeGif(bytes);
     }
-    throw picture::PictureError("unknown picture type");
+    return glimmer::makeError(glimmer::ErrorKind::BadPicture, 0, "picture", "unknown picture type");
 }
 
 // Premultiplied colour from the same drawing on black and on white: where the drawing
@@ -80,10 +73,14 @@ Picture::Picture(OwnedEnhMetaFile metafile, picture::Size size)
 
 Picture::Picture(JpegFile jpeg, picture::Size size) : content_(std::move(jpeg)), size_(size) {}
 
-Picture Picture::load(const std::filesystem::path& path) {
+glimmer::Result<Picture> Picture::load(const std::filesystem::path& path) {
     const auto type = glimmer::pictureTypeFromExtension(path.extension().string());
-    if (!type) throw picture::PictureError("not a picture type: " + path.extension().string());
-    return decode(*type, readPictureFile(path));
+    if (!type)
+        return glimmer::makeError(glimmer::ErrorKind::BadPicture, 0, path.string(),
+                                  "not a picture type");
+    auto bytes = readPictureFile(path);
+    if (!bytes) return bytes.error();
+    return decode(*type, std::move(*bytes));
 }
 
 void Picture::drawAt(HDC dc, POINT origin) const {
@@ -97,11 +94,12 @@ void Picture::drawAt(HDC dc, POINT origin) const {
 }
 
 // Rasters and drawings cannot scale by eighths: their plans keep the natural scale.
-void Picture::renderPart(const picture::DecodePlan& plan, Dib& target) const {
+glimmer::Status Picture::renderPart(const picture::DecodePlan& plan, Dib& target) const {
     if (const auto* jpeg = std::get_if<JpegFile>(&content_)) {
-        decodeJpegPart(jpeg->bytes, plan, target);
+        if (glimmer::Status decoded = decodeJpegPart(jpeg->bytes, plan, target); !decoded)
+            return decoded;
         target.setOpaque(true);
-        return;
+        return {};
     }
     if (const auto* raster = std::get_if<Dib>(&content_)) {
         for (int y = 0; y < plan.output.height; ++y) {
@@ -109,7 +107,7 @@ void Picture::renderPart(const picture::DecodePlan& plan, Dib& target) const {
             std::copy(from, from + plan.output.width, target.row(y));
         }
         target.setOpaque(raster->opaque());
-        return;
+        return {};
     }
     const POINT origin{-plan.part.left, -plan.part.top};
     std::ranges::fill(target.pixels(), 0xFF000000u);
@@ -121,6 +119,7 @@ void Picture::renderPart(const picture::DecodePlan& plan, Dib& target) const {
     ::GdiFlush();
     mergeBlackAndWhite(onBlack, target.pixels());
     target.setOpaque(false);
+    return {};
 }
 
 }  // namespace ui

@@ -9,8 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "common/result.h"
 #include "picture/decode_plan.h"
-#include "picture/picture_error.h"
 #include "ui/dib.h"
 #include "ui/handles.h"
 
@@ -31,8 +31,8 @@ class Picture {
     Picture(OwnedEnhMetaFile metafile, picture::Size size);
     Picture(JpegFile jpeg, picture::Size size);
 
-    // Throws PictureError for an unknown extension, an unreadable file and damaged data.
-    static Picture load(const std::filesystem::path& path);
+    // Refused for an unknown extension, an unreadable or too large file and damaged data.
+    static glimmer::Result<Picture> load(const std::filesystem::path& path);
 
     // The natural size in pixels (metafiles: their frame at the screen's resolution).
     picture::Size size() const { return size_; }
@@ -42,10 +42,12 @@ class Picture {
 
     // Draws `plan.part` of the picture at the plan's scale into `target`, of the plan's
     // output size, as premultiplied pixels: transparent wherever the picture leaves its
-    // ground alone. Throws PictureError for data that fails while decoding.
-    void renderPart(const picture::DecodePlan& plan, Dib& target) const;
+    // ground alone. Refused for data that fails while decoding.
+    glimmer::Status renderPart(const picture::DecodePlan& plan, Dib& target) const;
     // The whole picture at its natural size into `target`, which has that size.
-    void renderInto(Dib& target) const { renderPart(picture::wholePicture(size_), target); }
+    glimmer::Status renderInto(Dib& target) const {
+        return renderPart(picture::wholePicture(size_), target);
+    }
 
   private:
     void drawAt(HDC dc, POINT origin) const;

@@ -2,6 +2,7 @@
 // was decoded at. Any thread can render one; the picture control puts it on screen.
 #pragma once
 
+#include "common/result.h"
 #include "picture/decode_plan.h"
 #include "ui/dib.h"
 #include "ui/picture.h"
@@ -21,7 +22,9 @@ struct PictureFrame {
 };
 
 // Renders what `view` shows of `picture`, into `reuse` when that bitmap has the size
-// needed, into a new one otherwise. Throws PictureError.
-PictureFrame renderFrame(const Picture& picture, picture::PictureView view, Dib reuse);
+// needed, into a new one otherwise. Refused when there is no memory for the bitmap or
+// decoding fails.
+glimmer::Result<PictureFrame> renderFrame(const Picture& picture, picture::PictureView view,
+                                          Dib reuse);
 
 }  // namespace ui

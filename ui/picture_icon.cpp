@@ -11,8 +11,10 @@ constexpr DWORD kIconFormatVersion = 0x00030000;
 
 }  // namespace
 
-Picture decodeIcon(picture::FileBytes file) {
-    const picture::IconImage entry = picture::checkIconFile(file);
+glimmer::Result<Picture> decodeIcon(picture::FileBytes file) {
+    const auto checked = picture::checkIconFile(file);
+    if (!checked) return checked.error();
+    const picture::IconImage& entry = *checked;
     const picture::Size size{entry.width, entry.height};
     // The system reads the image's own header; it expects a writable copy of its bytes.
     const auto first = file.begin() + static_cast<std::ptrdiff_t>(entry.offset);
@@ -20,7 +22,7 @@ Picture decodeIcon(picture::FileBytes file) {
     OwnedIcon icon(::CreateIconFromResourceEx(image.data(), static_cast<DWORD>(image.size()), TRUE,
                                               kIconFormatVersion, size.width, size.height,
                                               LR_DEFAULTCOLOR));
-    if (!icon) throw picture::PictureError("icon: damaged image");
+    if (!icon) return picture::refusePicture("icon", entry.offset, "image", "damaged image");
     return Picture(std::move(icon), size);
 }
 

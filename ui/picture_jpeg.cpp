@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "picture/jpeg_data.h"
@@ -15,6 +16,8 @@
 
 namespace ui {
 namespace {
+
+constexpr const char* kType = "JPEG";
 
 // libjpeg reports fatal errors through error_exit, which must not return: we jump back
 // to the call that started the failing step, in a function with no C++ objects to skip.
@@ -46,6 +49,7 @@ class Decompressor {
     Decompressor& operator=(const Decompressor&) = delete;
 
     bool readHeader(picture::FileBytes file) {
+        fileSize_ = file.size();
         if (setjmp(errors_.jump)) return false;
         jpeg_create_decompress(&info_);
         jpeg_mem_src(&info_, file.data(), static_cast<unsigned long>(file.size()));
@@ -102,7 +106,11 @@ class Decompressor {
     }
 
     jpeg_decompress_struct& info() { return info_; }
-    std::string error() const { return std::string("JPEG: ") + errors_.message; }
+    // The failure, where libjpeg had read to when `what` failed.
+    glimmer::Error error(std::string_view what) const {
+        const std::uint64_t read = info_.src ? fileSize_ - info_.src->bytes_in_buffer : 0;
+        return picture::refusePicture(kType, read, what, errors_.message);
+    }
 
   private:
     // Adobe writes CMYK inverted; others store it plain.
@@ -120,31 +128,41 @@ class Decompressor {
 
     jpeg_decompress_struct info_{};
     ErrorManager errors_{};
+    std::uint64_t fileSize_ = 0;
 };
 
 }  // namespace
 
-Picture decodeJpeg(std::vector<std::uint8_t> file) {
+glimmer::Result<Picture> decodeJpeg(std::vector<std::uint8_t> file) {
     Decompressor jpeg;
-    if (!jpeg.readHeader(file)) throw picture::PictureError(jpeg.error());
+    if (!jpeg.readHeader(file)) return jpeg.error("header");
     const jpeg_decompress_struct& info = jpeg.info();
-    picture::checkPictureSize("JPEG", info.image_width, info.image_height);
-    picture::checkJpegData(info.image_width, info.image_height, file.size(), info.arith_code);
+    if (glimmer::Status size =
+            picture::checkPictureSize(info.image_width, info.image_height,
+                                      picture::pictureReader(file, kType), 0, "frame header");
+        !size)
+        return size.error();
+    if (glimmer::Status coded = picture::checkJpegData(info.image_width, info.image_height,
+                                                       file.size(), info.arith_code);
+        !coded)
+        return coded.error();
     const picture::Size size{static_cast<int>(info.image_width),
                              static_cast<int>(info.image_height)};
     return Picture(JpegFile{std::move(file)}, size);
 }
 
-void decodeJpegPart(picture::FileBytes file, const picture::DecodePlan& plan, Dib& target) {
+glimmer::Status decodeJpegPart(picture::FileBytes file, const picture::DecodePlan& plan,
+                               Dib& target) {
     Decompressor jpeg;
-    if (!jpeg.readHeader(file)) throw picture::PictureError(jpeg.error());
+    if (!jpeg.readHeader(file)) return jpeg.error("header");
     jpeg_decompress_struct& info = jpeg.info();
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRA;
     const picture::Size scaled = picture::scaledSize(
         {static_cast<int>(info.image_width), static_cast<int>(info.image_height)}, plan.eighths);
     std::vector<JSAMPLE> row(static_cast<std::size_t>(scaled.width) * 4);
-    if (!jpeg.decodePart(plan, target, row.data(), cmyk)) throw picture::PictureError(jpeg.error());
+    if (!jpeg.decodePart(plan, target, row.data(), cmyk)) return jpeg.error("data");
+    return {};
 }
 
 }  // namespace ui

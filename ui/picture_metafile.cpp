@@ -9,6 +9,7 @@ namespace ui {
 namespace {
 
 constexpr int kHimetricPerInch = 2540;
+constexpr const char* kType = "metafile";
 
 struct ScreenResolution {
     int x = 96;
@@ -20,36 +21,43 @@ ScreenResolution screenResolution() {
     return {::GetDeviceCaps(screen.get(), LOGPIXELSX), ::GetDeviceCaps(screen.get(), LOGPIXELSY)};
 }
 
-picture::Size frameSize(const ENHMETAHEADER& header) {
+// The frame as GDI read it from the header at the start of the metafile.
+glimmer::Result<picture::Size> frameSize(const ENHMETAHEADER& header) {
     const ScreenResolution dpi = screenResolution();
     const std::int64_t width = std::int64_t{header.rclFrame.right} - header.rclFrame.left;
     const std::int64_t height = std::int64_t{header.rclFrame.bottom} - header.rclFrame.top;
     const std::int64_t pixelsWide = (width * dpi.x + kHimetricPerInch / 2) / kHimetricPerInch;
     const std::int64_t pixelsHigh = (height * dpi.y + kHimetricPerInch / 2) / kHimetricPerInch;
-    picture::checkPictureSize("metafile", pixelsWide, pixelsHigh);
-    return {static_cast<int>(pixelsWide), static_cast<int>(pixelsHigh)};
+    if (glimmer::Status size = picture::checkPictureSize(
+            pixelsWide, pixelsHigh, picture::pictureReader({}, kType), 0, "frame");
+        !size)
+        return size.error();
+    return picture::Size{static_cast<int>(pixelsWide), static_cast<int>(pixelsHigh)};
 }
 
-Picture fromEnhanced(OwnedEnhMetaFile metafile) {
-    if (!metafile) throw picture::PictureError("metafile: damaged data");
+glimmer::Result<Picture> fromEnhanced(OwnedEnhMetaFile metafile) {
+    if (!metafile) return picture::refusePicture(kType, 0, "records", "damaged data");
     ENHMETAHEADER header{};
-    if (::GetEnhMetaFileHeader(metafile.get(), sizeof(header), &header) == 0) {
-        throw picture::PictureError("metafile: damaged header");
-    }
-    const picture::Size size = frameSize(header);
-    return Picture(std::move(metafile), size);
+    if (::GetEnhMetaFileHeader(metafile.get(), sizeof(header), &header) == 0)
+        return picture::refusePicture(kType, 0, "header", "damaged header");
+    const auto size = frameSize(header);
+    if (!size) return size.error();
+    return Picture(std::move(metafile), *size);
 }
 
 }  // namespace
 
-Picture decodeEnhancedMetafile(picture::FileBytes file) {
-    const picture::EnhancedMetafileLayout layout = picture::checkEnhancedMetafile(file);
+glimmer::Result<Picture> decodeEnhancedMetafile(picture::FileBytes file) {
+    const auto layout = picture::checkEnhancedMetafile(file);
+    if (!layout) return layout.error();
     return fromEnhanced(OwnedEnhMetaFile(
-        ::SetEnhMetaFileBits(static_cast<UINT>(layout.metafile.size()), layout.metafile.data())));
+        ::SetEnhMetaFileBits(static_cast<UINT>(layout->metafile.size()), layout->metafile.data())));
 }
 
-Picture decodeWindowsMetafile(picture::FileBytes file) {
-    const picture::WindowsMetafileLayout layout = picture::checkWindowsMetafile(file);
+glimmer::Result<Picture> decodeWindowsMetafile(picture::FileBytes file) {
+    const auto checked = picture::checkWindowsMetafile(file);
+    if (!checked) return checked.error();
+    const picture::WindowsMetafileLayout& layout = *checked;
     // A placeable header gives the frame; without one a unit is a pixel.
     METAFILEPICT picture{MM_TEXT, 0, 0, nullptr};
     if (layout.frame) {

@@ -7,12 +7,14 @@
 #include "tests/fuzz/picture_target.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    return fuzz::runPictureCheck(data, size, [](picture::FileBytes file) {
-        const picture::GifLayout layout = picture::checkGifFile(file);
-        picture::GifFrameReader reader(file, layout);
-        reader.readRows([&](int frameRow, std::span<const std::uint8_t> indices) {
-            if (frameRow < 0 || frameRow >= layout.first.height ||
-                indices.size() != static_cast<std::size_t>(layout.first.width)) {
+    return fuzz::runPictureCheck(data, size, [](picture::FileBytes file) -> glimmer::Status {
+        const auto layout = picture::checkGifFile(file);
+        if (!layout) return layout.error();
+        auto reader = picture::GifFrameReader::open(file, *layout);
+        if (!reader) return reader.error();
+        return (*reader)->readRows([&](int frameRow, std::span<const std::uint8_t> indices) {
+            if (frameRow < 0 || frameRow >= layout->first.height ||
+                indices.size() != static_cast<std::size_t>(layout->first.width)) {
                 std::abort();
             }
         });

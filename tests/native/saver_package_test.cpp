@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <optional>
 
 #include "common/package_marker.h"
 #include "tests/native/package_fixtures.h"
@@ -101,6 +102,42 @@ TEST(SaverTrailer, TextLimitsAreRefused) {
     EXPECT_TRUE(encodeSaverTrailer(ok).ok());
 }
 
+// The one place that judges the picture count: an empty show is read only where it is
+// allowed, and then without asking where its directory lies; a negative count is refused
+// either way.
+TEST(SaverDirectory, AnEmptyShowIsReadOnlyWhereAllowed) {
+    const struct {
+        const char* name;
+        std::uint32_t count;
+        std::uint32_t dataSize;
+        EmptyShow empty;
+        std::optional<ErrorKind> refused;
+    } cases[] = {
+        {"empty, allowed", 0, 0, EmptyShow::Allowed, std::nullopt},
+        {"empty, allowed, DataSize past the file", 0, 0x7FFFFFFF, EmptyShow::Allowed, std::nullopt},
+        {"empty, refused", 0, 0, EmptyShow::Refused, ErrorKind::BadCount},
+        {"negative, allowed", 0xFFFFFFFFu, 0, EmptyShow::Allowed, ErrorKind::Negative},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto file = buildSaver(SaverSpec{});
+        const std::size_t trailer = file.size() - 394;
+        testing::putU32At(file, trailer + 4, c.count);
+        if (c.dataSize != 0) testing::putU32At(file, trailer, c.dataSize);
+        MemorySource source(file);
+        auto header = readSaverHeader(source);
+        ASSERT_TRUE(header.ok()) << header.error().message();
+        const auto entries = readSaverDirectory(source, *header, c.empty);
+        if (c.refused) {
+            ASSERT_FALSE(entries.ok());
+            EXPECT_EQ(entries.error().kind, *c.refused);
+        } else {
+            ASSERT_TRUE(entries.ok()) << entries.error().message();
+            EXPECT_TRUE(entries->empty());
+        }
+    }
+}
+
 // No field's range is checked when the trailer is read: a negative value fails only the
 // step that uses it, so the rest of the package still loads.
 TEST(SaverTrailer, NegativeIntegersFailOnlyTheirOwnStep) {
@@ -117,7 +154,7 @@ TEST(SaverTrailer, NegativeIntegersFailOnlyTheirOwnStep) {
     EXPECT_EQ(header->trailer.Seconds, -1);
     EXPECT_EQ(header->trailer.SoundSize, -10);
     EXPECT_FALSE(soundIsPlayed(header->trailer));
-    auto entries = readSaverDirectory(source, *header);
+    auto entries = readSaverDirectory(source, *header, EmptyShow::Refused);
     ASSERT_TRUE(entries.ok());
     EXPECT_TRUE(locatePicture(*header, (*entries)[1], 1).ok());
     EXPECT_TRUE(locateBackground(*header).ok());
@@ -178,7 +215,7 @@ TEST(SaverExample, LayoutOfTheExampleFile) {
     ASSERT_TRUE(header.ok()) << header.error().message();
     EXPECT_EQ(header->trailerOffset, 1114091u);
     EXPECT_EQ(*saverDirectoryOffset(*header), 219136u);
-    auto dir = readSaverDirectory(source, *header);
+    auto dir = readSaverDirectory(source, *header, EmptyShow::Refused);
     ASSERT_TRUE(dir.ok()) << dir.error().message();
     ASSERT_EQ(dir->size(), 23u);
     std::uint64_t expected = 219504;

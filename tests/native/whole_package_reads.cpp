@@ -9,7 +9,7 @@ std::optional<Error> readWholeSaver(std::span<const std::uint8_t> file) {
     MemorySource source(file);
     auto header = readSaverHeader(source);
     if (!header) return header.error();
-    auto dir = readSaverDirectory(source, *header);
+    auto dir = readSaverDirectory(source, *header, EmptyShow::Refused);
     if (!dir) return dir.error();
     for (std::size_t i = 0; i < dir->size(); ++i) {
         auto block = locatePicture(*header, (*dir)[i], i);

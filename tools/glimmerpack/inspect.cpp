@@ -235,7 +235,7 @@ void inspectSaver(const ByteSource& file, Report& report, const std::string& in)
     }
     out << in << "directory at " << *dir << " (executable image of " << *dir << " bytes)\n";
     reportProgramVersion(file, report, in, *dir);
-    auto entries = glimmer::readSaverDirectory(file, *header);
+    auto entries = glimmer::readSaverDirectory(file, *header, glimmer::EmptyShow::Refused);
     if (!entries) {
         report.fault(in, entries.error().message());
         return;

@@ -53,7 +53,9 @@ std::uint32_t at(ui::Dib& shot, int x, int y) { return shot.row(y)[x] | 0xFF0000
 
 TEST_F(ControlsTest, LargePictureIsCentredAndCutAlikeOnBothSides) {
     bg_.setGradientColors(0x000000, 0x000000);
-    picture_.setPicture([] { return markedPicture({1600, 1200}, {{288, 216}, {1311, 983}}); });
+    EXPECT_TRUE(picture_.setPicture([] {
+        return markedPicture({1600, 1200}, {{288, 216}, {1311, 983}});
+    }));
     ui::Dib shot = screen();
     EXPECT_EQ(at(shot, 0, 0), kMarker) << "288 and 216 cut off at the left and top";
     EXPECT_EQ(at(shot, 1023, 767), kMarker) << "and as many at the right and bottom";
@@ -62,7 +64,7 @@ TEST_F(ControlsTest, LargePictureIsCentredAndCutAlikeOnBothSides) {
 
 TEST_F(ControlsTest, SmallPictureCentredOnTheBackgroundThenStretched) {
     bg_.setGradientColors(0x000000, 0x000000);
-    picture_.setPicture([] { return markedPicture({300, 100}, {{0, 0}, {299, 99}}); });
+    EXPECT_TRUE(picture_.setPicture([] { return markedPicture({300, 100}, {{0, 0}, {299, 99}}); }));
     ui::Dib shot = screen();
     EXPECT_EQ(at(shot, 362, 334), kMarker);
     EXPECT_EQ(at(shot, 661, 433), kMarker);
@@ -77,8 +79,8 @@ TEST_F(ControlsTest, SmallPictureCentredOnTheBackgroundThenStretched) {
 }
 
 TEST_F(ControlsTest, BitmapFollowsEachPicturesSize) {
-    picture_.setPicture([] { return markedPicture({1600, 1200}, {}); });
-    picture_.setPicture([] { return markedPicture({2, 2}, {{0, 0}}); });
+    EXPECT_TRUE(picture_.setPicture([] { return markedPicture({1600, 1200}, {}); }));
+    EXPECT_TRUE(picture_.setPicture([] { return markedPicture({2, 2}, {{0, 0}}); }));
     ui::Dib shot = screen();
     EXPECT_EQ(at(shot, 511, 383), kMarker);
     EXPECT_EQ(at(shot, 512, 384), kFill);
@@ -89,7 +91,7 @@ TEST_F(ControlsTest, BitmapFollowsEachPicturesSize) {
 // the control grows, as when the preview turns stretching on after its first picture.
 TEST_F(ControlsTest, ChangedViewBringsThePictureInAnew) {
     int asked = 0;
-    picture_.setPicture([&asked] {
+    EXPECT_TRUE(picture_.setPicture([&asked] {
         ++asked;
         // Corners of two by two, which a shrinking stretch cannot miss.
         return markedPicture({1600, 1200}, {{0, 0},
@@ -100,7 +102,7 @@ TEST_F(ControlsTest, ChangedViewBringsThePictureInAnew) {
                                             {1599, 1198},
                                             {1598, 1199},
                                             {1599, 1199}});
-    });
+    }));
     picture_.setStretch(true);
     EXPECT_EQ(asked, 2);
     ui::Dib shot = screen();
@@ -129,7 +131,7 @@ TEST_F(ControlsTest, ColoursAreStoredRedInTheLowestByte) {
 
 TEST_F(ControlsTest, TextureTilesFromTopLeftAndHidesTheGradient) {
     bg_.setGradientColors(0xFFFFFF, 0xFFFFFF);
-    bg_.setTexture(markedPicture({64, 64}, {{0, 0}}));
+    EXPECT_TRUE(bg_.setTexture(markedPicture({64, 64}, {{0, 0}})));
     EXPECT_TRUE(bg_.showsTexture());
     ui::Dib shot = screen();
     int markers = 0;
@@ -142,7 +144,7 @@ TEST_F(ControlsTest, TextureTilesFromTopLeftAndHidesTheGradient) {
 }
 
 TEST_F(ControlsTest, WideTextureLeavesACutColumn) {
-    bg_.setTexture(markedPicture({1000, 10}, {{0, 0}, {23, 0}, {24, 0}}));
+    EXPECT_TRUE(bg_.setTexture(markedPicture({1000, 10}, {{0, 0}, {23, 0}, {24, 0}})));
     ui::Dib shot = screen();
     EXPECT_EQ(at(shot, 1000, 0), kMarker) << "the second column starts with the left edge";
     EXPECT_EQ(at(shot, 1023, 0), kMarker);
@@ -152,7 +154,7 @@ TEST_F(ControlsTest, WideTextureLeavesACutColumn) {
 TEST_F(ControlsTest, TransparentPartsShowTheBackground) {
     bg_.setGradientColors(0xFFFFFF, 0xFFFFFF);
     fixtures::TempFile gif("SSIMG.gif", fixtures::gifFile());
-    picture_.setPicture([&] { return ui::Picture::load(gif.path()); });
+    EXPECT_TRUE(picture_.setPicture([&] { return ui::Picture::load(gif.path()); }));
     picture_.setStretch(true);
     ui::Dib shot = screen();
     EXPECT_EQ(at(shot, 0, 0), kMarker);

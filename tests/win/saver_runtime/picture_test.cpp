@@ -19,9 +19,9 @@ constexpr std::uint32_t kRed = 0xFFFF0000u;
 constexpr std::uint32_t kBlue = 0xFF0000FFu;
 constexpr std::uint32_t kClear = 0x00000000u;
 
-ui::Dib render(const ui::Picture& picture) {
+glimmer::Result<ui::Dib> render(const ui::Picture& picture) {
     ui::Dib target(picture.size().width, picture.size().height);
-    picture.renderInto(target);
+    if (glimmer::Status rendered = picture.renderInto(target); !rendered) return rendered.error();
     return target;
 }
 
@@ -86,9 +86,12 @@ TEST(Picture, EveryTypeDecodesToItsPixels) {
     for (const TypeCase& c : cases) {
         SCOPED_TRACE(c.fileName);
         TempFile file(c.fileName, c.make());
-        const ui::Picture picture = ui::Picture::load(file.path());
-        ASSERT_EQ(picture.size(), c.size);
-        ui::Dib pixels = render(picture);
+        const auto picture = ui::Picture::load(file.path());
+        ASSERT_TRUE(picture) << picture.error().message();
+        ASSERT_EQ(picture->size(), c.size);
+        auto rendered = render(*picture);
+        ASSERT_TRUE(rendered) << rendered.error().message();
+        ui::Dib& pixels = *rendered;
         for (const Probe& p : c.probes) {
             const std::uint32_t actual = pixels.row(p.y)[p.x];
             EXPECT_TRUE(closeTo(actual, p.pixel, c.tolerance))
@@ -112,37 +115,57 @@ TEST(Picture, DamagedOrUnknownPicturesFailCleanly) {
     }
     Bytes iconOutside = fixtures::iconFile();
     iconOutside[6 + 12] = 0xF0;  // image offset far past the end
+    // The refusal names the picture type it was read as.
     const struct {
         const char* fileName;
         Bytes bytes;
+        const char* context;
     } cases[] = {
-        {"SSIMG.bmp", garbage},
-        {"SSIMG.ico", garbage},
-        {"SSIMG.wmf", garbage},
-        {"SSIMG.emf", garbage},
-        {"SSIMG.jpg", garbage},
-        {"SSIMG.gif", garbage},
-        {"SSIMG.bmp", {}},
-        {"SSIMG.jpg", {}},
-        {"SSIMG.gif", {}},
-        {"SSIMG.bmp", hugeBitmap},
-        {"SSIMG.jpg", hugeJpeg},
-        {"SSIMG.ico", iconOutside},
-        {"SSIMG.png", fixtures::bitmapFile()},
-        {"SSIMG", fixtures::bitmapFile()},
+        {"SSIMG.bmp", garbage, "bitmap: "},
+        {"SSIMG.ico", garbage, "icon: "},
+        {"SSIMG.wmf", garbage, "metafile: "},
+        {"SSIMG.emf", garbage, "enhanced metafile: "},
+        {"SSIMG.jpg", garbage, "JPEG: "},
+        {"SSIMG.gif", garbage, "GIF: "},
+        {"SSIMG.bmp", {}, "bitmap: "},
+        {"SSIMG.jpg", {}, "JPEG: "},
+        {"SSIMG.gif", {}, "GIF: "},
+        {"SSIMG.bmp", hugeBitmap, "bitmap: "},
+        {"SSIMG.jpg", hugeJpeg, "JPEG: "},
+        {"SSIMG.ico", iconOutside, "icon: "},
+        {"SSIMG.png", fixtures::bitmapFile(), ""},
+        {"SSIMG", fixtures::bitmapFile(), ""},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.fileName);
         TempFile file(c.fileName, c.bytes);
-        EXPECT_THROW(ui::Picture::load(file.path()), picture::PictureError) << c.fileName;
+        const auto loaded = ui::Picture::load(file.path());
+        ASSERT_FALSE(loaded);
+        EXPECT_EQ(loaded.error().kind, glimmer::ErrorKind::BadPicture);
+        EXPECT_EQ(loaded.error().context.rfind(c.context, 0), 0u) << loaded.error().message();
     }
-    EXPECT_THROW(ui::Picture::load(std::filesystem::temp_directory_path() / "no-such-file.jpg"),
-                 picture::PictureError);
+    const auto missing =
+        ui::Picture::load(std::filesystem::temp_directory_path() / "no-such-file.jpg");
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().kind, glimmer::ErrorKind::Io);
 }
 
-// Every cut of each file either decodes or fails with PictureError; nothing reads past.
+// The limit is judged on the file's size, before a byte of it is read or allocated.
+TEST(Picture, AFileBeyondTheSizeLimitIsRefusedUnread) {
+    constexpr std::uint64_t kLimit = 512ull * 1024 * 1024;
+    TempFile file("SSIMG.bmp", fixtures::bitmapFile());
+    std::filesystem::resize_file(file.path(), kLimit + 1);  // sparse: nothing is written
+    const auto loaded = ui::Picture::load(file.path());
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.error().kind, glimmer::ErrorKind::BadPicture);
+    EXPECT_EQ(loaded.error().offset, kLimit);
+    EXPECT_EQ(loaded.error().context, "picture file");
+}
+
+// Every cut of each file either decodes or is refused; nothing reads past.
 TEST(Picture, TruncatedFilesNeverCrash) {
     const struct {
-        ui::Picture (*decode)(picture::FileBytes);
+        glimmer::Result<ui::Picture> (*decode)(picture::FileBytes);
         Bytes bytes;
     } cases[] = {
         {ui::decodeBitmap, fixtures::bitmapFile()},
@@ -159,10 +182,10 @@ TEST(Picture, TruncatedFilesNeverCrash) {
         for (std::size_t length = 0; length < c.bytes.size(); ++length) {
             // A copy of exactly `length` bytes, so a read past it is a read past the heap block.
             const Bytes cut(c.bytes.begin(), c.bytes.begin() + static_cast<std::ptrdiff_t>(length));
-            try {
-                const ui::Picture picture = c.decode(cut);
-                ui::Dib target = render(picture);
-            } catch (const picture::PictureError&) {
+            const auto picture = c.decode(cut);
+            const auto failure = picture ? render(*picture) : picture.error();
+            if (!failure) {
+                EXPECT_EQ(failure.error().kind, glimmer::ErrorKind::BadPicture);
             }
         }
     }
@@ -181,7 +204,7 @@ ui::Picture largeJpeg(bool texture) {
                           static_cast<std::uint8_t>(y * 200 / 3000 + pattern),
                           static_cast<std::uint8_t>((x + y) * 150 / 7000 + 40)};
     });
-    return ui::decodeJpeg(media::encode(media::Jpeg{canvas, 90}));
+    return ui::decodeJpeg(media::encode(media::Jpeg{canvas, 90})).value();
 }
 
 // A control of `box` as it paints `plan` of `picture` (on black).
@@ -190,7 +213,7 @@ ui::Dib onScreen(const ui::Picture& picture, const picture::DecodePlan& plan, bo
     ui::ImageState state{
         {ui::Dib(plan.output.width, plan.output.height), picture.size(), plan, picture.scalable()},
         stretch};
-    picture.renderPart(plan, state.frame.image);
+    EXPECT_TRUE(picture.renderPart(plan, state.frame.image));
     ui::Dib screen(box.width, box.height);
     ui::paintImage(screen.dc(), box, state, nullptr);
     ::GdiFlush();

@@ -278,7 +278,7 @@ TEST(SlideshowAlone, DecodesAPictureAndRefusesOneOutsideTheFile) {
     ASSERT_TRUE(file.ok());
     auto header = glimmer::readSaverHeader(**file);
     ASSERT_TRUE(header.ok());
-    auto directory = glimmer::readSaverDirectory(**file, *header);
+    auto directory = glimmer::readSaverDirectory(**file, *header, glimmer::EmptyShow::Refused);
     ASSERT_TRUE(directory.ok());
     glimmer::ImageEntry negative = directory->front(), beyond = directory->front();
     negative.ImageOffset = -40;
