@@ -81,9 +81,8 @@ class TSSWindow : public ui::Form {
     // Loads the package and the settings; ConfigOnly stops after the settings. False
     // when a step failed; a file without the marker also ends the program.
     bool ReadGIF(bool ConfigOnly);
-    // Shows picture Index of the slideshow on the primary monitor, prepared ahead; false
-    // when it could not be read or decoded.
-    bool LoadImage(int Index);
+    // Shows a picture of the slideshow, prepared ahead, on the primary monitor.
+    void LoadImage(PreparedPicture Prepared);
     // A tick asked for the next pictures, which are still being prepared.
     bool pictureChangeWaiting() const { return changeWaiting_; }
 
@@ -120,7 +119,7 @@ class TSSWindow : public ui::Form {
     void startSlideshow(bool preview);
     // Every monitor's background and picture, the primary's first.
     void forEachScreen(const std::function<void(ui::Background&, ui::ImageControl&)>& each);
-    bool showPicture(ui::ImageControl& control, std::size_t screen, int index);
+    void showPicture(ui::ImageControl& control, std::size_t screen, PreparedPicture prepared);
     std::vector<picture::PictureView> screenViews();
     void picturesPrepared();
     void changePictures();

@@ -85,8 +85,8 @@ glimmer::Status TSSWindow::mergeStoredSettings() {
 void TSSWindow::showSettings() {
     for (const Setting& setting : kSettings)
         showSetting(*this, setting, settingValue(LoadedTrailer, setting));
-    Slides.setSeconds(LoadedTrailer.Seconds);
-    Timer.setInterval(Slides.interval());
+    Slides.state().setSeconds(LoadedTrailer.Seconds);
+    Timer.setInterval(Slides.state().interval());
 }
 
 glimmer::Status TSSWindow::loadBackground(const glimmer::ByteSource& file, const OwnFile& own) {

@@ -63,34 +63,37 @@ void TSSWindow::picturesPrepared() {
     if (changeWaiting_ && !application().terminated()) changePictures();
 }
 
-// Each monitor takes the next picture of the show: the primary the current one, each
-// further monitor the one after. A picture that cannot be shown was passed over while
-// preparing; when none can, the background stays alone. Nobody watches a screen saver, so
-// nothing is reported on screen.
+// Each monitor takes the next picture of the show, as the preparation decided: the primary
+// the current one, each further monitor the one after. A picture that cannot be shown was
+// passed over while preparing; where none can, the background stays alone. Nobody watches
+// a screen saver, so nothing is reported on screen.
 void TSSWindow::changePictures() {
     changeWaiting_ = false;
-    Slides.step([this](int index) { return LoadImage(index); });
-    std::size_t screen = 1;
-    for (const auto& monitor : FurtherMonitors) {
-        Slides.step([&](int index) { return showPicture(monitor->Picture, screen, index); });
-        ++screen;
+    PreparedStep step = NextPictures.take();
+    Slides.state() = std::move(step.slides);
+    if (step.pictures.front()) LoadImage(std::move(*step.pictures.front()));
+    for (std::size_t screen = 1; screen < step.pictures.size(); ++screen) {
+        if (step.pictures[screen])
+            showPicture(FurtherMonitors[screen - 1]->Picture, screen,
+                        std::move(*step.pictures[screen]));
     }
     NextPictures.prepare(Slides, screenViews());
 }
 
-bool TSSWindow::LoadImage(int Index) { return showPicture(*Picture, 0, Index); }
+void TSSWindow::LoadImage(PreparedPicture Prepared) {
+    showPicture(*Picture, 0, std::move(Prepared));
+}
 
-bool TSSWindow::showPicture(ui::ImageControl& control, std::size_t screen, int index) {
-    std::optional<ui::PictureFrame> frame = NextPictures.take(screen, index);
-    if (!frame) return false;
+void TSSWindow::showPicture(ui::ImageControl& control, std::size_t screen,
+                            PreparedPicture prepared) {
+    const int index = prepared.index;
     // The control reads the picture again whenever what it shows needs it anew.
-    ui::Dib spare = control.showFrame(std::move(*frame), [this, index] {
+    ui::Dib spare = control.showFrame(std::move(prepared.frame), [this, index] {
         auto picture = Slides.picture(index);
         if (!picture) throw picture::PictureError(picture.error().message());
         return std::move(*picture);
     });
     NextPictures.giveBack(screen, std::move(spare));
-    return true;
 }
 
 std::vector<picture::PictureView> TSSWindow::screenViews() {

@@ -39,7 +39,7 @@ void expectShown(const SaverRun& run, const Shown& expected) {
     EXPECT_EQ(window.cbMute.checked(), expected.mute);
     EXPECT_EQ(window.caption(), expected.caption);
     EXPECT_EQ(run.application.title(), expected.caption);
-    EXPECT_TRUE(window.Slides.images().empty()) << "configuration mode reads no directory";
+    EXPECT_TRUE(window.Slides.state().images().empty()) << "configuration mode reads no directory";
     EXPECT_TRUE(std::filesystem::is_empty(run.temporaryFolder())) << "nor a background or a sound";
 }
 

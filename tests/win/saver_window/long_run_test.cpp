@@ -92,19 +92,19 @@ Counts countsNow() {
 void runPictureChanges(SaverRun& run, int changes) {
     saver::TSSWindow& window = run.window();
     const saver::Slideshow& slides = window.Slides;
-    const int count = static_cast<int>(slides.images().size());
-    const int target = (slides.currentImage() + changes) % count;
-    int last = slides.currentImage();
+    const int count = static_cast<int>(slides.state().images().size());
+    const int target = (slides.state().nextIndex() + changes) % count;
+    int last = slides.state().nextIndex();
     for (int shown = 0; shown < changes;) {
         // One message at a time: with so short an interval the queue is never empty.
         ASSERT_TRUE(run.application.handleNextMessage());
-        const int current = slides.currentImage();
+        const int current = slides.state().nextIndex();
         shown += (current - last + count) % count;
         last = current;
     }
     window.Timer.setEnabled(false);
     run.waitForPicture();
-    for (int ticks = 0; slides.currentImage() != target; ++ticks) {
+    for (int ticks = 0; slides.state().nextIndex() != target; ++ticks) {
         ASSERT_LT(ticks, count) << "the show no longer moves on";
         run.tick();
     }

@@ -56,7 +56,7 @@ TEST_F(Slideshow, ShowsPictureZeroAtTheStartThenTheDirectoryOrderRoundAgain) {
     EXPECT_TRUE(window.pictureChangeWaiting()) << "the first picture follows the window";
     run.waitForPicture();
     EXPECT_EQ(centreOf(window), kRed);
-    EXPECT_EQ(window.Slides.currentImage(), 1);
+    EXPECT_EQ(window.Slides.state().nextIndex(), 1);
     EXPECT_TRUE(window.Timer.enabled());
     EXPECT_EQ(window.Timer.interval(), 7000u);
     for (COLORREF expected : {kGreen, kBlue, kRed, kGreen}) {
@@ -72,7 +72,7 @@ TEST_F(Slideshow, OnePictureIsDrawnAnewAtEveryTick) {
     SaverRun run(fixtures::writeSaverFile("single", contentOf({solid(kGreen)})), L"/s");
     run.waitForPicture();
     for (int tick = 0; tick < 3; ++tick) {
-        EXPECT_EQ(run.window().Slides.currentImage(), 0);
+        EXPECT_EQ(run.window().Slides.state().nextIndex(), 0);
         EXPECT_EQ(centreOf(run.window()), kGreen);
         run.tick();
     }
@@ -87,7 +87,7 @@ TEST_F(Slideshow, SecondsZeroKeepsTheFirstPictureWithATimerThatNeverFires) {
     const auto until = ::GetTickCount64() + 300;
     while (::GetTickCount64() < until) run.application.processMessages();
     EXPECT_EQ(centreOf(run.window()), kRed);
-    EXPECT_EQ(run.window().Slides.currentImage(), 1);
+    EXPECT_EQ(run.window().Slides.state().nextIndex(), 1);
 }
 
 TEST_F(Slideshow, APictureThatCannotBeShownIsSkippedAtOnceWithoutAMessage) {
@@ -99,7 +99,7 @@ TEST_F(Slideshow, APictureThatCannotBeShownIsSkippedAtOnceWithoutAMessage) {
     EXPECT_EQ(centreOf(window), kRed);
     run.tick();
     EXPECT_EQ(centreOf(window), kBlue);
-    EXPECT_EQ(window.Slides.currentImage(), 0);
+    EXPECT_EQ(window.Slides.state().nextIndex(), 0);
     EXPECT_TRUE(run.system.messageBoxes.empty());
     EXPECT_TRUE(temporaryFiles(run).empty());
 }
@@ -128,10 +128,10 @@ TEST_F(Slideshow, AnEmptyDirectoryShowsTheBackgroundAlone) {
     SaverRun run(path, L"/s");
     run.waitForPicture();
     saver::TSSWindow& window = run.window();
-    EXPECT_TRUE(window.Slides.images().empty());
+    EXPECT_TRUE(window.Slides.state().images().empty());
     EXPECT_TRUE(window.Timer.enabled());
     run.tick();
-    EXPECT_EQ(window.Slides.currentImage(), 0);
+    EXPECT_EQ(window.Slides.state().nextIndex(), 0);
     EXPECT_EQ(run.system.endRequests, 0);
 }
 
