@@ -5,7 +5,9 @@
 #include <variant>
 
 #include "ui/check_box.h"
+#include "ui/registry.h"
 #include "ui/spin_edit.h"
+#include "ui/text.h"
 
 namespace saver {
 namespace {
@@ -32,6 +34,8 @@ SettingControl settingControl(const ui::Form& form, const Setting& setting) {
                            std::string(setting.valueName));
 }
 
+std::wstring settingsKey(std::string_view title) { return ui::widenAnsi(settingsKeyPath(title)); }
+
 }  // namespace
 
 void showSetting(const ui::Form& form, const Setting& setting, std::int32_t value) {
@@ -44,6 +48,36 @@ std::int32_t shownSetting(const ui::Form& form, const Setting& setting) {
     return std::visit(Overloaded{[](ui::SpinEdit* edit) { return edit->value(); },
                                  [](ui::CheckBox* box) { return box->checked() ? 1 : 0; }},
                       settingControl(form, setting));
+}
+
+void showSettings(const ui::Form& form, const glimmer::SaverTrailer& trailer) {
+    for (const Setting& setting : kSettings)
+        showSetting(form, setting, settingValue(trailer, setting));
+}
+
+glimmer::Status mergeStoredSettings(glimmer::SaverTrailer& trailer) {
+    ui::Registry registry;
+    if (!registry.openKey(settingsKey(trailer.Title), false)) return {};  // nothing stored yet
+    for (const Setting& setting : kSettings) {
+        const std::wstring name = ui::widenAnsi(setting.valueName);
+        if (!registry.valueExists(name)) continue;
+        auto value = registry.readInteger(name);
+        if (!value) return value.error();
+        applyStoredSetting(trailer, setting, *value);
+    }
+    return {};
+}
+
+glimmer::Status storeSettings(const ui::Form& form, std::string_view title) {
+    ui::Registry registry;
+    if (auto opened = registry.openKey(settingsKey(title), true); !opened) return opened;
+    for (const Setting& setting : kSettings) {
+        auto written =
+            registry.writeInteger(ui::widenAnsi(setting.valueName),
+                                  static_cast<std::uint32_t>(shownSetting(form, setting)));
+        if (!written) return written;
+    }
+    return {};
 }
 
 }  // namespace saver
