@@ -99,12 +99,13 @@ struct Run {
     saver::TSSWindow& window() { return program.SSWindow; }
     // Handles messages until the asked-for picture is on screen and the next one prepared.
     void settle() {
-        while (window().pictureChangeWaiting() || window().NextPictures.preparing())
+        for (auto state = window().state(); state.pictureChangeWaiting || state.picturesPreparing;
+             state = window().state())
             application.handleNextMessage();
     }
     // Paints what the change left to paint, as the message loop would next.
     void paint() {
-        ::UpdateWindow(window().Picture->window());
+        ::UpdateWindow(window().state().screens.front()->Picture.window());
         ::GdiFlush();
     }
 
@@ -115,8 +116,8 @@ struct Run {
 
 void printLatency(const PictureSize& size, const char* label, std::vector<double> times) {
     std::ranges::sort(times);
-    std::printf("%-9s %-36s median %7.1f ms   worst %7.1f ms   (%zu changes)\n", size.label,
-                label, times[times.size() / 2], times.back(), times.size());
+    std::printf("%-9s %-36s median %7.1f ms   worst %7.1f ms   (%zu changes)\n", size.label, label,
+                times[times.size() / 2], times.back(), times.size());
 }
 
 void measureLatency(PictureSize size) {
@@ -133,7 +134,7 @@ void measureLatency(PictureSize size) {
         // The next tick comes while its picture is still being prepared.
         const auto early = Clock::now();
         run.window().TimerTimer();
-        while (run.window().pictureChangeWaiting()) run.application.handleNextMessage();
+        while (run.window().state().pictureChangeWaiting) run.application.handleNextMessage();
         run.paint();
         atTheTick.push_back(msSince(early));
     }
@@ -153,16 +154,6 @@ void measureIdle() {
     };
     std::vector<Mark> idleFrom, idleTo;
     int changes = 0;
-    const auto prepared = window.NextPictures.OnPrepared;
-    window.NextPictures.OnPrepared = [&] {
-        prepared();
-        if (!window.NextPictures.preparing()) idleFrom.push_back({Clock::now(), processCpuMs()});
-    };
-    window.Timer.OnTimer = [&] {
-        idleTo.push_back({Clock::now(), processCpuMs()});
-        ++changes;
-        window.TimerTimer();
-    };
     ui::Timer end;
     end.setInterval(kShowMs);
     end.OnTimer = [&] {
@@ -170,13 +161,33 @@ void measureIdle() {
         run.application.terminate();
     };
     end.setEnabled(true);
+    // One message at a time, watched from outside: a tick starts a preparation, whose end
+    // leaves the show idle until the next tick. The moment a message arrives counts as the
+    // tick's; the wait before it takes no CPU.
+    const auto runShow = [&] {
+        bool preparing = window.state().picturesPreparing;
+        while (!run.application.terminated()) {
+            ::MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+            const Mark arrived{Clock::now(), processCpuMs()};
+            if (!run.application.handleNextMessage()) break;
+            const saver::TSSWindow::State state = window.state();
+            if (!preparing && state.picturesPreparing) {
+                idleTo.push_back(arrived);
+                ++changes;
+            } else if (preparing && !state.picturesPreparing && !state.pictureChangeWaiting) {
+                idleFrom.push_back({Clock::now(), processCpuMs()});
+            }
+            preparing = state.picturesPreparing;
+        }
+    };
     const double cpuAtStart = processCpuMs();
-    run.application.run();
+    runShow();
     const double cpuOfShow = processCpuMs() - cpuAtStart;
 
     double idleMs = 0, idleCpuMs = 0;
     for (std::size_t i = 0; i < std::min(idleFrom.size(), idleTo.size()); ++i) {
-        idleMs += std::chrono::duration<double, std::milli>(idleTo[i].time - idleFrom[i].time).count();
+        idleMs +=
+            std::chrono::duration<double, std::milli>(idleTo[i].time - idleFrom[i].time).count();
         idleCpuMs += idleTo[i].cpu - idleFrom[i].cpu;
     }
     std::printf("show of %u s, Seconds 10: %d changes, %.0f ms CPU in all\n", kShowMs / 1000,

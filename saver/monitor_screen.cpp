@@ -9,15 +9,12 @@ void stackAtBottom(HWND window) {
 
 }  // namespace
 
-void layerPictureOverBackground(ui::Background& background, ui::ImageControl& picture) {
-    picture.setBackdrop(background.window());
-    stackAtBottom(picture.window());
-    stackAtBottom(background.window());
-}
-
+// The background shows through the picture's transparent and uncovered parts.
 MonitorScreen::MonitorScreen(HWND parent, const RECT& area)
     : Bg(parent, area), Picture(parent, area) {
-    layerPictureOverBackground(Bg, Picture);
+    Picture.setBackdrop(Bg.window());
+    stackAtBottom(Picture.window());
+    stackAtBottom(Bg.window());
 }
 
 }  // namespace saver

@@ -1,5 +1,6 @@
-// What one monitor shows in full-screen mode: the background laid out within the
-// monitor's rectangle as on a screen of its own, and the picture over it.
+// What one monitor shows: the background laid out within the monitor's rectangle as on a
+// screen of its own, and the picture over it, both beneath the window's other children.
+// With one monitor its screen fills the window's client area.
 #pragma once
 
 #include <windows.h>
@@ -9,11 +10,6 @@
 
 namespace saver {
 
-// Puts `picture` over `background`, both beneath the window's other children, with the
-// background showing through the picture's transparent and uncovered parts.
-void layerPictureOverBackground(ui::Background& background, ui::ImageControl& picture);
-
-// A further monitor's background and picture, made when full-screen mode finds it.
 struct MonitorScreen {
     MonitorScreen(HWND parent, const RECT& area);
     MonitorScreen(const MonitorScreen&) = delete;

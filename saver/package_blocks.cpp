@@ -11,6 +11,10 @@ std::filesystem::path OwnFile::temporaryPath(const wchar_t* base, std::string_vi
                                  temporaryFileName(base, processId, ui::widenAnsi(ext)));
 }
 
+std::scoped_lock<std::mutex> OwnFile::takeTurnOnTemporaryNames() const {
+    return std::scoped_lock(*temporaryNames);
+}
+
 glimmer::Result<ui::TemporaryFile> extractBlock(const glimmer::ByteSource& file,
                                                 glimmer::Block block, std::filesystem::path path,
                                                 std::string_view what) {

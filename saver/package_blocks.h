@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -28,6 +30,12 @@ struct OwnFile {
     // The folder's file `base` ("SSIMG", "SSBG", "SSSND") of this process, with the
     // block's extension.
     std::filesystem::path temporaryPath(const wchar_t* base, std::string_view ext) const;
+
+    // Held while a block goes through a temporary name: the window's thread and the one
+    // preparing pictures extract through the same names, one at a time.
+    [[nodiscard]] std::scoped_lock<std::mutex> takeTurnOnTemporaryNames() const;
+    // Shared by the copies of one file, which all use its names.
+    std::shared_ptr<std::mutex> temporaryNames = std::make_shared<std::mutex>();
 };
 
 // Copies `block` of `file` into `path`, creating or overwriting it. The file is deleted

@@ -1,7 +1,9 @@
 // What the next tick shows, rendered off the window's thread while the current pictures
-// are on screen, so that a change itself takes no time. One tick's pictures are prepared
-// ahead, one for each screen, never more; letting go of this object lets go of the
-// pictures being prepared, their thread and their temporary files.
+// are on screen, so that a change itself takes no time. One step of the show is prepared
+// ahead, a picture for each screen, never more: the preparation decides the step and
+// hands back the pictures with the show moved on past them, for the tick to adopt.
+// Letting go of this object lets go of the pictures being prepared, their thread and
+// their temporary files.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "saver/logic/slideshow_state.h"
 #include "saver/slideshow.h"
 #include "ui/background_job.h"
 #include "ui/picture_frame.h"
@@ -21,6 +24,13 @@ struct PreparedPicture {
     ui::PictureFrame frame;
 };
 
+// One step of the show, prepared: each screen's picture, the primary's first (none where
+// no picture could be shown), and the show moved on past them.
+struct PreparedStep {
+    std::vector<std::optional<PreparedPicture>> pictures;
+    SlideshowState slides;
+};
+
 class PictureAhead {
   public:
     PictureAhead();
@@ -28,23 +38,21 @@ class PictureAhead {
     // Called on the window's thread each time a preparation has ended.
     std::function<void()> OnPrepared;
 
-    // Starts rendering what the next step of `slides` shows on each screen of `views`, the
-    // primary first, each taking the picture after the one before as the tick does. No
-    // other preparation may be running.
+    // Starts preparing the next step of `slides` for the screens of `views`, the primary
+    // first. No other preparation may be running.
     void prepare(const Slideshow& slides, std::vector<picture::PictureView> views);
     bool preparing() const { return job_.running(); }
-    // A preparation has ended, and no other was started since.
+    // A preparation has ended and its step was not taken yet.
     bool prepared() const { return prepared_; }
 
-    // The frame prepared for `screen` if it is picture `index`, handed over. Nothing for any
-    // other index: the preparation passed over it (it could not be decoded).
-    std::optional<ui::PictureFrame> take(std::size_t screen, int index);
+    // The prepared step, handed over once.
+    PreparedStep take();
     // A bitmap that `screen` let go, for the screen's next frame to reuse.
     void giveBack(std::size_t screen, ui::Dib bitmap);
 
   private:
     // Written by the job, read once it has ended.
-    std::vector<std::optional<PreparedPicture>> pictures_;
+    PreparedStep step_;
     std::vector<ui::Dib> spares_;
     bool prepared_ = false;
     // The last member: its thread ends before what it writes goes.

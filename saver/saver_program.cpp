@@ -3,8 +3,8 @@
 namespace saver {
 
 SaverProgram::SaverProgram(ui::Application& application)
-    : SSWindow(application), AboutWindow(application, SSWindow.LoadedTrailer) {
-    SSWindow.AboutWindow = &AboutWindow;
+    : SSWindow(application), AboutWindow(application, SSWindow.loadedTrailer()) {
+    SSWindow.setAboutWindow(AboutWindow);
 }
 
 }  // namespace saver

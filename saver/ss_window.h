@@ -5,27 +5,23 @@
 
 #include <windows.h>
 
-#include <functional>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
-#include <optional>
-#include <string>
 #include <vector>
 
-#include "common/byte_source.h"
 #include "common/saver_package.h"
+#include "saver/loaded_package.h"
 #include "saver/logic/deactivation.h"
 #include "saver/logic/settings.h"
 #include "saver/monitor_screen.h"
-#include "saver/package_blocks.h"
 #include "saver/picture_ahead.h"
 #include "saver/screen_saver.h"
 #include "saver/slideshow.h"
-#include "ui/background.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
 #include "ui/form.h"
 #include "ui/group_box.h"
-#include "ui/image_control.h"
 #include "ui/label.h"
 #include "ui/media_player.h"
 #include "ui/panel.h"
@@ -44,14 +40,12 @@ class TSSWindow : public ui::Form {
     // Deleted at close, played or not. Declared ahead of the player, which therefore lets
     // go of it before it is deleted at the window's end.
     ui::TemporaryFile SoundFile;
+    // Every monitor's background and picture, the primary's first. Made once the window
+    // exists, filling it; in full-screen mode each monitor has its own.
+    std::vector<std::unique_ptr<MonitorScreen>> screens_;
 
   public:
-    // Components in creation order, the visible ones stacked from the bottom up. The
-    // background and the picture are made once the window exists; in full-screen mode
-    // they show the primary monitor, and each further monitor has its own.
-    std::optional<ui::Background> Bg;
-    std::optional<ui::ImageControl> Picture;
-    std::vector<std::unique_ptr<MonitorScreen>> FurtherMonitors;
+    // The configuration panel's controls and the player, in creation order.
     ui::Panel CfgBox;
     ui::GroupBox GroupBox2;
     ui::Label Label1;
@@ -65,27 +59,33 @@ class TSSWindow : public ui::Form {
     ui::Button btnWebsite;
     ui::Button btnClose;
     ui::MediaPlayer MPlay;
-    TScreenSaver ScreenSaver{*this};
-    ui::Timer Timer;
 
+    // What a run shows of itself to those who watch it from outside.
+    struct State {
+        bool timerEnabled;
+        std::uint32_t timerInterval;
+        std::size_t pictureCount;
+        int nextPicture;
+        // A tick asked for the next pictures, which are still being prepared.
+        bool pictureChangeWaiting;
+        bool picturesPreparing;
+        ScreenPoint startPoint;
+        // Every monitor's screen, the primary's first.
+        std::vector<const MonitorScreen*> screens;
+    };
+    State state() const;
+
+    // The package's record merged with the user's settings, filled by ReadGIF and read by
+    // everything after it; the About window holds on to it from the start.
+    const glimmer::SaverTrailer& loadedTrailer() const { return LoadedTrailer; }
     // Made after this window; shown from the panel.
-    TAboutWindow* AboutWindow = nullptr;
-
-    // The loaded trailer: the package's record merged with the user's settings, filled
-    // once by ReadGIF and read by everything after it.
-    glimmer::SaverTrailer LoadedTrailer;
-    // The directory, the next picture and the interval; started by ReadGIF.
-    Slideshow Slides;
-    ScreenPoint StartPoint;
+    void setAboutWindow(TAboutWindow& about) { AboutWindow = &about; }
 
     // Loads the package and the settings; ConfigOnly stops after the settings. False
     // when a step failed; a file without the marker also ends the program.
     bool ReadGIF(bool ConfigOnly);
-    // Shows picture Index of the slideshow on the primary monitor, prepared ahead; false
-    // when it could not be read or decoded.
-    bool LoadImage(int Index);
-    // A tick asked for the next pictures, which are still being prepared.
-    bool pictureChangeWaiting() const { return changeWaiting_; }
+    // Shows a picture of the slideshow, prepared ahead, on the primary monitor.
+    void LoadImage(PreparedPicture Prepared);
 
     void ScreenSaverMainSaverActive(ui::Component& Sender);
     void ScreenSaverPreviewActive(ui::Component& Sender);
@@ -115,29 +115,26 @@ class TSSWindow : public ui::Form {
         TSSWindow& window_;
     };
 
+    glimmer::Status adopt(LoadedPackage& loaded, bool configOnly);
+    void startSound(LoadedSound sound);
     // Gives each further monitor its own background and picture within its rectangle.
     void layOutMonitors();
     void startSlideshow(bool preview);
-    // Every monitor's background and picture, the primary's first.
-    void forEachScreen(const std::function<void(ui::Background&, ui::ImageControl&)>& each);
-    bool showPicture(ui::ImageControl& control, std::size_t screen, int index);
-    std::vector<picture::PictureView> screenViews();
+    void showPicture(MonitorScreen& screen, std::size_t index, PreparedPicture prepared);
+    std::vector<picture::PictureView> screenViews() const;
     void picturesPrepared();
     void changePictures();
-    glimmer::Status loadPackage(bool configOnly);
-    std::wstring settingsKey() const;
-    glimmer::Status mergeStoredSettings();
-    void showSettings();
-    glimmer::Status loadBackground(const glimmer::ByteSource& file, const OwnFile& own);
-    glimmer::Status startSound(const glimmer::ByteSource& file, const OwnFile& own);
-    glimmer::Status storeSettings();
 
-  public:
+    TScreenSaver ScreenSaver{*this};
+    ui::Timer Timer;
+    TAboutWindow* AboutWindow = nullptr;
+    glimmer::SaverTrailer LoadedTrailer;
+    // The directory, the next picture and the interval; started by ReadGIF.
+    Slideshow Slides;
+    ScreenPoint StartPoint;
     // The next pictures, rendered off the window's thread. They end after the window,
     // which thus never waits for a picture being prepared.
     PictureAhead NextPictures;
-
-  private:
     bool changeWaiting_ = false;
     WindowEnd windowEnd_{*this};
 };

@@ -95,8 +95,8 @@ int wmain(int argc, wchar_t** argv) {
     ui::Dib shot(kAreaWidth, kAreaHeight);
     try {
         saver::TSSWindow SSWindow(Application);
-        saver::TAboutWindow AboutWindow(Application, SSWindow.LoadedTrailer);
-        SSWindow.AboutWindow = &AboutWindow;
+        saver::TAboutWindow AboutWindow(Application, SSWindow.loadedTrailer());
+        SSWindow.setAboutWindow(AboutWindow);
         SSWindow.show();
         const DWORD start = ::GetTickCount();
         while (::GetTickCount() - start < kShowMilliseconds && !Application.terminated()) {

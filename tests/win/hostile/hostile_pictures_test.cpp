@@ -78,11 +78,11 @@ TEST_F(HostilePictures, EachIsSkippedOrShownAndTheNextGoodPictureFollows) {
         EXPECT_EQ(centreOf(window), kRed);
         run.tick();
         if (picture.outcome == hostile::Outcome::Shown) {
-            EXPECT_EQ(window.Slides.currentImage(), 2) << "not shown";
+            EXPECT_EQ(window.state().nextPicture, 2) << "not shown";
             run.tick();
         }
         EXPECT_EQ(centreOf(window), kGreen);
-        EXPECT_EQ(window.Slides.currentImage(), 0);
+        EXPECT_EQ(window.state().nextPicture, 0);
         EXPECT_TRUE(run.system.messageBoxes.empty());
         EXPECT_EQ(run.system.endRequests, 0);
         EXPECT_TRUE(std::filesystem::is_empty(run.temporaryFolder()));

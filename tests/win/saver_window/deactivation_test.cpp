@@ -2,9 +2,8 @@
 // what the close leaves behind.
 #include <windows.h>
 // After windows.h, which it needs.
-#include <tlhelp32.h>
-
 #include <gtest/gtest.h>
+#include <tlhelp32.h>
 
 #include "tests/win/saver_runtime/picture_fixtures.h"
 #include "tests/win/saver_window/saver_run.h"
@@ -45,8 +44,8 @@ struct Deactivation : testing::Test {
 
 TEST_F(Deactivation, ShowingRecordsTheCursorAsTheStartPoint) {
     auto run = start();
-    EXPECT_EQ(run->window().StartPoint.x, 300);
-    EXPECT_EQ(run->window().StartPoint.y, 200);
+    EXPECT_EQ(run->window().state().startPoint.x, 300);
+    EXPECT_EQ(run->window().state().startPoint.y, 200);
 }
 
 // Embedding copies the preview window's visible style; the window's first show still
@@ -64,8 +63,8 @@ TEST_F(Deactivation, AnEmbeddedPreviewRecordsTheStartPointToo) {
     ASSERT_TRUE(::IsWindowVisible(run.window().handle()));
     ::SetCursorPos(120, 90);
     run.show();
-    EXPECT_EQ(run.window().StartPoint.x, 120);
-    EXPECT_EQ(run.window().StartPoint.y, 90);
+    EXPECT_EQ(run.window().state().startPoint.x, 120);
+    EXPECT_EQ(run.window().state().startPoint.y, 90);
 }
 
 TEST_F(Deactivation, QueuedInputEndsTheSaverAsTheTableSays) {
@@ -133,7 +132,7 @@ TEST_F(Deactivation, AKeyEndsARunWhileAPictureIsPreparedAndTheEndLeavesNothingBe
 
     SaverRun run(path, L"/s");
     run.show();
-    ASSERT_TRUE(run.window().NextPictures.preparing());
+    ASSERT_TRUE(run.window().state().picturesPreparing);
     EXPECT_GT(threadsOfThisProcess(), threads);
     ::PostMessageW(run.window().handle(), WM_KEYDOWN, VK_SPACE, 0);
     run.application.processMessages();

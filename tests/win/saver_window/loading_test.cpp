@@ -32,14 +32,14 @@ struct Shown {
 void expectShown(const SaverRun& run, const Shown& expected) {
     const saver::TSSWindow& window = run.window();
     EXPECT_EQ(window.edSeconds.text(), expected.seconds);
-    EXPECT_EQ(window.Timer.interval(), expected.interval);
-    EXPECT_FALSE(window.Timer.enabled());
+    EXPECT_EQ(window.state().timerInterval, expected.interval);
+    EXPECT_FALSE(window.state().timerEnabled);
     EXPECT_EQ(window.cbStretch.checked(), expected.stretch);
     EXPECT_EQ(window.cbLoop.checked(), expected.loop);
     EXPECT_EQ(window.cbMute.checked(), expected.mute);
     EXPECT_EQ(window.caption(), expected.caption);
     EXPECT_EQ(run.application.title(), expected.caption);
-    EXPECT_TRUE(window.Slides.images().empty()) << "configuration mode reads no directory";
+    EXPECT_EQ(window.state().pictureCount, 0u) << "configuration mode reads no directory";
     EXPECT_TRUE(std::filesystem::is_empty(run.temporaryFolder())) << "nor a background or a sound";
 }
 
@@ -160,6 +160,40 @@ TEST(Loading, TheWebsiteButtonShowsOnlyWithAnAddressAndOpensIt) {
     }
 }
 
+// A step that fails ends the run without a message, but what the steps before it loaded
+// stays applied: the saver's own title and panel, its colours and its show, and closing
+// stores the settings under the saver's own key.
+TEST(Loading, AFailingStepKeepsWhatTheStepsBeforeItApplied) {
+    const struct {
+        const char* name;
+        glimmer::BlockInput background;
+    } cases[] = {
+        {"damaged background", glimmer::memoryBlock(".bmp", {'B', 'M', 0, 0})},
+        {"background of no picture type", glimmer::memoryBlock(".xyz", {1, 2, 3})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsKey key("Half Loaded");
+        glimmer::SaverContent content = contentWith(fixtures::packageSettings("Half Loaded"));
+        content.settings.GradientColorStart = RGB(0, 0, 128);
+        content.background = c.background;
+        SaverRun run(fixtures::writeSaverFile("half_loaded", content), L"/s");
+        const saver::TSSWindow& window = run.window();
+        EXPECT_EQ(run.system.endRequests, 1);
+        EXPECT_TRUE(run.system.messageBoxes.empty());
+        EXPECT_EQ(window.caption(), L"Half Loaded");
+        EXPECT_EQ(run.application.title(), L"Half Loaded");
+        EXPECT_EQ(window.edSeconds.text(), L"7");
+        EXPECT_EQ(window.state().timerInterval, 7000u);
+        EXPECT_EQ(window.color(), RGB(0, 0, 128));
+        EXPECT_EQ(window.state().pictureCount, 1u);
+        EXPECT_FALSE(window.state().timerEnabled);
+        EXPECT_FALSE(window.MPlay.isOpen()) << "the sound comes after the background";
+        run.window().close();
+        EXPECT_EQ(key.storedSettings(), (std::vector<long long>{7, 0, 1, 0}));
+    }
+}
+
 TEST(Loading, TheBareExecutableShowsTheCorruptedMessageAndEndsInEveryMode) {
     for (const wchar_t* arguments : {L"/c", L"/s", L"/p 0"}) {
         SCOPED_TRACE(arguments);
@@ -170,7 +204,7 @@ TEST(Loading, TheBareExecutableShowsTheCorruptedMessageAndEndsInEveryMode) {
         EXPECT_EQ(box.caption, L"Screen Saver");
         EXPECT_EQ(box.flags, static_cast<UINT>(MB_OK | MB_ICONERROR));
         EXPECT_GE(run.system.endRequests, 1);
-        EXPECT_FALSE(run.window().Timer.enabled());
+        EXPECT_FALSE(run.window().state().timerEnabled);
     }
 }
 

@@ -86,36 +86,35 @@ Counts countsNow() {
     return counts;
 }
 
-// Lets the picture timer run until `changes` more pictures were shown, then stops it with
-// the picture `changes` on from the start on screen and the next one prepared, so that
-// counts taken then compare like with like.
+// Ticks as a timer that is always due would, one message handled between two ticks, until
+// `changes` more pictures were shown; then settles with the picture `changes` on from the
+// start on screen and the next one prepared, so that counts taken then compare like with
+// like.
 void runPictureChanges(SaverRun& run, int changes) {
     saver::TSSWindow& window = run.window();
-    const saver::Slideshow& slides = window.Slides;
-    const int count = static_cast<int>(slides.images().size());
-    const int target = (slides.currentImage() + changes) % count;
-    int last = slides.currentImage();
+    const int count = static_cast<int>(window.state().pictureCount);
+    const int target = (window.state().nextPicture + changes) % count;
+    int last = window.state().nextPicture;
     for (int shown = 0; shown < changes;) {
-        // One message at a time: with so short an interval the queue is never empty.
+        window.TimerTimer();
         ASSERT_TRUE(run.application.handleNextMessage());
-        const int current = slides.currentImage();
+        const int current = window.state().nextPicture;
         shown += (current - last + count) % count;
         last = current;
     }
-    window.Timer.setEnabled(false);
     run.waitForPicture();
-    for (int ticks = 0; slides.currentImage() != target; ++ticks) {
+    for (int ticks = 0; window.state().nextPicture != target; ++ticks) {
         ASSERT_LT(ticks, count) << "the show no longer moves on";
         run.tick();
     }
-    window.Timer.setEnabled(true);
 }
 
 TEST(LongRun, FiveHundredPictureChangesKeepTheResourceCountsOfTheFirstFew) {
     SettingsKey key("Long Run");
     glimmer::SaverContent content;
     content.settings = fixtures::packageSettings("Long Run");
-    content.settings.Seconds = 1;
+    // No timer: the test ticks itself, faster than any timer would.
+    content.settings.Seconds = 0;
     // One picture of every type, so that every decoder's path is taken again and again.
     content.pictures = {
         glimmer::memoryBlock(".bmp", fixtures::bitmapFile()),
@@ -130,8 +129,6 @@ TEST(LongRun, FiveHundredPictureChangesKeepTheResourceCountsOfTheFirstFew) {
     content.sound = glimmer::memoryBlock(".wav", fixtures::shortWave());
     SaverRun run(fixtures::writeSaverFile("long_run", content), L"/s");
     run.show();
-    ASSERT_TRUE(run.window().Timer.enabled());
-    run.window().Timer.setInterval(1);
 
     runPictureChanges(run, 12);
     const Counts firstFew = countsNow();

@@ -38,8 +38,9 @@ bool operator==(const RECT& a, const RECT& b) {
 
 // Each monitor's picture control, primary first.
 std::vector<HWND> pictures(const saver::TSSWindow& window) {
-    std::vector<HWND> all{window.Picture->window()};
-    for (const auto& monitor : window.FurtherMonitors) all.push_back(monitor->Picture.window());
+    std::vector<HWND> all;
+    for (const saver::MonitorScreen* screen : window.state().screens)
+        all.push_back(screen->Picture.window());
     return all;
 }
 
@@ -63,22 +64,23 @@ TEST_F(Monitors, TheWindowCoversEveryMonitorAndEachLaysOutItsOwnScreen) {
     const RECT bounds = window.bounds();
     EXPECT_TRUE((bounds == RECT{-400, 0, 600, 400}));
     EXPECT_FALSE(::IsZoomed(window.handle()));
-    ASSERT_EQ(window.FurtherMonitors.size(), 1u);
-    const saver::MonitorScreen& left = *window.FurtherMonitors.front();
-    EXPECT_TRUE((placeInParent(window.Bg->window()) == RECT{400, 0, 1000, 400}));
-    EXPECT_TRUE((placeInParent(window.Picture->window()) == RECT{400, 0, 1000, 400}));
+    ASSERT_EQ(window.state().screens.size(), 2u);
+    const saver::MonitorScreen& primary = fixtures::screenOf(window);
+    const saver::MonitorScreen& left = fixtures::screenOf(window, 1);
+    EXPECT_TRUE((placeInParent(primary.Bg.window()) == RECT{400, 0, 1000, 400}));
+    EXPECT_TRUE((placeInParent(primary.Picture.window()) == RECT{400, 0, 1000, 400}));
     EXPECT_TRUE((placeInParent(left.Bg.window()) == RECT{0, 0, 400, 300}));
     EXPECT_TRUE((placeInParent(left.Picture.window()) == RECT{0, 0, 400, 300}));
 
     // The centred picture in the middle of each monitor, one picture pixel per pixel.
-    EXPECT_EQ(pixelOf(window.Picture->window(), 300, 200), kColours[0]);
-    EXPECT_EQ(pixelOf(window.Picture->window(), 280, 185), kColours[0]);
-    EXPECT_NE(pixelOf(window.Picture->window(), 279, 200), kColours[0]);
+    EXPECT_EQ(pixelOf(primary.Picture.window(), 300, 200), kColours[0]);
+    EXPECT_EQ(pixelOf(primary.Picture.window(), 280, 185), kColours[0]);
+    EXPECT_NE(pixelOf(primary.Picture.window(), 279, 200), kColours[0]);
     EXPECT_EQ(pixelOf(left.Picture.window(), 200, 150), kColours[1]);
     EXPECT_EQ(pixelOf(left.Picture.window(), 180, 135), kColours[1]);
     // Each gradient runs from the top to the bottom edge of its own monitor.
-    EXPECT_EQ(pixelOf(window.Bg->window(), 5, 0), RGB(0, 0, 0));
-    EXPECT_EQ(pixelOf(window.Bg->window(), 5, 399), RGB(255, 255, 255));
+    EXPECT_EQ(pixelOf(primary.Bg.window(), 5, 0), RGB(0, 0, 0));
+    EXPECT_EQ(pixelOf(primary.Bg.window(), 5, 399), RGB(255, 255, 255));
     EXPECT_EQ(pixelOf(left.Bg.window(), 5, 0), RGB(0, 0, 0));
     EXPECT_EQ(pixelOf(left.Bg.window(), 5, 299), RGB(255, 255, 255));
 }
@@ -95,9 +97,9 @@ TEST_F(Monitors, BackgroundPicturesAndStretchApplyToEveryMonitor) {
     for (const HWND picture : pictures(run.window())) {
         EXPECT_EQ(pixelOf(picture, 1, 1), kColours[0]) << "stretched over its monitor";
     }
-    EXPECT_TRUE(run.window().Bg->showsTexture());
-    EXPECT_TRUE(run.window().FurtherMonitors.front()->Bg.showsTexture());
-    EXPECT_EQ(pixelOf(run.window().FurtherMonitors.front()->Bg.window(), 399, 299), kColours[2]);
+    EXPECT_TRUE(fixtures::screenOf(run.window()).Bg.showsTexture());
+    EXPECT_TRUE(fixtures::screenOf(run.window(), 1).Bg.showsTexture());
+    EXPECT_EQ(pixelOf(fixtures::screenOf(run.window(), 1).Bg.window(), 399, 299), kColours[2]);
 }
 
 // The primary monitor shows the current picture, each further monitor the one after,
@@ -134,8 +136,8 @@ TEST_F(Monitors, APictureThatCannotBeShownIsSkippedOnTheNextMonitor) {
                         glimmer::memoryBlock(".bmp", fixtures::solidBitmap(40, 30, kColours[2]))};
     SaverRun run(fixtures::writeSaverFile("monitors_skip", content), L"/s", kLeftOfPrimary);
     run.waitForPicture();
-    EXPECT_EQ(centreOf(run.window().Picture->window()), kColours[0]);
-    EXPECT_EQ(centreOf(run.window().FurtherMonitors.front()->Picture.window()), kColours[2]);
+    EXPECT_EQ(centreOf(fixtures::screenOf(run.window()).Picture.window()), kColours[0]);
+    EXPECT_EQ(centreOf(fixtures::screenOf(run.window(), 1).Picture.window()), kColours[2]);
     EXPECT_TRUE(run.system.messageBoxes.empty());
 }
 
@@ -151,8 +153,8 @@ TEST_F(Monitors, AMoveOnTheSecondMonitorCountsFromWhereThePointerWas) {
         SaverRun run(saverWith(1, "monitors_move"), L"/s", {{0, 0, 600, 400}, {600, 0, 1000, 300}});
         run.waitForPicture();
         run.show();
-        ASSERT_EQ(run.window().StartPoint.x, 700);
-        ::PostMessageW(run.window().FurtherMonitors.front()->Picture.window(), WM_MOUSEMOVE, 0,
+        ASSERT_EQ(run.window().state().startPoint.x, 700);
+        ::PostMessageW(fixtures::screenOf(run.window(), 1).Picture.window(), WM_MOUSEMOVE, 0,
                        MAKELPARAM(c.x, c.y));
         run.application.processMessages();
         EXPECT_EQ(run.system.endRequests, c.ends ? 1 : 0);
@@ -163,8 +165,8 @@ TEST_F(Monitors, AMoveOnTheSecondMonitorCountsFromWhereThePointerWas) {
 TEST_F(Monitors, PreviewStaysOneScreenWhateverTheMonitors) {
     SaverRun run(saverWith(2, "monitors_preview"), L"/p", kLeftOfPrimary);
     run.waitForPicture();
-    EXPECT_TRUE(run.window().FurtherMonitors.empty());
-    EXPECT_TRUE(run.window().Picture->stretch());
+    EXPECT_EQ(run.window().state().screens.size(), 1u);
+    EXPECT_TRUE(fixtures::screenOf(run.window()).Picture.stretch());
 }
 
 }  // namespace

@@ -130,7 +130,8 @@ void SaverRun::waitForPicture() {
     // Far beyond any test picture's preparation; only a fault waits this long.
     const ULONGLONG deadline = ::GetTickCount64() + 20000;
     const auto settled = [this] {
-        return !window().pictureChangeWaiting() && !window().NextPictures.preparing();
+        const saver::TSSWindow::State state = window().state();
+        return !state.pictureChangeWaiting && !state.picturesPreparing;
     };
     for (application.processMessages(); !settled(); application.processMessages()) {
         ASSERT_LT(::GetTickCount64(), deadline) << "the picture never came";
@@ -146,6 +147,10 @@ void SaverRun::tick() {
 void SaverRun::press(WPARAM key) {
     ::PostMessageW(::GetFocus(), WM_KEYDOWN, key, 0);
     application.processMessages();
+}
+
+const saver::MonitorScreen& screenOf(const saver::TSSWindow& window, std::size_t index) {
+    return *window.state().screens.at(index);
 }
 
 COLORREF pixelOf(HWND window, int x, int y) {

@@ -86,6 +86,9 @@ struct SaverRun {
     const std::filesystem::path& temporaryFolder() const { return temporary.path(); }
 };
 
+// Monitor `index` of the window's screens, the primary's 0.
+const saver::MonitorScreen& screenOf(const saver::TSSWindow& window, std::size_t index = 0);
+
 // What a window shows at a point of its client area, as it paints itself.
 COLORREF pixelOf(HWND window, int x, int y);
 

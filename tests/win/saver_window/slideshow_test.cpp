@@ -53,15 +53,15 @@ TEST_F(Slideshow, ShowsPictureZeroAtTheStartThenTheDirectoryOrderRoundAgain) {
         fixtures::writeSaverFile("order", contentOf({solid(kRed), solid(kGreen), solid(kBlue)})),
         L"/s");
     saver::TSSWindow& window = run.window();
-    EXPECT_TRUE(window.pictureChangeWaiting()) << "the first picture follows the window";
+    EXPECT_TRUE(window.state().pictureChangeWaiting) << "the first picture follows the window";
     run.waitForPicture();
     EXPECT_EQ(centreOf(window), kRed);
-    EXPECT_EQ(window.Slides.currentImage(), 1);
-    EXPECT_TRUE(window.Timer.enabled());
-    EXPECT_EQ(window.Timer.interval(), 7000u);
+    EXPECT_EQ(window.state().nextPicture, 1);
+    EXPECT_TRUE(window.state().timerEnabled);
+    EXPECT_EQ(window.state().timerInterval, 7000u);
     for (COLORREF expected : {kGreen, kBlue, kRed, kGreen}) {
         window.TimerTimer();
-        EXPECT_FALSE(window.pictureChangeWaiting()) << "prepared before the tick";
+        EXPECT_FALSE(window.state().pictureChangeWaiting) << "prepared before the tick";
         EXPECT_EQ(centreOf(window), expected);
         run.waitForPicture();
     }
@@ -72,7 +72,7 @@ TEST_F(Slideshow, OnePictureIsDrawnAnewAtEveryTick) {
     SaverRun run(fixtures::writeSaverFile("single", contentOf({solid(kGreen)})), L"/s");
     run.waitForPicture();
     for (int tick = 0; tick < 3; ++tick) {
-        EXPECT_EQ(run.window().Slides.currentImage(), 0);
+        EXPECT_EQ(run.window().state().nextPicture, 0);
         EXPECT_EQ(centreOf(run.window()), kGreen);
         run.tick();
     }
@@ -83,11 +83,11 @@ TEST_F(Slideshow, SecondsZeroKeepsTheFirstPictureWithATimerThatNeverFires) {
     content.settings.Seconds = 0;
     SaverRun run(fixtures::writeSaverFile("seconds0", content), L"/s");
     run.waitForPicture();
-    EXPECT_EQ(run.window().Timer.interval(), 0u);
+    EXPECT_EQ(run.window().state().timerInterval, 0u);
     const auto until = ::GetTickCount64() + 300;
     while (::GetTickCount64() < until) run.application.processMessages();
     EXPECT_EQ(centreOf(run.window()), kRed);
-    EXPECT_EQ(run.window().Slides.currentImage(), 1);
+    EXPECT_EQ(run.window().state().nextPicture, 1);
 }
 
 TEST_F(Slideshow, APictureThatCannotBeShownIsSkippedAtOnceWithoutAMessage) {
@@ -99,7 +99,7 @@ TEST_F(Slideshow, APictureThatCannotBeShownIsSkippedAtOnceWithoutAMessage) {
     EXPECT_EQ(centreOf(window), kRed);
     run.tick();
     EXPECT_EQ(centreOf(window), kBlue);
-    EXPECT_EQ(window.Slides.currentImage(), 0);
+    EXPECT_EQ(window.state().nextPicture, 0);
     EXPECT_TRUE(run.system.messageBoxes.empty());
     EXPECT_TRUE(temporaryFiles(run).empty());
 }
@@ -109,7 +109,7 @@ TEST_F(Slideshow, WhenNoPictureCanBeShownTheBackgroundStaysAlone) {
     run.waitForPicture();
     saver::TSSWindow& window = run.window();
     EXPECT_EQ(run.system.endRequests, 0);
-    const HWND picture = window.Picture->window();
+    const HWND picture = fixtures::screenOf(window).Picture.window();
     const picture::Size size = ui::clientSize(picture);
     EXPECT_EQ(pixelOf(picture, size.width / 2, 0), RGB(0, 0, 0));
     run.tick();
@@ -128,10 +128,10 @@ TEST_F(Slideshow, AnEmptyDirectoryShowsTheBackgroundAlone) {
     SaverRun run(path, L"/s");
     run.waitForPicture();
     saver::TSSWindow& window = run.window();
-    EXPECT_TRUE(window.Slides.images().empty());
-    EXPECT_TRUE(window.Timer.enabled());
+    EXPECT_EQ(window.state().pictureCount, 0u);
+    EXPECT_TRUE(window.state().timerEnabled);
     run.tick();
-    EXPECT_EQ(window.Slides.currentImage(), 0);
+    EXPECT_EQ(window.state().nextPicture, 0);
     EXPECT_EQ(run.system.endRequests, 0);
 }
 
@@ -142,7 +142,7 @@ TEST_F(Slideshow, PicturesAreCentredUnlessStretched) {
         content.settings.Stretch = stretch;
         SaverRun run(fixtures::writeSaverFile("stretch", content), L"/s");
         run.waitForPicture();
-        const HWND picture = run.window().Picture->window();
+        const HWND picture = fixtures::screenOf(run.window()).Picture.window();
         const picture::Size size = ui::clientSize(picture);
         // A corner shows the picture only when it is stretched over the whole window.
         EXPECT_EQ(pixelOf(picture, 2, 2) == kGreen, stretch);
@@ -154,9 +154,9 @@ TEST_F(Slideshow, PicturesAreCentredUnlessStretched) {
 TEST_F(Slideshow, PreviewStretchesThePicturesButKeepsTheSetting) {
     SaverRun run(fixtures::writeSaverFile("preview", contentOf({solid(kGreen, 10, 10)})), L"/p");
     run.waitForPicture();
-    EXPECT_TRUE(run.window().Picture->stretch());
+    EXPECT_TRUE(fixtures::screenOf(run.window()).Picture.stretch());
     EXPECT_FALSE(run.window().cbStretch.checked());
-    EXPECT_EQ(pixelOf(run.window().Picture->window(), 1, 1), kGreen);
+    EXPECT_EQ(pixelOf(fixtures::screenOf(run.window()).Picture.window(), 1, 1), kGreen);
     run.window().close();
     EXPECT_EQ(key.storedSettings()[1], 0);
 }
@@ -164,12 +164,12 @@ TEST_F(Slideshow, PreviewStretchesThePicturesButKeepsTheSetting) {
 TEST_F(Slideshow, TheGradientRunsFromTheStartColourAtTheTopToTheStopColourAtTheBottom) {
     SaverRun run(fixtures::writeSaverFile("gradient", contentOf({solid(kRed, 4, 4)})), L"/s");
     run.waitForPicture();
-    const HWND background = run.window().Bg->window();
+    const HWND background = fixtures::screenOf(run.window()).Bg.window();
     const picture::Size size = ui::clientSize(background);
     EXPECT_EQ(pixelOf(background, 5, 0), RGB(0, 0, 0));
     EXPECT_EQ(pixelOf(background, 5, size.height - 1), RGB(255, 255, 255));
     EXPECT_EQ(run.window().color(), RGB(0, 0, 0));
-    EXPECT_FALSE(run.window().Bg->showsTexture());
+    EXPECT_FALSE(fixtures::screenOf(run.window()).Bg.showsTexture());
 }
 
 TEST_F(Slideshow, ABackgroundPictureIsTiledInsteadOfTheGradient) {
@@ -177,8 +177,8 @@ TEST_F(Slideshow, ABackgroundPictureIsTiledInsteadOfTheGradient) {
     content.background = glimmer::memoryBlock(".bmp", fixtures::solidBitmap(64, 64, kBlue));
     SaverRun run(fixtures::writeSaverFile("texture", content), L"/s");
     run.waitForPicture();
-    EXPECT_TRUE(run.window().Bg->showsTexture());
-    const HWND background = run.window().Bg->window();
+    EXPECT_TRUE(fixtures::screenOf(run.window()).Bg.showsTexture());
+    const HWND background = fixtures::screenOf(run.window()).Bg.window();
     const picture::Size size = ui::clientSize(background);
     EXPECT_EQ(pixelOf(background, 0, 0), kBlue);
     EXPECT_EQ(pixelOf(background, size.width - 1, size.height - 1), kBlue);
@@ -192,7 +192,7 @@ TEST_F(Slideshow, ABackgroundThatCannotBeDecodedEndsTheRunWithoutAMessage) {
     run.waitForPicture();
     EXPECT_EQ(run.system.endRequests, 1);
     EXPECT_TRUE(run.system.messageBoxes.empty());
-    EXPECT_FALSE(run.window().Timer.enabled());
+    EXPECT_FALSE(run.window().state().timerEnabled);
     EXPECT_TRUE(temporaryFiles(run).empty());
 }
 

@@ -10,8 +10,8 @@ namespace fixtures {
 
 // The colour at the centre of the picture control.
 inline COLORREF centreOf(const saver::TSSWindow& window) {
-    const picture::Size size = ui::clientSize(window.Picture->window());
-    return pixelOf(window.Picture->window(), size.width / 2, size.height / 2);
+    const picture::Size size = ui::clientSize(fixtures::screenOf(window).Picture.window());
+    return pixelOf(fixtures::screenOf(window).Picture.window(), size.width / 2, size.height / 2);
 }
 
 }  // namespace fixtures
