@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <span>
 
@@ -172,24 +173,45 @@ TEST(MalformedSetup, EveryTruncationIsRefused) {
 }
 
 // Regression files: each file of tests/native/malformed/ is refused by the reader its
-// name starts with ("saver-" or "setup-").
+// name starts with ("saver-" or "setup-"), at the byte at fault.
 TEST(MalformedFiles, RegressionFolderIsRefused) {
+    struct Expected {
+        ErrorKind kind;
+        std::optional<std::uint64_t> offset;
+    };
+    const std::map<std::string, Expected> expected = {
+        {"saver-bare-executable.bin", {ErrorKind::NotAPackage, 90}},  // where a marker would be
+        {"saver-datasize-beyond-file.bin", {ErrorKind::OutOfRange, 116}},  // the trailer
+        {"saver-huge-imagecount.bin", {ErrorKind::BadCount, 120}},         // ImageCount
+        {"saver-imageoffset-past-end.bin", {ErrorKind::OutOfRange, 100}},  // the first entry
+        {"saver-lowercase-marker.bin", {ErrorKind::NotAPackage, 516}},     // the marker
+        {"saver-sound-past-end.bin", {ErrorKind::OutOfRange, 140}},        // SoundSize
+        {"setup-negative-packagesize.bin", {ErrorKind::Negative, 100}},    // the trailer
+        {"setup-packagesize-301.bin", {ErrorKind::OutOfRange, 100}},
+        {"setup-packagesize-beyond-file.bin", {ErrorKind::OutOfRange, 100}},
+    };
     const std::filesystem::path folder = std::filesystem::path(GLIMMER_TEST_DATA) / "malformed";
-    int seen = 0;
+    std::size_t seen = 0;
     for (const auto& item : std::filesystem::directory_iterator(folder)) {
         std::ifstream in(item.path(), std::ios::binary);
         std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                         std::istreambuf_iterator<char>());
         const std::string name = item.path().filename().string();
+        std::optional<Error> error;
         if (name.rfind("saver-", 0) == 0)
-            EXPECT_TRUE(readWholeSaver(bytes).has_value()) << name;
+            error = readWholeSaver(bytes);
         else if (name.rfind("setup-", 0) == 0)
-            EXPECT_TRUE(readWholeSetup(bytes).has_value()) << name;
+            error = readWholeSetup(bytes);
         else
             continue;
         ++seen;
+        ASSERT_TRUE(error.has_value()) << name;
+        const auto row = expected.find(name);
+        ASSERT_NE(row, expected.end()) << name << " needs a row: " << error->message();
+        EXPECT_EQ(error->kind, row->second.kind) << name << ": " << error->message();
+        EXPECT_EQ(error->offset, row->second.offset) << name << ": " << error->message();
     }
-    EXPECT_GT(seen, 0);
+    EXPECT_EQ(seen, expected.size());
 }
 
 }  // namespace
