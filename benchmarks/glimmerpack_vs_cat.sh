@@ -16,6 +16,9 @@ work=${2:-$root/out/bench-glimmerpack}
 image=$root/build/release/win64/bin/saver.exe
 [ -f "$image" ] || image=$root/build/win64/bin/saver.exe
 [ -x "$pack" ] && [ -f "$image" ] || { echo "build first: make dist" >&2; exit 1; }
+# The time program, not the shell's keyword: it reports peak memory too. `command -v`
+# answers with the keyword, so the path is searched for the program itself.
+time_program=$(type -P time) || { echo "install the time program (package time)" >&2; exit 1; }
 mkdir -p "$work"
 trap 'rm -rf "$work"' EXIT
 
@@ -35,7 +38,7 @@ best_of_three() { # command... -> seconds of the fastest run, output synced
     sync
     # The command's own redirection (cat's "> out.scr") must come last, so /dev/null
     # takes only what sh itself would print.
-    t=$( { /usr/bin/time -f %e sh -c "$* && sync $work/out.scr" >/dev/null; } 2>&1 | tail -n 1)
+    t=$( { "$time_program" -f %e sh -c "$* && sync $work/out.scr" >/dev/null; } 2>&1 | tail -n 1)
     best=$(awk -v a="$t" -v b="${best:-$t}" 'BEGIN { print (a < b ? a : b) }')
   done
   echo "$best"
@@ -43,7 +46,7 @@ best_of_three() { # command... -> seconds of the fastest run, output synced
 
 peak_kib() { # command... -> peak resident memory in KiB
   rm -f "$work/out.scr"
-  { /usr/bin/time -f %M "$@" >/dev/null; } 2>&1 | tail -n 1
+  { "$time_program" -f %M "$@" >/dev/null; } 2>&1 | tail -n 1
 }
 
 compose="$pack saver -o $work/out.scr --title Bench --image $image $work/p*.jpg"

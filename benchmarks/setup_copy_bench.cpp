@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/package_marker.h"
 #include "common/setup_package.h"
 #include "setup/package_check.h"
 #include "setup/saver_installation.h"
@@ -26,10 +27,12 @@ void writeFileOf(const fs::path& path, std::uint64_t size, bool asInstaller) {
     for (std::uint64_t done = 0; done < size; done += chunk.size())
         out.write(chunk.data(), chunk.size());
     if (!asInstaller) return;
-    glimmer::SetupTrailer trailer{static_cast<std::int32_t>(size + 302), "bench.scr", "Bench"};
+    glimmer::SetupTrailer trailer{static_cast<std::int32_t>(size + glimmer::kSetupTailSize),
+                                  "bench.scr", "Bench"};
     auto bytes = glimmer::encodeSetupTrailer(trailer);
     out.write(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-    out.write("Glimmerbox", 10);
+    const auto marker = glimmer::packageMarkerBytes();
+    out.write(reinterpret_cast<const char*>(marker.data()), marker.size());
 }
 
 template <typename Step>

@@ -17,10 +17,21 @@ function(glimmer_library name dir)
   endif()
 endfunction()
 
-# A GoogleTest program from every *_test.cpp in DIR. Natively each test case is its own
-# ctest entry; Windows programs run as a whole under Wine (scripts/wine-run.sh).
-function(glimmer_gtest name dir)
+# The helpers of a test folder, every .cpp in DIR not named *_test.cpp, as a library
+# that the folder's own test program and other programs link with LIBS.
+function(glimmer_test_fixtures name dir)
   file(GLOB _src CONFIGURE_DEPENDS "${dir}/*.cpp")
+  list(FILTER _src EXCLUDE REGEX "_test\\.cpp$")
+  add_library(${name} STATIC ${_src})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+
+# A GoogleTest program from every *_test.cpp in DIR; a folder's other sources are its
+# fixtures (glimmer_test_fixtures). Natively each test case is its own ctest entry;
+# Windows programs run as a whole under Wine (scripts/wine-run.sh).
+function(glimmer_gtest name dir)
+  file(GLOB _src CONFIGURE_DEPENDS "${dir}/*_test.cpp")
   if(NOT _src)
     return()
   endif()

@@ -1,6 +1,7 @@
 #include "common/byte_source.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -30,15 +31,6 @@ Status MemorySource::readInside(std::uint64_t offset, std::span<std::uint8_t> ou
     return {};
 }
 
-std::FILE* openFile(const std::filesystem::path& path, const char* mode) {
-#ifdef _WIN32
-    std::wstring wmode(mode, mode + std::strlen(mode));
-    return _wfopen(path.c_str(), wmode.c_str());
-#else
-    return std::fopen(path.c_str(), mode);
-#endif
-}
-
 namespace {
 
 bool seekTo(std::FILE* file, std::uint64_t offset, int whence) {
@@ -62,24 +54,22 @@ long long tellPosition(std::FILE* file) {
 Result<std::unique_ptr<FileSource>> FileSource::open(const std::filesystem::path& path) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec))
-        return makeError(ErrorKind::Io, 0, path.string(), "is a directory");
-    std::FILE* file = openFile(path, "rb");
-    if (!file) return makeError(ErrorKind::Io, 0, path.string(), "cannot open for reading");
+        return makeError(ErrorKind::Io, std::nullopt, path.string(), "is a directory");
+    OwnedCFile file = OwnedCFile::open(path, "rb");
+    if (!file)
+        return makeError(ErrorKind::Io, std::nullopt, path.string(), "cannot open for reading");
     long long end = -1;
-    if (seekTo(file, 0, SEEK_END)) end = tellPosition(file);
-    if (end < 0) {
-        std::fclose(file);
-        return makeError(ErrorKind::Io, 0, path.string(), "cannot determine the size");
-    }
-    return std::unique_ptr<FileSource>(new FileSource(file, static_cast<std::uint64_t>(end)));
+    if (seekTo(file.get(), 0, SEEK_END)) end = tellPosition(file.get());
+    if (end < 0)
+        return makeError(ErrorKind::Io, std::nullopt, path.string(), "cannot determine the size");
+    return std::unique_ptr<FileSource>(
+        new FileSource(std::move(file), static_cast<std::uint64_t>(end)));
 }
-
-FileSource::~FileSource() { std::fclose(file_); }
 
 Status FileSource::readInside(std::uint64_t offset, std::span<std::uint8_t> out,
                               std::string_view what) const {
-    if (!seekTo(file_, offset, SEEK_SET) ||
-        std::fread(out.data(), 1, out.size(), file_) != out.size())
+    if (!seekTo(file_.get(), offset, SEEK_SET) ||
+        std::fread(out.data(), 1, out.size(), file_.get()) != out.size())
         return makeError(ErrorKind::Io, offset, std::string(what), "read failed");
     return {};
 }
@@ -90,30 +80,21 @@ Status MemorySink::write(std::span<const std::uint8_t> bytes) {
 }
 
 Result<std::unique_ptr<FileSink>> FileSink::create(const std::filesystem::path& path) {
-    std::FILE* file = openFile(path, "wb");
-    if (!file) return makeError(ErrorKind::Io, 0, path.string(), "cannot create");
-    return std::unique_ptr<FileSink>(new FileSink(file));
-}
-
-FileSink::~FileSink() {
-    if (file_) std::fclose(file_);
+    OwnedCFile file = OwnedCFile::open(path, "wb");
+    if (!file) return makeError(ErrorKind::Io, std::nullopt, path.string(), "cannot create");
+    return std::unique_ptr<FileSink>(new FileSink(std::move(file)));
 }
 
 Status FileSink::write(std::span<const std::uint8_t> bytes) {
     if (!file_) return makeError(ErrorKind::Io, written_, "output", "already closed");
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size())
         return makeError(ErrorKind::Io, written_, "output", "write failed (disk full?)");
     written_ += bytes.size();
     return {};
 }
 
 Status FileSink::close() {
-    std::FILE* file = file_;
-    file_ = nullptr;
-    if (!file) return {};
-    bool flushed = std::fflush(file) == 0;
-    bool closed = std::fclose(file) == 0;
-    if (!flushed || !closed)
+    if (!file_.close())
         return makeError(ErrorKind::Io, written_, "output", "flush failed (disk full?)");
     return {};
 }

@@ -4,14 +4,15 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "common/owned_c_file.h"
 #include "common/result.h"
 
 namespace glimmer {
@@ -74,16 +75,13 @@ class SliceSource final : public ByteSource {
 class FileSource final : public ByteSource {
   public:
     static Result<std::unique_ptr<FileSource>> open(const std::filesystem::path& path);
-    ~FileSource() override;
-    FileSource(const FileSource&) = delete;
-    FileSource& operator=(const FileSource&) = delete;
     std::uint64_t size() const override { return size_; }
 
   private:
-    FileSource(std::FILE* file, std::uint64_t size) : file_(file), size_(size) {}
+    FileSource(OwnedCFile file, std::uint64_t size) : file_(std::move(file)), size_(size) {}
     Status readInside(std::uint64_t offset, std::span<std::uint8_t> out,
                       std::string_view what) const override;
-    std::FILE* file_;
+    OwnedCFile file_;
     std::uint64_t size_;
 };
 
@@ -108,20 +106,14 @@ class MemorySink final : public ByteSink {
 class FileSink final : public ByteSink {
   public:
     static Result<std::unique_ptr<FileSink>> create(const std::filesystem::path& path);
-    ~FileSink() override;
-    FileSink(const FileSink&) = delete;
-    FileSink& operator=(const FileSink&) = delete;
     Status write(std::span<const std::uint8_t> bytes) override;
     Status close();
 
   private:
-    explicit FileSink(std::FILE* file) : file_(file) {}
-    std::FILE* file_;
+    explicit FileSink(OwnedCFile file) : file_(std::move(file)) {}
+    OwnedCFile file_;
     std::uint64_t written_ = 0;
 };
-
-// Opens a file with the wide-character API on Windows, so that any name works.
-std::FILE* openFile(const std::filesystem::path& path, const char* mode);
 
 // Called after each chunk with the bytes done so far in the current operation.
 using ProgressFn = std::function<void(std::uint64_t done)>;

@@ -21,7 +21,8 @@ std::array<std::uint8_t, kMarkerSize> packageMarkerBytes() {
 Status checkPackageMarker(const ByteSource& file) {
     const std::uint64_t size = file.size();
     if (size < kMarkerSize)
-        return makeError(ErrorKind::NotAPackage, 0, "marker", "file shorter than the marker");
+        return makeError(ErrorKind::NotAPackage, std::nullopt, "marker",
+                         "file shorter than the marker");
     std::array<std::uint8_t, kMarkerSize> marker{};
     if (Status s = file.read(size - kMarkerSize, marker, "marker"); !s) return s;
     if (!isPackageMarker(marker))
@@ -33,7 +34,7 @@ Status readPackageTail(const ByteSource& file, std::span<std::uint8_t> trailer, 
     if (Status s = checkPackageMarker(file); !s) return s;
     const std::uint64_t tail = trailer.size() + kMarkerSize;
     if (file.size() < tail)
-        return makeError(ErrorKind::TooShort, 0, what,
+        return makeError(ErrorKind::TooShort, std::nullopt, what,
                          "file of " + std::to_string(file.size()) + " bytes");
     return file.read(file.size() - tail, trailer, what);
 }

@@ -75,7 +75,7 @@ Result<Block> sectionRest(const ByteSource& image, const std::vector<Section>& s
         if (Status st = image.checkInside(rest, what); !st) return st.error();
         return rest;
     }
-    return makeError(ErrorKind::OutOfRange, 0, std::string(what),
+    return makeError(ErrorKind::OutOfRange, std::nullopt, std::string(what),
                      "address " + std::to_string(rva) + " lies in no section");
 }
 

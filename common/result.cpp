@@ -22,12 +22,20 @@ const char* describe(ErrorKind kind) {
             return "input/output error";
         case ErrorKind::BadPicture:
             return "damaged or unsupported picture";
+        case ErrorKind::BadOption:
+            return "refused";
     }
     return "unknown error";
 }
 
 std::string Error::message() const {
-    std::string text = "offset " + std::to_string(offset) + ": " + context + ": " + describe(kind);
+    std::string text = offset ? "offset " + std::to_string(*offset) + ": " : "";
+    if (kind == ErrorKind::BadOption) {
+        // A refused command line says why in a sentence of its own: "--seconds needs a value".
+        if (!context.empty()) text += context + ": ";
+        return text + detail;
+    }
+    text += context + ": " + describe(kind);
     if (!detail.empty()) text += " (" + detail + ")";
     return text;
 }

@@ -20,6 +20,7 @@ enum class ErrorKind {
     BadText,      // a text to be written does not fit its field or holds a NUL
     Io,           // the operating system refused a read, write, open or rename
     BadPicture,   // a picture's data is damaged, or of a kind the saver does not show
+    BadOption,    // a tool's command line or a value on it is refused; `detail` says why
 };
 
 // Short English words for a kind, as used in messages ("file too short").
@@ -27,11 +28,13 @@ const char* describe(ErrorKind kind);
 
 struct Error {
     ErrorKind kind = ErrorKind::Io;
-    std::uint64_t offset = 0;  // byte offset in the file or data the error refers to
-    std::string context;       // what was being read or written: "trailer", "picture 3"
-    std::string detail;        // optional extra words
+    // The byte in the file or data the error refers to; none where no byte is at fault
+    // (a file that cannot be opened, a value given on a command line).
+    std::optional<std::uint64_t> offset;
+    std::string context;  // what was being read or written: "trailer", "picture 3"
+    std::string detail;   // optional extra words
 
-    // "offset 1114091: trailer: file too short"
+    // "offset 1114091: trailer: file too short", "installation: input/output error (...)"
     std::string message() const;
 };
 
@@ -69,7 +72,7 @@ class [[nodiscard]] Status {
     std::optional<Error> error_;
 };
 
-inline Error makeError(ErrorKind kind, std::uint64_t offset, std::string context,
+inline Error makeError(ErrorKind kind, std::optional<std::uint64_t> offset, std::string context,
                        std::string detail = {}) {
     return Error{kind, offset, std::move(context), std::move(detail)};
 }

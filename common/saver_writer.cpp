@@ -50,7 +50,7 @@ namespace {
 // Adds `n` to `total`, failing when the sum passes the 32-bit signed limit.
 Status addField(std::uint64_t& total, std::uint64_t n, const std::string& what) {
     if (!checkedAdd(total, n, total) || total > kMaxField)
-        return makeError(ErrorKind::TooLarge, 0, what,
+        return makeError(ErrorKind::TooLarge, std::nullopt, what,
                          "the package would exceed " + std::to_string(kMaxField) + " bytes");
     return {};
 }
@@ -74,7 +74,8 @@ Result<SaverLayout> planSaverLayout(std::uint64_t imageSize, const SaverContent&
     for (std::size_t i = 0; i < content.pictures.size(); ++i) {
         const BlockInput& picture = content.pictures[i];
         const std::string what = "picture " + std::to_string(i);
-        if (picture.size == 0) return makeError(ErrorKind::OutOfRange, 0, what, "empty picture");
+        if (picture.size == 0)
+            return makeError(ErrorKind::OutOfRange, std::nullopt, what, "empty picture");
         ImageEntry entry{static_cast<std::int32_t>(absolute), 0, picture.ext};
         if (Status s = addField(absolute, picture.size, what); !s) return s.error();
         if (Status s = addField(relative, picture.size, what); !s) return s.error();
@@ -130,7 +131,7 @@ Status appendBlock(ByteSink& sink, const BlockInput& input, const std::string& w
     auto source = input.open();
     if (!source) return source.error();
     if ((*source)->size() != input.size)
-        return makeError(ErrorKind::Io, 0, what, "changed size while being packed");
+        return makeError(ErrorKind::Io, std::nullopt, what, "changed size while being packed");
     return copyRange(**source, Block{0, input.size}, sink, what);
 }
 

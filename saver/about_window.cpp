@@ -1,5 +1,6 @@
 #include "saver/about_window.h"
 
+#include "glimmer_version.h"
 #include "ui/text.h"
 
 namespace saver {
@@ -51,7 +52,7 @@ void TAboutWindow::FormCreate(ui::Component&) {
 void TAboutWindow::btnCloseClick(ui::Component&) { close(); }
 
 void TAboutWindow::Label3Click(ui::Component&) {
-    application().system().shellOpen(handle(), GLIMMER_WEBSITE_URL_W);
+    application().system().shellOpen(handle(), L"" GLIMMER_WEBSITE_URL);
 }
 
 }  // namespace saver

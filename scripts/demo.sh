@@ -72,7 +72,7 @@ shots() {
   "$E2E_WINE" build/win64/bin/glimmer-demo-preview.exe "$(windows_path "$saver")" \
     "$(windows_path "$E2E_TMP/preview.bmp")" >"$E2E_TMP/preview.log" 2>&1 ||
     { cat "$E2E_TMP/preview.log" >&2; exit 1; }
-  /usr/bin/convert "$E2E_TMP/preview.bmp" "$out/preview.png"
+  "$E2E_CONVERT" "$E2E_TMP/preview.bmp" "$out/preview.png"
   caption preview.png "The preview (/p), 152 by 112 pixels, as the display settings show it."
 
   ls "$out"/*.png

@@ -10,7 +10,7 @@ PACKAGES=(
   mingw-w64 nasm dpkg-dev go-md2man
   googletest libgtest-dev libjpeg-dev libgif-dev
   clang libclang-rt-14-dev
-  wine wine64 fonts-wine xvfb xdotool x11-utils imagemagick inotify-tools
+  wine wine64 fonts-wine xvfb xdotool x11-utils imagemagick inotify-tools time
   xserver-xorg-core xserver-xorg-video-dummy
 )
 

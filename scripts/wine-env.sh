@@ -1,13 +1,26 @@
 # Sourced by the scripts that run Windows programs: the Wine settings the project runs
 # with, and a private X display.
 #
-#   wine_env PREFIX             exports WINEPREFIX and the quiet settings; sets WINE
+#   WINE                        the 64-bit Wine loader, found on this machine
+#   wine_env PREFIX             exports WINEPREFIX and the quiet settings
 #   start_display WORKDIR       starts a private Xvfb (its pid in XVFB_PID) and exports
 #                               DISPLAY; GLIMMER_DISPLAY names a display to use instead
 #   stop_display                ends that Xvfb, if one was started
 
-WINE=/usr/lib/wine/wine64
 XVFB_PID=
+
+# The 64-bit loader: wine64 where the distribution puts it on the path, else the one
+# beside the Wine server (the plain `wine` wrapper may pick a 32-bit loader).
+find_wine64() {
+  command -v wine64 && return 0
+  local server
+  server=$(command -v wineserver) || { echo "Wine is not installed" >&2; return 1; }
+  local loader
+  loader=$(dirname "$(readlink -f "$server")")/wine64
+  [ -x "$loader" ] || { echo "no 64-bit Wine loader beside $server" >&2; return 1; }
+  echo "$loader"
+}
+WINE=$(find_wine64) || WINE=wine64
 
 wine_env() {
   export WINEPREFIX=$1 WINEDEBUG=${WINEDEBUG:--all}

@@ -9,7 +9,8 @@
 namespace setup {
 
 inline glimmer::Error installationError(std::string what) {
-    return glimmer::makeError(glimmer::ErrorKind::Io, 0, "installation", std::move(what));
+    return glimmer::makeError(glimmer::ErrorKind::Io, std::nullopt, "installation",
+                              std::move(what));
 }
 
 }  // namespace setup

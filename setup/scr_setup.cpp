@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "glimmer_version.h"
 #include "setup/logic/directory_text.h"
 #include "setup/logic/proposed_directory.h"
 #include "setup/package_check.h"

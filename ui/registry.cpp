@@ -6,7 +6,7 @@ namespace ui {
 namespace {
 
 glimmer::Error registryError(const char* what, const std::wstring& name, const char* detail) {
-    return glimmer::makeError(glimmer::ErrorKind::Io, 0,
+    return glimmer::makeError(glimmer::ErrorKind::Io, std::nullopt,
                               std::string(what) + " \"" + narrowAnsi(name) + "\"", detail);
 }
 

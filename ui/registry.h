@@ -19,8 +19,6 @@ class Registry {
 
     // Opens `path` with full access; with `canCreate` a missing key is created.
     glimmer::Status openKey(const std::wstring& path, bool canCreate);
-    void closeKey() { key_.reset(); }
-    bool isOpen() const { return static_cast<bool>(key_); }
 
     bool valueExists(const std::wstring& name) const;
     // Typed reads: a missing value or one of another type is an error.

@@ -79,7 +79,7 @@ run_installer() {
 
 # Red from the error icon, and none in the information icon.
 has_error_icon() {
-  /usr/bin/convert "$1" -fuzz 15% -fill black +opaque '#ff0000' -fill white -opaque '#ff0000' \
+  "$E2E_CONVERT" "$1" -fuzz 15% -fill black +opaque '#ff0000' -fill white -opaque '#ff0000' \
     -format '%[fx:mean>0]' info: | grep -q 1
 }
 

@@ -96,8 +96,25 @@ TEST(ByteSource, FileSourceAndCopyInChunks) {
 }
 
 TEST(ErrorMessage, CarriesOffsetContextAndKind) {
-    Error e = makeError(ErrorKind::TooShort, 1114091, "trailer");
-    EXPECT_EQ(e.message(), "offset 1114091: trailer: file too short");
+    struct Case {
+        Error error;
+        const char* message;
+    };
+    const Case cases[] = {
+        {makeError(ErrorKind::TooShort, 1114091, "trailer"),
+         "offset 1114091: trailer: file too short"},
+        // Byte 0 is a place like any other.
+        {makeError(ErrorKind::NotAPackage, 0, "marker"),
+         "offset 0: marker: not a package or corrupted (marker missing)"},
+        {makeError(ErrorKind::Io, std::nullopt, "installation", "cannot replace the target"),
+         "installation: input/output error (cannot replace the target)"},
+        // A refused command line reads as its own sentence.
+        {makeError(ErrorKind::BadOption, std::nullopt, "--seconds", "0 is not a whole number"),
+         "--seconds: 0 is not a whole number"},
+        {makeError(ErrorKind::BadOption, std::nullopt, "", "unknown option -x"),
+         "unknown option -x"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.error.message(), c.message);
 }
 
 }  // namespace

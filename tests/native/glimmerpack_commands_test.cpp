@@ -417,7 +417,9 @@ TEST_F(GlimmerpackTest, InspectNamesTheProgramVersion) {
     glimmer::testing::putU32At(bad, glimmer::testing::pe::kDataEntryAt, 0x5000);
     writeFile(at("bad.scr"), bad);
     EXPECT_EQ(run({"inspect", at("bad.scr").string()}), kExitFailed);
-    EXPECT_NE(err_.str().find("fault: program image: offset 0: version resource: outside"),
+    // The address has no place in the file, so the fault names none.
+    EXPECT_NE(err_.str().find("fault: program image: version resource: outside the file "
+                              "(address 20480 lies in no section)\n"),
               std::string::npos)
         << err_.str();
     Bytes none = good;

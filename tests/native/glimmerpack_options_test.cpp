@@ -5,7 +5,7 @@
 namespace glimmerpack {
 namespace {
 
-ParseOutcome parse(std::vector<std::string> args) { return parseCommandLine(args); }
+glimmer::Result<Command> parse(std::vector<std::string> args) { return parseCommandLine(args); }
 
 TEST(CommandLine, SaverWithEveryOption) {
     auto p = parse({"saver",      "-o",        "out.scr",   "--image",
@@ -15,8 +15,8 @@ TEST(CommandLine, SaverWithEveryOption) {
                     "--gradient", "#102030",   "#FFFFFF",   "--background",
                     "bg.bmp",     "--sound",   "s.wav",     "--codepage",
                     "28591",      "a.jpg",     "b.gif"});
-    ASSERT_TRUE(p.command) << p.error;
-    const auto& o = std::get<SaverOptions>(*p.command);
+    ASSERT_TRUE(p.ok()) << p.error().message();
+    const auto& o = std::get<SaverOptions>(*p);
     EXPECT_EQ(o.output, "out.scr");
     EXPECT_EQ(o.image, std::filesystem::path("bare.exe"));
     EXPECT_EQ(o.title, "T");
@@ -36,8 +36,8 @@ TEST(CommandLine, SaverWithEveryOption) {
 
 TEST(CommandLine, SaverDefaults) {
     auto p = parse({"saver", "--title", "T", "-o", "o.scr", "p.bmp"});
-    ASSERT_TRUE(p.command) << p.error;
-    const auto& o = std::get<SaverOptions>(*p.command);
+    ASSERT_TRUE(p.ok()) << p.error().message();
+    const auto& o = std::get<SaverOptions>(*p);
     EXPECT_EQ(o.seconds, 5);
     EXPECT_FALSE(o.stretch);
     EXPECT_TRUE(o.loop);
@@ -50,17 +50,17 @@ TEST(CommandLine, SaverDefaults) {
 
 TEST(CommandLine, SetupAndInspectAndHelp) {
     auto s = parse({"setup", "-o", "i.exe", "--saver", "s.scr", "--name", "n.scr", "--title", "X"});
-    ASSERT_TRUE(s.command) << s.error;
-    const auto& o = std::get<SetupOptions>(*s.command);
+    ASSERT_TRUE(s.ok()) << s.error().message();
+    const auto& o = std::get<SetupOptions>(*s);
     EXPECT_EQ(o.saver, "s.scr");
     EXPECT_EQ(o.name, "n.scr");
     EXPECT_EQ(o.title, "X");
     auto defaults = parse({"setup", "-o", "i.exe", "--saver", "s.scr"});
-    ASSERT_TRUE(defaults.command);
-    EXPECT_FALSE(std::get<SetupOptions>(*defaults.command).name);
+    ASSERT_TRUE(defaults.ok());
+    EXPECT_FALSE(std::get<SetupOptions>(*defaults).name);
     auto i = parse({"inspect", "f.exe"});
-    ASSERT_TRUE(i.command);
-    EXPECT_EQ(std::get<InspectOptions>(*i.command).file, "f.exe");
+    ASSERT_TRUE(i.ok());
+    EXPECT_EQ(std::get<InspectOptions>(*i).file, "f.exe");
     for (auto args : std::vector<std::vector<std::string>>{{},
                                                            {"--help"},
                                                            {"help"},
@@ -68,15 +68,14 @@ TEST(CommandLine, SetupAndInspectAndHelp) {
                                                            {"saver", "--help"},
                                                            {"setup", "-h"},
                                                            {"inspect", "--help"}})
-        EXPECT_TRUE(parse(args).command &&
-                    std::holds_alternative<HelpRequest>(*parse(args).command));
-    EXPECT_EQ(std::get<HelpRequest>(*parse({"setup", "--help"}).command).topic, "setup");
+        EXPECT_TRUE(parse(args).ok() && std::holds_alternative<HelpRequest>(*parse(args)));
+    EXPECT_EQ(std::get<HelpRequest>(*parse({"setup", "--help"})).topic, "setup");
 }
 
 TEST(CommandLine, PicturesAfterDoubleDashMayStartWithADash) {
     auto p = parse({"saver", "-o", "o.scr", "--title", "T", "--", "-odd.jpg"});
-    ASSERT_TRUE(p.command) << p.error;
-    EXPECT_EQ(std::get<SaverOptions>(*p.command).pictures.front(), "-odd.jpg");
+    ASSERT_TRUE(p.ok()) << p.error().message();
+    EXPECT_EQ(std::get<SaverOptions>(*p).pictures.front(), "-odd.jpg");
 }
 
 TEST(CommandLine, Errors) {
@@ -105,8 +104,10 @@ TEST(CommandLine, Errors) {
     };
     for (const Case& c : cases) {
         auto p = parse(c.args);
-        EXPECT_FALSE(p.command) << c.error;
-        EXPECT_EQ(p.error.rfind(c.error, 0), 0u) << "got: " << p.error;
+        ASSERT_FALSE(p.ok()) << c.error;
+        EXPECT_EQ(p.error().kind, glimmer::ErrorKind::BadOption) << c.error;
+        EXPECT_FALSE(p.error().offset) << c.error;
+        EXPECT_EQ(p.error().message().rfind(c.error, 0), 0u) << "got: " << p.error().message();
     }
 }
 

@@ -6,11 +6,16 @@
 namespace glimmerpack {
 namespace {
 
+// The converted bytes, or nothing with the refusal's message in `why`.
+template <class T>
+std::optional<T> valueOf(const glimmer::Result<T>& result, std::string* why = nullptr) {
+    if (result) return *result;
+    if (why) *why = result.error().message();
+    return std::nullopt;
+}
+
 std::optional<std::string> to1252(std::string_view text, std::string* why = nullptr) {
-    std::string error;
-    auto out = utf8ToCodePage(text, CodePage::Windows1252, error);
-    if (why) *why = error;
-    return out;
+    return valueOf(utf8ToCodePage(text, CodePage::Windows1252), why);
 }
 
 TEST(Utf8To1252, ConvertsTheHighCharacters) {
@@ -34,10 +39,9 @@ TEST(Utf8To1252, RefusesWhatTheCodePageCannotHold) {
 }
 
 TEST(Utf8ToOtherCodePages, Latin1AndAscii) {
-    std::string error;
-    EXPECT_EQ(utf8ToCodePage("\xC2\x81\xC3\xA9", CodePage::Latin1, error), "\x81\xE9");
-    EXPECT_FALSE(utf8ToCodePage("\xE2\x82\xAC", CodePage::Latin1, error));
-    EXPECT_FALSE(utf8ToCodePage("\xC3\xA9", CodePage::Ascii, error));
+    EXPECT_EQ(valueOf(utf8ToCodePage("\xC2\x81\xC3\xA9", CodePage::Latin1)), "\x81\xE9");
+    EXPECT_FALSE(utf8ToCodePage("\xE2\x82\xAC", CodePage::Latin1));
+    EXPECT_FALSE(utf8ToCodePage("\xC3\xA9", CodePage::Ascii));
     EXPECT_EQ(codePageFromName("Windows-1252"), CodePage::Windows1252);
     EXPECT_EQ(codePageFromName("28591"), CodePage::Latin1);
     EXPECT_EQ(codePageFromName("ascii"), CodePage::Ascii);
@@ -63,58 +67,62 @@ TEST(FieldText, LimitsCountCodePageBytes) {
     std::string error;
     std::string thirtyTwoEuros;
     for (int i = 0; i < 32; ++i) thirtyTwoEuros += "\xE2\x82\xAC";  // 96 UTF-8 bytes
-    EXPECT_TRUE(
-        fieldText(thirtyTwoEuros, "title", glimmer::kTitleWidth, CodePage::Windows1252, error));
-    EXPECT_FALSE(fieldText(thirtyTwoEuros + "x", "title", glimmer::kTitleWidth,
-                           CodePage::Windows1252, error));
+    EXPECT_TRUE(fieldText(thirtyTwoEuros, "title", glimmer::kTitleWidth, CodePage::Windows1252));
+    EXPECT_FALSE(valueOf(
+        fieldText(thirtyTwoEuros + "x", "title", glimmer::kTitleWidth, CodePage::Windows1252),
+        &error));
     EXPECT_EQ(error, "title: 33 characters, at most 32 fit");
-    EXPECT_FALSE(fieldText(std::string("a\0b", 3), "title", 32, CodePage::Windows1252, error));
+    EXPECT_FALSE(
+        valueOf(fieldText(std::string("a\0b", 3), "title", 32, CodePage::Windows1252), &error));
+    EXPECT_EQ(error, "title: holds a NUL character");
+    // The converter's refusal gets the field's name.
+    EXPECT_FALSE(valueOf(fieldText("a\xE4\xB8\xAD", "url", 32, CodePage::Windows1252), &error));
+    EXPECT_EQ(error, "url: U+4E2D at character 2 is not in Windows-1252");
 }
 
 TEST(SaverSettings, DescriptionIsStoredWithCrLfAndCountedSo) {
     SaverOptions o;
     o.title = "T";
     o.description = std::string(101, 'x') + "\n" + std::string(99, 'y');  // 202 after CR LF
-    std::string error;
-    auto t = saverSettings(o, error);
-    ASSERT_TRUE(t) << error;
+    auto t = saverSettings(o);
+    ASSERT_TRUE(t) << t.error().message();
     EXPECT_EQ(t->Description.size(), 202u);
     EXPECT_EQ(t->Description.substr(101, 2), "\r\n");
     o.description += "z";
-    EXPECT_FALSE(saverSettings(o, error));
+    EXPECT_FALSE(saverSettings(o));
     o.description = "";
     o.url = std::string(102, 'u');
-    EXPECT_FALSE(saverSettings(o, error));
+    EXPECT_FALSE(saverSettings(o));
     o.url = "";
     o.title = "";
-    EXPECT_FALSE(saverSettings(o, error));
+    std::string error;
+    EXPECT_FALSE(valueOf(saverSettings(o), &error));
+    EXPECT_EQ(error, "title: must not be empty (it names the settings' registry key)");
 }
 
 TEST(BlockExtension, KnownTypesOnly) {
     std::string error;
-    EXPECT_EQ(blockExtension("a/Photo.JPG", BlockKind::Picture, error), ".jpg");
-    EXPECT_EQ(blockExtension("x.jpeg", BlockKind::Background, error), ".jpeg");
-    EXPECT_EQ(blockExtension("x.ico", BlockKind::Picture, error), ".ico");
-    EXPECT_FALSE(blockExtension("x.png", BlockKind::Picture, error));
-    EXPECT_FALSE(blockExtension("noext", BlockKind::Picture, error));
-    EXPECT_EQ(blockExtension("Chime.WAV", BlockKind::Sound, error), ".wav");
-    EXPECT_FALSE(blockExtension("x.ogg", BlockKind::Sound, error));
-    EXPECT_NE(error.find("unknown sound type"), std::string::npos);
+    EXPECT_EQ(valueOf(blockExtension("a/Photo.JPG", BlockKind::Picture)), ".jpg");
+    EXPECT_EQ(valueOf(blockExtension("x.jpeg", BlockKind::Background)), ".jpeg");
+    EXPECT_EQ(valueOf(blockExtension("x.ico", BlockKind::Picture)), ".ico");
+    EXPECT_FALSE(blockExtension("x.png", BlockKind::Picture));
+    EXPECT_FALSE(blockExtension("noext", BlockKind::Picture));
+    EXPECT_EQ(valueOf(blockExtension("Chime.WAV", BlockKind::Sound)), ".wav");
+    EXPECT_FALSE(valueOf(blockExtension("x.ogg", BlockKind::Sound), &error));
+    EXPECT_EQ(error, "x.ogg: unknown sound type \".ogg\" (use .mid, .mp3 or .wav)");
 }
 
 TEST(SaverFileName, BareWindowsNamesEndingInScr) {
-    std::string error;
-    EXPECT_EQ(saverFileName("Sunsets.scr", CodePage::Windows1252, error), "Sunsets.scr");
-    EXPECT_EQ(saverFileName("Caf\xC3\xA9.SCR", CodePage::Windows1252, error), "Caf\xE9.SCR");
-    EXPECT_EQ(saverFileName(std::string(252, 'n') + ".scr", CodePage::Windows1252, error)->size(),
-              256u);
+    EXPECT_EQ(valueOf(saverFileName("Sunsets.scr", CodePage::Windows1252)), "Sunsets.scr");
+    EXPECT_EQ(valueOf(saverFileName("Caf\xC3\xA9.SCR", CodePage::Windows1252)), "Caf\xE9.SCR");
+    EXPECT_EQ(saverFileName(std::string(252, 'n') + ".scr", CodePage::Windows1252)->size(), 256u);
     for (std::string bad :
          {std::string(""), std::string("."), std::string(".."), std::string("dir\\a.scr"),
           std::string("dir/a.scr"), std::string("C:a.scr"), std::string("a?.scr"),
           std::string("a.scr."), std::string("a.scr "), std::string("a.exe"),
           std::string("con.scr"), std::string("con .scr"), std::string("CONOUT$.scr"),
           std::string("tab\t.scr"), std::string(253, 'n') + ".scr"})
-        EXPECT_FALSE(saverFileName(bad, CodePage::Windows1252, error)) << bad;
+        EXPECT_FALSE(saverFileName(bad, CodePage::Windows1252)) << bad;
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ inline std::vector<std::uint8_t> patternBytes(std::size_t size, std::uint8_t see
     return bytes;
 }
 
-struct SaverSpec {
+struct SaverRecipe {
     std::size_t imageSize = 1000;
     std::vector<std::size_t> pictureSizes = {100, 200};
     std::string pictureExt = ".jpg";
@@ -35,24 +35,25 @@ struct SaverSpec {
     }();
 };
 
-inline SaverContent makeContent(const SaverSpec& spec) {
+inline SaverContent makeContent(const SaverRecipe& recipe) {
     SaverContent content;
-    content.settings = spec.settings;
-    for (std::size_t i = 0; i < spec.pictureSizes.size(); ++i)
-        content.pictures.push_back(memoryBlock(
-            spec.pictureExt, patternBytes(spec.pictureSizes[i], static_cast<std::uint8_t>(i + 1))));
-    if (spec.backgroundSize)
-        content.background = memoryBlock(".bmp", patternBytes(spec.backgroundSize, 200));
-    if (spec.soundSize)
-        content.sound = memoryBlock(spec.soundExt, patternBytes(spec.soundSize, 201));
+    content.settings = recipe.settings;
+    for (std::size_t i = 0; i < recipe.pictureSizes.size(); ++i)
+        content.pictures.push_back(
+            memoryBlock(recipe.pictureExt,
+                        patternBytes(recipe.pictureSizes[i], static_cast<std::uint8_t>(i + 1))));
+    if (recipe.backgroundSize)
+        content.background = memoryBlock(".bmp", patternBytes(recipe.backgroundSize, 200));
+    if (recipe.soundSize)
+        content.sound = memoryBlock(recipe.soundExt, patternBytes(recipe.soundSize, 201));
     return content;
 }
 
-inline std::vector<std::uint8_t> buildSaver(const SaverSpec& spec) {
-    auto image = patternBytes(spec.imageSize, 0);
+inline std::vector<std::uint8_t> buildSaver(const SaverRecipe& recipe) {
+    auto image = patternBytes(recipe.imageSize, 0);
     MemorySource imageSource(image);
     MemorySink sink;
-    Status s = writeSaverFile(sink, imageSource, makeContent(spec));
+    Status s = writeSaverFile(sink, imageSource, makeContent(recipe));
     if (!s) throw std::runtime_error(s.error().message());
     return sink.bytes();
 }

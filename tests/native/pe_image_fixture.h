@@ -13,7 +13,7 @@
 
 namespace glimmer::testing {
 
-struct PeImageSpec {
+struct PeImageRecipe {
     bool pe32Plus = true;
     std::array<std::uint16_t, 4> version = {1, 0, 0, 0};
     std::uint32_t resourceType = 16;  // RT_VERSION
@@ -48,7 +48,7 @@ inline void putU16At(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint
     bytes[at + 1] = static_cast<std::uint8_t>(v >> 8);
 }
 
-inline std::vector<std::uint8_t> buildPeImage(const PeImageSpec& spec = {}) {
+inline std::vector<std::uint8_t> buildPeImage(const PeImageRecipe& recipe = {}) {
     using namespace pe;
     std::vector<std::uint8_t> b(kImageSize);
     auto u32 = [&](std::size_t at, std::uint32_t v) { putU32At(b, at, v); };
@@ -56,11 +56,11 @@ inline std::vector<std::uint8_t> buildPeImage(const PeImageSpec& spec = {}) {
     b[1] = 'Z';
     u32(0x3C, kPeAt);
     std::copy_n("PE\0\0", 4, &b[kPeAt]);
-    const std::size_t shorter = spec.pe32Plus ? 0 : 16;
-    putU16At(b, kPeAt + 4, spec.pe32Plus ? 0x8664 : 0x14C);
+    const std::size_t shorter = recipe.pe32Plus ? 0 : 16;
+    putU16At(b, kPeAt + 4, recipe.pe32Plus ? 0x8664 : 0x14C);
     putU16At(b, kSectionCountAt, 1);
     putU16At(b, kPeAt + 20, static_cast<std::uint16_t>(240 - shorter));
-    putU16At(b, kOptionalAt, spec.pe32Plus ? 0x20B : 0x10B);
+    putU16At(b, kOptionalAt, recipe.pe32Plus ? 0x20B : 0x10B);
     u32(kDirectoryCountAt - shorter, 16);
     u32(kResourceAddressAt - shorter, kSectionAddress);
     u32(kResourceAddressAt - shorter + 4, kVersionAt - kTreeAt + kVersionSize);
@@ -74,7 +74,7 @@ inline std::vector<std::uint8_t> buildPeImage(const PeImageSpec& spec = {}) {
     // Type, name and language directories of one entry each, then the data entry.
     const std::uint32_t subdirectory = 0x80000000u;
     putU16At(b, kRootCountAt, 1);
-    u32(kTypeEntryAt, spec.resourceType);
+    u32(kTypeEntryAt, recipe.resourceType);
     u32(kTypeEntryAt + 4, subdirectory | 0x18);
     putU16At(b, kTreeAt + 0x18 + 14, 1);
     u32(kNameEntryAt, 1);
@@ -92,8 +92,8 @@ inline std::vector<std::uint8_t> buildPeImage(const PeImageSpec& spec = {}) {
         putU16At(b, kVersionAt + 6 + 2 * i, static_cast<std::uint16_t>(key[i]));
     u32(kSignatureAt, 0xFEEF04BD);
     u32(kSignatureAt + 4, 0x10000);
-    u32(kSignatureAt + 8, std::uint32_t{spec.version[0]} << 16 | spec.version[1]);
-    u32(kSignatureAt + 12, std::uint32_t{spec.version[2]} << 16 | spec.version[3]);
+    u32(kSignatureAt + 8, std::uint32_t{recipe.version[0]} << 16 | recipe.version[1]);
+    u32(kSignatureAt + 12, std::uint32_t{recipe.version[2]} << 16 | recipe.version[3]);
     return b;
 }
 

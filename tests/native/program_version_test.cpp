@@ -34,7 +34,7 @@ TEST(ProgramVersion, ReadFromImagesWithAndWithoutOne) {
     const std::uint32_t subdirectory = 0x80000000u;
     struct Case {
         const char* name;
-        testing::PeImageSpec spec;
+        testing::PeImageRecipe recipe;
         std::function<void(Bytes&)> change;
         const char* expected;
     };
@@ -104,7 +104,7 @@ TEST(ProgramVersion, ReadFromImagesWithAndWithoutOne) {
     };
     // clang-format on
     for (const Case& c : cases) {
-        Bytes image = testing::buildPeImage(c.spec);
+        Bytes image = testing::buildPeImage(c.recipe);
         if (c.change) c.change(image);
         const std::string got = outcome(image);
         EXPECT_NE(got.find(c.expected), std::string::npos)

@@ -13,7 +13,7 @@ namespace {
 
 using testing::buildSaver;
 using testing::patternBytes;
-using testing::SaverSpec;
+using testing::SaverRecipe;
 using testing::textAt;
 using testing::u32At;
 
@@ -120,7 +120,7 @@ TEST(SaverDirectory, AnEmptyShowIsReadOnlyWhereAllowed) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto file = buildSaver(SaverSpec{});
+        auto file = buildSaver(SaverRecipe{});
         const std::size_t trailer = file.size() - 394;
         testing::putU32At(file, trailer + 4, c.count);
         if (c.dataSize != 0) testing::putU32At(file, trailer, c.dataSize);
@@ -141,10 +141,10 @@ TEST(SaverDirectory, AnEmptyShowIsReadOnlyWhereAllowed) {
 // No field's range is checked when the trailer is read: a negative value fails only the
 // step that uses it, so the rest of the package still loads.
 TEST(SaverTrailer, NegativeIntegersFailOnlyTheirOwnStep) {
-    SaverSpec spec;
-    spec.soundSize = 30;
-    spec.settings.Mute = true;
-    auto file = buildSaver(spec);
+    SaverRecipe recipe;
+    recipe.soundSize = 30;
+    recipe.settings.Mute = true;
+    auto file = buildSaver(recipe);
     const std::size_t trailer = file.size() - 394;
     testing::putU32At(file, trailer + 8, 0xFFFFFFFFu);   // Seconds -1
     testing::putU32At(file, trailer + 20, 0xFFFFFFF6u);  // SoundSize -10
@@ -193,14 +193,15 @@ std::vector<std::size_t> examplePictureSizes() {
 }
 
 TEST(SaverExample, LayoutOfTheExampleFile) {
-    SaverSpec spec;
-    spec.imageSize = 219136;
-    spec.pictureSizes = examplePictureSizes();
-    ASSERT_EQ(std::accumulate(spec.pictureSizes.begin(), spec.pictureSizes.end(), std::size_t{0}),
-              867074u);
-    spec.backgroundSize = 27513;
-    spec.settings.Title = "Twelve chars";
-    auto file = buildSaver(spec);
+    SaverRecipe recipe;
+    recipe.imageSize = 219136;
+    recipe.pictureSizes = examplePictureSizes();
+    ASSERT_EQ(
+        std::accumulate(recipe.pictureSizes.begin(), recipe.pictureSizes.end(), std::size_t{0}),
+        867074u);
+    recipe.backgroundSize = 27513;
+    recipe.settings.Title = "Twelve chars";
+    auto file = buildSaver(recipe);
     ASSERT_EQ(file.size(), 1114485u);
     EXPECT_TRUE(isPackageMarker(std::span(file).subspan(1114475)));
     EXPECT_EQ(u32At(file, 1114091), 895349u);       // DataSize
@@ -223,11 +224,11 @@ TEST(SaverExample, LayoutOfTheExampleFile) {
         auto block = locatePicture(*header, (*dir)[i], i);
         ASSERT_TRUE(block.ok());
         EXPECT_EQ(block->offset, expected);
-        EXPECT_EQ(block->size, spec.pictureSizes[i]);
+        EXPECT_EQ(block->size, recipe.pictureSizes[i]);
         EXPECT_EQ((*dir)[i].ImageExt, ".jpg");
         auto bytes = readBlock(source, *block, "picture");
         ASSERT_TRUE(bytes.ok());
-        EXPECT_EQ(*bytes, patternBytes(spec.pictureSizes[i], static_cast<std::uint8_t>(i + 1)));
+        EXPECT_EQ(*bytes, patternBytes(recipe.pictureSizes[i], static_cast<std::uint8_t>(i + 1)));
         expected += block->size;
     }
     EXPECT_EQ(expected, 219504u + 867074u);
@@ -242,10 +243,10 @@ TEST(SaverExample, LayoutOfTheExampleFile) {
 }
 
 TEST(SaverExample, PlanGivesTheSameNumbers) {
-    SaverSpec spec;
-    spec.pictureSizes = examplePictureSizes();
-    spec.backgroundSize = 27513;
-    auto layout = planSaverLayout(219136, testing::makeContent(spec));
+    SaverRecipe recipe;
+    recipe.pictureSizes = examplePictureSizes();
+    recipe.backgroundSize = 27513;
+    auto layout = planSaverLayout(219136, testing::makeContent(recipe));
     ASSERT_TRUE(layout.ok());
     EXPECT_EQ(layout->fileSize, 1114485u);
     EXPECT_EQ(layout->trailer.DataSize, 895349);
@@ -256,12 +257,12 @@ TEST(SaverExample, PlanGivesTheSameNumbers) {
 }
 
 TEST(SaverPackage, RoundTripWithBackgroundAndSound) {
-    SaverSpec spec;
-    spec.pictureSizes = {10, 20, 30};
-    spec.backgroundSize = 64;
-    spec.soundSize = 50;
-    spec.settings = fullTrailer();
-    auto file = buildSaver(spec);
+    SaverRecipe recipe;
+    recipe.pictureSizes = {10, 20, 30};
+    recipe.backgroundSize = 64;
+    recipe.soundSize = 50;
+    recipe.settings = fullTrailer();
+    auto file = buildSaver(recipe);
     MemorySource source(file);
     auto header = readSaverHeader(source);
     ASSERT_TRUE(header.ok());
@@ -281,10 +282,10 @@ TEST(SaverPackage, RoundTripWithBackgroundAndSound) {
 }
 
 TEST(SaverPackage, SoundWithoutBackgroundSitsAtBackgroundOffset) {
-    SaverSpec spec;
-    spec.pictureSizes = {10};
-    spec.soundSize = 7;
-    auto file = buildSaver(spec);
+    SaverRecipe recipe;
+    recipe.pictureSizes = {10};
+    recipe.soundSize = 7;
+    auto file = buildSaver(recipe);
     MemorySource source(file);
     auto header = readSaverHeader(source);
     ASSERT_TRUE(header.ok());
@@ -316,9 +317,9 @@ TEST(SaverPackage, SoundIsPlayedOnlyForKnownLowerCaseExtensionsAndNotMuted) {
 }
 
 TEST(SaverPackage, PlanRefusesWhatTheFormatCannotHold) {
-    SaverSpec spec;
-    spec.pictureSizes = {};
-    auto none = planSaverLayout(10, testing::makeContent(spec));
+    SaverRecipe recipe;
+    recipe.pictureSizes = {};
+    auto none = planSaverLayout(10, testing::makeContent(recipe));
     ASSERT_FALSE(none.ok());
     EXPECT_EQ(none.error().kind, ErrorKind::BadCount);
 
@@ -328,15 +329,15 @@ TEST(SaverPackage, PlanRefusesWhatTheFormatCannotHold) {
     ASSERT_FALSE(tooLarge.ok());
     EXPECT_EQ(tooLarge.error().kind, ErrorKind::TooLarge);
 
-    SaverContent badExt = testing::makeContent(SaverSpec{});
+    SaverContent badExt = testing::makeContent(SaverRecipe{});
     badExt.pictures[0].ext = ".toolong";
     EXPECT_FALSE(planSaverLayout(0, badExt).ok());
 }
 
 TEST(SaverPackage, WriterStreamsAndReportsProgress) {
-    SaverSpec spec;
-    spec.pictureSizes = {200000, 100};
-    auto content = testing::makeContent(spec);
+    SaverRecipe recipe;
+    recipe.pictureSizes = {200000, 100};
+    auto content = testing::makeContent(recipe);
     auto image = patternBytes(500, 0);
     MemorySource imageSource(image);
     MemorySink sink;

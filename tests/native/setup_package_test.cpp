@@ -12,7 +12,7 @@ namespace {
 using testing::buildSaver;
 using testing::buildSetup;
 using testing::patternBytes;
-using testing::SaverSpec;
+using testing::SaverRecipe;
 using testing::textAt;
 using testing::u32At;
 
@@ -45,14 +45,14 @@ TEST(SetupTrailer, FileNameOfFullWidthIsReadWhole) {
 }
 
 TEST(SetupExample, LayoutOfTheExampleFile) {
-    SaverSpec spec;
-    spec.imageSize = 219136;
-    spec.pictureSizes = std::vector<std::size_t>(23, 37526);
-    spec.pictureSizes[0] = 21440;
-    spec.pictureSizes[1] = 57592;
-    spec.pictureSizes[22] = 37522;
-    spec.backgroundSize = 27513;
-    auto saver = buildSaver(spec);
+    SaverRecipe recipe;
+    recipe.imageSize = 219136;
+    recipe.pictureSizes = std::vector<std::size_t>(23, 37526);
+    recipe.pictureSizes[0] = 21440;
+    recipe.pictureSizes[1] = 57592;
+    recipe.pictureSizes[22] = 37522;
+    recipe.backgroundSize = 27513;
+    auto saver = buildSaver(recipe);
     ASSERT_EQ(saver.size(), 1114485u);
     auto file = buildSetup(394240, saver, "sixteen-char.scr", "Twelve chars");
     ASSERT_EQ(file.size(), 1509027u);

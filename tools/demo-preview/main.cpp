@@ -5,13 +5,14 @@
 // saver's window as a 24-bit BMP.
 #include <windows.h>
 
+#include <cstdint>
 #include <cstdio>
-#include <fstream>
+#include <span>
 #include <string>
-#include <vector>
 
-#include "saver/about_window.h"
-#include "saver/ss_window.h"
+#include "saver/saver_program.h"
+#include "tools/media/file.h"
+#include "tools/media/pictures.h"
 #include "ui/dib.h"
 #include "ui/win32_system.h"
 
@@ -49,36 +50,15 @@ ui::OwnedWindow makeHost(HWND& area) {
     return host;
 }
 
-bool writeBmp(const std::wstring& path, const ui::Dib& picture) {
-    const int width = picture.size().width, height = picture.size().height;
-    const int stride = (width * 3 + 3) & ~3;
-    std::vector<char> rows(static_cast<size_t>(stride) * height);
-    for (int y = 0; y < height; ++y) {  // bottom-up, blue-green-red
-        const std::uint32_t* source = picture.pixels().data() + static_cast<size_t>(y) * width;
-        char* target = rows.data() + static_cast<size_t>(height - 1 - y) * stride;
-        for (int x = 0; x < width; ++x) {
-            target[3 * x] = static_cast<char>(source[x] & 0xFF);
-            target[3 * x + 1] = static_cast<char>((source[x] >> 8) & 0xFF);
-            target[3 * x + 2] = static_cast<char>((source[x] >> 16) & 0xFF);
-        }
-    }
-    BITMAPINFOHEADER info{};
-    info.biSize = sizeof info;
-    info.biWidth = width;
-    info.biHeight = height;
-    info.biPlanes = 1;
-    info.biBitCount = 24;
-    info.biCompression = BI_RGB;
-    info.biSizeImage = static_cast<DWORD>(rows.size());
-    BITMAPFILEHEADER file{};
-    file.bfType = 0x4D42;  // "BM"
-    file.bfOffBits = sizeof file + sizeof info;
-    file.bfSize = file.bfOffBits + info.biSizeImage;
-    std::ofstream out(path.c_str(), std::ios::binary);
-    out.write(reinterpret_cast<const char*>(&file), sizeof file);
-    out.write(reinterpret_cast<const char*>(&info), sizeof info);
-    out.write(rows.data(), static_cast<std::streamsize>(rows.size()));
-    return static_cast<bool>(out);
+// The shot as the media library's 24-bit bitmap file; the DIB's pixels are 0x00RRGGBB.
+media::Bmp bitmapOf(const ui::Dib& shot) {
+    const std::span<const std::uint32_t> pixels = shot.pixels();
+    const int width = shot.size().width;
+    return media::Bmp{media::Canvas::drawn(width, shot.size().height, [&](int x, int y) {
+        const std::uint32_t p = pixels[static_cast<std::size_t>(y) * width + x];
+        return media::Rgb{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+                          static_cast<std::uint8_t>(p)};
+    })};
 }
 
 }  // namespace
@@ -91,12 +71,11 @@ int wmain(int argc, wchar_t** argv) {
     HWND area = nullptr;
     const ui::OwnedWindow host = makeHost(area);
     PreviewSystem system(argv[1], area);
-    ui::Application Application(system, L"Screen Saver");
+    ui::Application Application(system, saver::kBuiltInTitle);
     ui::Dib shot(kAreaWidth, kAreaHeight);
     try {
-        saver::TSSWindow SSWindow(Application);
-        saver::TAboutWindow AboutWindow(Application, SSWindow.loadedTrailer());
-        SSWindow.setAboutWindow(AboutWindow);
+        saver::SaverProgram program(Application);
+        saver::TSSWindow& SSWindow = program.SSWindow;
         SSWindow.show();
         const DWORD start = ::GetTickCount();
         while (::GetTickCount() - start < kShowMilliseconds && !Application.terminated()) {
@@ -110,7 +89,7 @@ int wmain(int argc, wchar_t** argv) {
         Application.reportCurrentException();
         return 1;
     }
-    if (!writeBmp(argv[2], shot)) {
+    if (!media::writeFile(argv[2], media::encode(bitmapOf(shot)))) {
         std::fputs("glimmer-demo-preview: cannot write the picture\n", stderr);
         return 1;
     }

@@ -4,15 +4,15 @@
 #include <optional>
 #include <vector>
 
-#include "glimmer_version.h"
-
 #include "common/saver_package.h"
 #include "common/setup_package.h"
+#include "glimmer_version.h"
 #include "tools/glimmerpack/block_signature.h"
 #include "tools/glimmerpack/commands.h"
 #include "tools/glimmerpack/output_file.h"
 #include "tools/glimmerpack/package_texts.h"
 #include "tools/glimmerpack/progress.h"
+#include "tools/glimmerpack/refusal.h"
 
 #ifndef GLIMMERPACK_SAVER_IMAGE
 #define GLIMMERPACK_SAVER_IMAGE "saver.exe"
@@ -33,16 +33,13 @@ std::filesystem::path defaultSetupImage(const ToolEnv& env) {
 
 namespace {
 
-int refuse(std::ostream& err, const std::string& message) {
-    err << "glimmerpack: " << message << "\n";
-    return kExitFailed;
-}
-
-// Errors of the operating system carry no meaningful offset: name the file instead.
+// Errors of the operating system name the file and what failed, in the tool's words.
 int refuse(std::ostream& err, const glimmer::Error& error) {
-    if (error.kind == glimmer::ErrorKind::Io)
-        return refuse(err, error.context + ": " + error.detail);
-    return refuse(err, error.message());
+    err << "glimmerpack: "
+        << (error.kind == glimmer::ErrorKind::Io ? error.context + ": " + error.detail
+                                                 : error.message())
+        << "\n";
+    return kExitFailed;
 }
 
 // Opens the bare executable image, explaining where a default one was looked for.
@@ -52,38 +49,28 @@ glimmer::Result<std::unique_ptr<glimmer::FileSource>> openImage(
     const std::filesystem::path path = given ? *given : fallback;
     auto image = glimmer::FileSource::open(path);
     if (!image && !given)
-        return glimmer::makeError(glimmer::ErrorKind::Io, 0, "image",
+        return glimmer::makeError(glimmer::ErrorKind::Io, std::nullopt, "image",
                                   std::string("no bare ") + program + " at " + utf8FromPath(path) +
                                       "; build it or pass --image");
     return image;
 }
 
 // A block file with its stored extension; empty files are refused.
-std::optional<glimmer::BlockInput> blockFile(const std::filesystem::path& path, BlockKind kind,
-                                             std::string& error) {
-    auto ext = blockExtension(path, kind, error);
-    if (!ext) return std::nullopt;
+glimmer::Result<glimmer::BlockInput> blockFile(const std::filesystem::path& path, BlockKind kind) {
+    auto ext = blockExtension(path, kind);
+    if (!ext) return ext.error();
+    const std::string name = utf8FromPath(path);
     auto block = glimmer::fileBlock(*ext, path);
-    if (!block) {
-        error = utf8FromPath(path) + ": cannot read this file";
-        return std::nullopt;
-    }
-    if (block->size == 0) {
-        error = utf8FromPath(path) + ": empty file";
-        return std::nullopt;
-    }
+    if (!block) return refusal(name, "cannot read this file");
+    if (block->size == 0) return refusal(name, "empty file");
     // A file renamed to a type it is not would be skipped by the saver without a word.
     std::vector<std::uint8_t> head(
         static_cast<std::size_t>(std::min<std::uint64_t>(block->size, kSignatureBytes)));
     auto source = block->open();
-    if (!source || !(*source)->read(0, head, "signature")) {
-        error = utf8FromPath(path) + ": cannot read this file";
-        return std::nullopt;
-    }
-    if (!looksLike(*ext, head)) {
-        error = utf8FromPath(path) + ": its bytes are not those of a \"" + *ext + "\" file";
-        return std::nullopt;
-    }
+    if (!source || !(*source)->read(0, head, "signature"))
+        return refusal(name, "cannot read this file");
+    if (!looksLike(*ext, head))
+        return refusal(name, "its bytes are not those of a \"" + *ext + "\" file");
     return std::move(block.value());
 }
 
@@ -106,23 +93,24 @@ glimmer::Status writeAtomically(const std::filesystem::path& target, std::uint64
 
 int runSaverCommand(const SaverOptions& o, const ToolEnv& env, std::ostream& out,
                     std::ostream& err) {
-    std::string error;
-    auto settings = saverSettings(o, error);
-    if (!settings) return refuse(err, error);
+    auto settings = saverSettings(o);
+    if (!settings) return refuse(err, settings.error());
     glimmer::SaverContent content;
     content.settings = *settings;
     for (const auto& path : o.pictures) {
-        auto block = blockFile(path, BlockKind::Picture, error);
-        if (!block) return refuse(err, error);
+        auto block = blockFile(path, BlockKind::Picture);
+        if (!block) return refuse(err, block.error());
         content.pictures.push_back(std::move(*block));
     }
     if (o.background) {
-        content.background = blockFile(*o.background, BlockKind::Background, error);
-        if (!content.background) return refuse(err, error);
+        auto background = blockFile(*o.background, BlockKind::Background);
+        if (!background) return refuse(err, background.error());
+        content.background = std::move(*background);
     }
     if (o.sound) {
-        content.sound = blockFile(*o.sound, BlockKind::Sound, error);
-        if (!content.sound) return refuse(err, error);
+        auto sound = blockFile(*o.sound, BlockKind::Sound);
+        if (!sound) return refuse(err, sound.error());
+        content.sound = std::move(*sound);
     }
     auto image = openImage(o.image, defaultSaverImage(env), "saver.exe");
     if (!image) return refuse(err, image.error());
@@ -140,23 +128,27 @@ int runSaverCommand(const SaverOptions& o, const ToolEnv& env, std::ostream& out
 
 int runSetupCommand(const SetupOptions& o, const ToolEnv& env, std::ostream& out,
                     std::ostream& err) {
+    const std::string saverName = utf8FromPath(o.saver);
     auto saver = glimmer::FileSource::open(o.saver);
-    if (!saver) return refuse(err, utf8FromPath(o.saver) + ": cannot read this file");
+    if (!saver) return refuse(err, refusal(saverName, "cannot read this file"));
     auto index = glimmer::indexSaverFile(**saver);
     if (!index)
-        return refuse(
-            err, utf8FromPath(o.saver) + ": not a valid saver file: " + index.error().message());
-    std::string error;
+        return refuse(err,
+                      refusal(saverName, "not a valid saver file: " + index.error().message()));
     const std::string name = o.name ? *o.name : utf8FromPath(o.saver.filename());
-    auto fileName = saverFileName(name, o.codePage, error);
-    if (!fileName) return refuse(err, error + (o.name ? "" : " (pass --name)"));
+    auto fileName = saverFileName(name, o.codePage);
+    if (!fileName) {
+        glimmer::Error error = fileName.error();
+        if (!o.name) error.detail += " (pass --name)";
+        return refuse(err, error);
+    }
     std::string title = index->header.trailer.Title;
     if (o.title) {
-        auto converted = fieldText(*o.title, "title", glimmer::kSaverTitleWidth, o.codePage, error);
-        if (!converted) return refuse(err, error);
+        auto converted = fieldText(*o.title, "title", glimmer::kSaverTitleWidth, o.codePage);
+        if (!converted) return refuse(err, converted.error());
         title = *converted;
     }
-    if (title.empty()) return refuse(err, "title: must not be empty (pass --title)");
+    if (title.empty()) return refuse(err, refusal("title", "must not be empty (pass --title)"));
     auto image = openImage(o.image, defaultSetupImage(env), "setup.exe");
     if (!image) return refuse(err, image.error());
     const std::uint64_t total = (*image)->size() + (*saver)->size() + glimmer::kSetupTailSize;
@@ -172,9 +164,9 @@ int runSetupCommand(const SetupOptions& o, const ToolEnv& env, std::ostream& out
 
 int runGlimmerpack(const std::vector<std::string>& args, const ToolEnv& env, std::ostream& out,
                    std::ostream& err) {
-    ParseOutcome parsed = parseCommandLine(args);
-    if (!parsed.command) {
-        err << "glimmerpack: " << parsed.error << "\n"
+    glimmer::Result<Command> parsed = parseCommandLine(args);
+    if (!parsed) {
+        err << "glimmerpack: " << parsed.error().message() << "\n"
             << "Try 'glimmerpack --help'.\n";
         return kExitUsage;
     }
@@ -195,7 +187,7 @@ int runGlimmerpack(const std::vector<std::string>& args, const ToolEnv& env, std
                 return runInspectCommand(command, out, err);
             }
         },
-        *parsed.command);
+        *parsed);
 }
 
 }  // namespace glimmerpack

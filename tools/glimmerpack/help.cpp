@@ -1,3 +1,5 @@
+#include "common/package_marker.h"
+#include "common/setup_package.h"
 #include "tools/glimmerpack/commands.h"
 #include "tools/glimmerpack/options.h"
 
@@ -37,23 +39,29 @@ Appends an installer package holding SAVER.scr to the bare setup.exe. The
 saver file must pass the saver's reading checks.
 
 )";
-constexpr const char* kInspect = R"(glimmerpack inspect FILE
+// An installer ends in its tail, which the saver's marker comes right before.
+std::string inspectHelp() {
+    const std::string markerFrom = std::to_string(glimmer::kSetupTailSize + glimmer::kMarkerSize);
+    const std::string markerTo = std::to_string(glimmer::kSetupTailSize + 1);
+    return R"(glimmerpack inspect FILE
 
 Prints what a saver or installer file holds: every trailer field, the
 directory and each block with its type and position; for an installer also
 the saver inside; the file version of each executable image that has a
-version resource ("program version: 1.0.0"). A file whose bytes 312 to 303 before its end are the marker
+version resource ("program version: 1.0.0"). A file whose bytes )" +
+           markerFrom + " to " + markerTo + R"( before its end are the marker
 is taken for an installer. Checks every rule of the format (layout of the
 writing algorithm, sizes, extensions, booleans 0/1, texts and reserved bytes)
 and prints one line "fault: ..." on stderr per fault found; exits 1 if any.
 )";
+}
 
 }  // namespace
 
 std::string helpText(const std::string& topic) {
     if (topic == "saver") return kSaver + optionsHelp(topic) + kSaverNotes;
     if (topic == "setup") return kSetup + optionsHelp(topic);
-    if (topic == "inspect") return kInspect;
+    if (topic == "inspect") return inspectHelp();
     return kOverview;
 }
 

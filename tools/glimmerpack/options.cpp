@@ -7,6 +7,7 @@
 #include "common/saver_trailer.h"
 #include "common/seconds_range.h"
 #include "common/setup_package.h"
+#include "tools/glimmerpack/refusal.h"
 
 namespace glimmerpack {
 
@@ -29,13 +30,9 @@ class ArgReader {
         : args_(args), next_(first) {}
     bool done() const { return next_ >= args_.size(); }
     const std::string& take() { return args_[next_++]; }
-    bool takeValue(const std::string& option, std::string& value, std::string& error) {
-        if (done()) {
-            error = option + " needs a value";
-            return false;
-        }
-        value = take();
-        return true;
+    glimmer::Result<std::string> takeValue(const std::string& option) {
+        if (done()) return refusal("", option + " needs a value");
+        return take();
     }
 
   private:
@@ -46,103 +43,101 @@ class ArgReader {
 // One option of a command: its names, what follows it, its help and how it stores its
 // value. The same table parses the command line and writes the command's --help.
 template <class Options>
-struct OptionSpec {
+struct OptionDescription {
     std::vector<std::string> names;  // the first is the one shown in messages
     std::string value;               // e.g. "OUT.scr"; empty for a switch
     std::string help;                // line breaks continue in the help's second column
     const char* missing = nullptr;   // set for a required option: the error's words
-    std::function<bool(Options&, const std::string& option, ArgReader&, std::string& error)>
-        read;
+    std::function<glimmer::Status(Options&, const std::string& option, ArgReader&)> read;
 };
 
 template <class Options>
-using OptionTable = std::vector<OptionSpec<Options>>;
+using OptionTable = std::vector<OptionDescription<Options>>;
 
 // `Path` is a path or an optional one: either takes the value as given.
 template <class Options, class Path>
 auto pathOption(Path Options::*target) {
-    return [target](Options& o, const std::string& option, ArgReader& reader, std::string& error) {
-        std::string value;
-        if (!reader.takeValue(option, value, error)) return false;
-        o.*target = pathFromUtf8(value);
-        return true;
+    return [target](Options& o, const std::string& option, ArgReader& reader) -> glimmer::Status {
+        auto value = reader.takeValue(option);
+        if (!value) return value.error();
+        o.*target = pathFromUtf8(*value);
+        return {};
     };
 }
 
 template <class Options>
 auto textOption(std::string Options::*target) {
-    return [target](Options& o, const std::string& option, ArgReader& reader, std::string& error) {
-        return reader.takeValue(option, o.*target, error);
+    return [target](Options& o, const std::string& option, ArgReader& reader) -> glimmer::Status {
+        auto value = reader.takeValue(option);
+        if (!value) return value.error();
+        o.*target = std::move(*value);
+        return {};
     };
 }
 
 template <class Options>
 auto optionalTextOption(std::optional<std::string> Options::*target) {
-    return [target](Options& o, const std::string& option, ArgReader& reader, std::string& error) {
-        std::string value;
-        if (!reader.takeValue(option, value, error)) return false;
-        o.*target = value;
-        return true;
+    return [target](Options& o, const std::string& option, ArgReader& reader) -> glimmer::Status {
+        auto value = reader.takeValue(option);
+        if (!value) return value.error();
+        o.*target = std::move(*value);
+        return {};
     };
 }
 
 template <class Options>
 auto switchOption(bool Options::*target, bool value) {
-    return [target, value](Options& o, const std::string&, ArgReader&, std::string&) {
+    return [target, value](Options& o, const std::string&, ArgReader&) -> glimmer::Status {
         o.*target = value;
-        return true;
+        return {};
     };
 }
 
 template <class Options>
 auto codePageOption(CodePage Options::*target) {
-    return [target](Options& o, const std::string& option, ArgReader& reader, std::string& error) {
-        std::string value;
-        if (!reader.takeValue(option, value, error)) return false;
-        auto page = codePageFromName(value);
-        if (!page) {
-            error = "unsupported code page " + value + " (supported: 1252, 28591, 20127)";
-            return false;
-        }
+    return [target](Options& o, const std::string& option, ArgReader& reader) -> glimmer::Status {
+        auto value = reader.takeValue(option);
+        if (!value) return value.error();
+        auto page = codePageFromName(*value);
+        if (!page)
+            return refusal("",
+                           "unsupported code page " + *value + " (supported: 1252, 28591, 20127)");
         o.*target = *page;
-        return true;
+        return {};
     };
 }
 
-bool takeColour(const std::string& option, ArgReader& reader, std::uint32_t& colour,
-                std::string& error) {
-    std::string value;
-    if (!reader.takeValue(option, value, error)) return false;
-    auto parsed = parseColour(value);
-    if (!parsed) {
-        error = option + ": colour " + value + " is not of the form #RRGGBB";
-        return false;
-    }
-    colour = *parsed;
-    return true;
+glimmer::Result<std::uint32_t> takeColour(const std::string& option, ArgReader& reader) {
+    auto value = reader.takeValue(option);
+    if (!value) return value.error();
+    auto parsed = parseColour(*value);
+    if (!parsed) return refusal(option, "colour " + *value + " is not of the form #RRGGBB");
+    return *parsed;
 }
 
-bool readSeconds(SaverOptions& o, const std::string& option, ArgReader& reader,
-                 std::string& error) {
-    std::string value;
-    if (!reader.takeValue(option, value, error)) return false;
+glimmer::Status readSeconds(SaverOptions& o, const std::string& option, ArgReader& reader) {
+    auto value = reader.takeValue(option);
+    if (!value) return value.error();
+    const std::string& text = *value;
     int n = 0;
-    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
-    if (ec != std::errc() || end != value.data() + value.size() || n < glimmer::kMinSeconds ||
-        n > glimmer::kMaxSeconds) {
-        error = option + ": " + value + " is not a whole number from " +
-                std::to_string(glimmer::kMinSeconds) + " to " +
-                std::to_string(glimmer::kMaxSeconds);
-        return false;
-    }
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || end != text.data() + text.size() || n < glimmer::kMinSeconds ||
+        n > glimmer::kMaxSeconds)
+        return refusal(option, text + " is not a whole number from " +
+                                   std::to_string(glimmer::kMinSeconds) + " to " +
+                                   std::to_string(glimmer::kMaxSeconds));
     o.seconds = n;
-    return true;
+    return {};
 }
 
-bool readGradient(SaverOptions& o, const std::string& option, ArgReader& reader,
-                  std::string& error) {
-    return takeColour(option, reader, o.gradientStart, error) &&
-           takeColour(option, reader, o.gradientStop, error);
+glimmer::Status readGradient(SaverOptions& o, const std::string& option, ArgReader& reader) {
+    auto start = takeColour(option, reader);
+    if (!start) return start.error();
+    auto stop = takeColour(option, reader);
+    if (!stop) return stop.error();
+    o.gradientStart = *start;
+    o.gradientStop = *stop;
+    return {};
 }
 
 std::string atMost(std::size_t limit) { return "at most " + std::to_string(limit); }
@@ -228,10 +223,13 @@ const OptionTable<InspectOptions>& inspectOptions() {
 
 // Reads the arguments of one command into `o`. Arguments that do not start with '-'
 // (or follow "--") go to `positional`. Then every required option must have been seen.
+// Positional arguments are taken or refused by the command.
+using PositionalFn = std::function<glimmer::Status(const std::string&)>;
+
 template <class Options>
-bool readOptions(ArgReader& reader, const OptionTable<Options>& table, Options& o,
-                 const std::function<bool(const std::string&, std::string&)>& positional,
-                 const std::string& command, bool& help, std::string& error) {
+glimmer::Status readOptions(ArgReader& reader, const OptionTable<Options>& table, Options& o,
+                            const PositionalFn& positional, const std::string& command,
+                            bool& help) {
     std::vector<bool> seen(table.size(), false);
     bool onlyPositional = false;
     while (!reader.done()) {
@@ -240,27 +238,23 @@ bool readOptions(ArgReader& reader, const OptionTable<Options>& table, Options& 
             onlyPositional = true;
         } else if (!onlyPositional && (arg == "-h" || arg == "--help")) {
             help = true;
-            return true;
+            return {};
         } else if (!onlyPositional && arg.size() > 1 && arg[0] == '-') {
-            auto found = std::find_if(table.begin(), table.end(), [&](const auto& spec) {
-                return std::find(spec.names.begin(), spec.names.end(), arg) != spec.names.end();
+            auto found = std::find_if(table.begin(), table.end(), [&](const auto& option) {
+                return std::find(option.names.begin(), option.names.end(), arg) !=
+                       option.names.end();
             });
-            if (found == table.end()) {
-                error = "unknown option " + arg;
-                return false;
-            }
+            if (found == table.end()) return refusal("", "unknown option " + arg);
             seen[static_cast<std::size_t>(found - table.begin())] = true;
-            if (!found->read(o, arg, reader, error)) return false;
-        } else if (!positional(arg, error)) {
-            return false;
+            if (glimmer::Status s = found->read(o, arg, reader); !s) return s;
+        } else if (glimmer::Status s = positional(arg); !s) {
+            return s;
         }
     }
     for (std::size_t i = 0; i < table.size(); ++i)
-        if (table[i].missing && !seen[i]) {
-            error = command + ": " + table[i].missing + " is required";
-            return false;
-        }
-    return true;
+        if (table[i].missing && !seen[i])
+            return refusal(command, std::string(table[i].missing) + " is required");
+    return {};
 }
 
 // The options part of a command's help: names and value in the first column, the
@@ -269,87 +263,80 @@ template <class Options>
 std::string optionsHelp(const OptionTable<Options>& table) {
     constexpr std::size_t kFirstColumn = 23;
     std::string text;
-    for (const OptionSpec<Options>& spec : table) {
+    for (const OptionDescription<Options>& option : table) {
         std::string head;
-        for (const std::string& name : spec.names) head += (head.empty() ? "" : ", ") + name;
-        if (!spec.value.empty()) head += " " + spec.value;
+        for (const std::string& name : option.names) head += (head.empty() ? "" : ", ") + name;
+        if (!option.value.empty()) head += " " + option.value;
         head.resize(std::max(head.size() + 2, kFirstColumn), ' ');
         text += "  " + head;
-        for (char c : spec.help)
+        for (char c : option.help)
             text += c == '\n' ? "\n" + std::string(kFirstColumn + 2, ' ') : std::string(1, c);
         text += "\n";
     }
     return text;
 }
 
-ParseOutcome parseSaver(const std::vector<std::string>& args) {
+glimmer::Result<Command> parseSaver(const std::vector<std::string>& args) {
     SaverOptions o;
     bool help = false;
-    std::string error;
     ArgReader reader(args, 1);
-    auto picture = [&](const std::string& arg, std::string&) {
+    auto picture = [&](const std::string& arg) -> glimmer::Status {
         o.pictures.push_back(pathFromUtf8(arg));
-        return true;
+        return {};
     };
-    if (!readOptions(reader, saverOptions(), o, picture, "saver", help, error))
-        return {std::nullopt, error};
-    if (help) return {HelpRequest{"saver"}, {}};
-    if (o.pictures.empty()) return {std::nullopt, "saver: no pictures given"};
-    return {std::move(o), {}};
+    if (glimmer::Status s = readOptions(reader, saverOptions(), o, picture, "saver", help); !s)
+        return s.error();
+    if (help) return Command{HelpRequest{"saver"}};
+    if (o.pictures.empty()) return refusal("saver", "no pictures given");
+    return Command{std::move(o)};
 }
 
-ParseOutcome parseSetup(const std::vector<std::string>& args) {
+glimmer::Result<Command> parseSetup(const std::vector<std::string>& args) {
     SetupOptions o;
     bool help = false;
-    std::string error;
     ArgReader reader(args, 1);
-    auto positional = [](const std::string& arg, std::string& err) {
-        err = "setup: unexpected argument " + arg;
-        return false;
+    auto positional = [](const std::string& arg) -> glimmer::Status {
+        return refusal("setup", "unexpected argument " + arg);
     };
-    if (!readOptions(reader, setupOptions(), o, positional, "setup", help, error))
-        return {std::nullopt, error};
-    if (help) return {HelpRequest{"setup"}, {}};
-    return {std::move(o), {}};
+    if (glimmer::Status s = readOptions(reader, setupOptions(), o, positional, "setup", help); !s)
+        return s.error();
+    if (help) return Command{HelpRequest{"setup"}};
+    return Command{std::move(o)};
 }
 
-ParseOutcome parseInspect(const std::vector<std::string>& args) {
+glimmer::Result<Command> parseInspect(const std::vector<std::string>& args) {
     InspectOptions o;
     bool help = false, hasFile = false;
-    std::string error;
     ArgReader reader(args, 1);
-    auto file = [&](const std::string& arg, std::string& err) {
-        if (hasFile) {
-            err = "inspect: only one file at a time";
-            return false;
-        }
+    auto file = [&](const std::string& arg) -> glimmer::Status {
+        if (hasFile) return refusal("inspect", "only one file at a time");
         o.file = pathFromUtf8(arg);
         hasFile = true;
-        return true;
+        return {};
     };
-    if (!readOptions(reader, inspectOptions(), o, file, "inspect", help, error))
-        return {std::nullopt, error};
-    if (help) return {HelpRequest{"inspect"}, {}};
-    if (!hasFile) return {std::nullopt, "inspect: no file given"};
-    return {std::move(o), {}};
+    if (glimmer::Status s = readOptions(reader, inspectOptions(), o, file, "inspect", help); !s)
+        return s.error();
+    if (help) return Command{HelpRequest{"inspect"}};
+    if (!hasFile) return refusal("inspect", "no file given");
+    return Command{std::move(o)};
 }
 
 }  // namespace
 
-ParseOutcome parseCommandLine(const std::vector<std::string>& args) {
-    if (args.empty() || args[0] == "-h" || args[0] == "--help") return {HelpRequest{""}, {}};
-    if (args[0] == "--version") return {VersionRequest{}, {}};
+glimmer::Result<Command> parseCommandLine(const std::vector<std::string>& args) {
+    if (args.empty() || args[0] == "-h" || args[0] == "--help") return Command{HelpRequest{""}};
+    if (args[0] == "--version") return Command{VersionRequest{}};
     const std::string& command = args[0];
     if (command == "help") {
         std::string topic = args.size() > 1 ? args[1] : "";
         if (topic != "" && topic != "saver" && topic != "setup" && topic != "inspect")
-            return {std::nullopt, "help: unknown command " + topic};
-        return {HelpRequest{topic}, {}};
+            return refusal("help", "unknown command " + topic);
+        return Command{HelpRequest{topic}};
     }
     if (command == "saver") return parseSaver(args);
     if (command == "setup") return parseSetup(args);
     if (command == "inspect") return parseInspect(args);
-    return {std::nullopt, "unknown command " + command + " (saver, setup, inspect or --help)"};
+    return refusal("", "unknown command " + command + " (saver, setup, inspect or --help)");
 }
 
 std::string optionsHelp(const std::string& command) {

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "common/result.h"
 #include "tools/glimmerpack/text_encoding.h"
 
 namespace glimmerpack {
@@ -58,13 +59,8 @@ struct VersionRequest {};
 using Command =
     std::variant<HelpRequest, VersionRequest, SaverOptions, SetupOptions, InspectOptions>;
 
-struct ParseOutcome {
-    std::optional<Command> command;
-    std::string error;  // one line when `command` is empty
-};
-
-// `args` are the arguments after the program name, as UTF-8.
-ParseOutcome parseCommandLine(const std::vector<std::string>& args);
+// `args` are the arguments after the program name, as UTF-8. A refusal is one line.
+glimmer::Result<Command> parseCommandLine(const std::vector<std::string>& args);
 
 // The option lines of a command's --help ("saver", "setup" or "inspect"), written
 // from the table that parses it.

@@ -11,14 +11,14 @@ glimmer::Result<std::unique_ptr<OutputFile>> OutputFile::create(
     const std::filesystem::path& target) {
     std::error_code ec;
     if (std::filesystem::is_directory(target, ec))
-        return glimmer::makeError(glimmer::ErrorKind::Io, 0, utf8FromPath(target),
+        return glimmer::makeError(glimmer::ErrorKind::Io, std::nullopt, utf8FromPath(target),
                                   "is a directory");
     std::random_device random;
     std::filesystem::path temporary = target;
     temporary += ".glimmerpack-" + std::to_string(random() % 1000000) + ".tmp";
     auto sink = glimmer::FileSink::create(temporary);
     if (!sink)
-        return glimmer::makeError(glimmer::ErrorKind::Io, 0, utf8FromPath(target),
+        return glimmer::makeError(glimmer::ErrorKind::Io, std::nullopt, utf8FromPath(target),
                                   "cannot create a file in its folder");
     return std::unique_ptr<OutputFile>(
         new OutputFile(target, std::move(temporary), std::move(sink.value())));
@@ -36,7 +36,7 @@ glimmer::Status OutputFile::commit() {
     std::error_code ec;
     std::filesystem::rename(temporary_, target_, ec);
     if (ec)
-        return glimmer::makeError(glimmer::ErrorKind::Io, 0, utf8FromPath(target_),
+        return glimmer::makeError(glimmer::ErrorKind::Io, std::nullopt, utf8FromPath(target_),
                                   "cannot replace: " + ec.message());
     committed_ = true;
     return {};

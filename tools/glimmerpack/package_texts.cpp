@@ -3,26 +3,18 @@
 #include "common/ascii.h"
 #include "common/block_types.h"
 #include "common/plain_file_name.h"
+#include "tools/glimmerpack/refusal.h"
 
 namespace glimmerpack {
 
-std::optional<std::string> fieldText(std::string_view text, const char* field, std::size_t limit,
-                                     CodePage page, std::string& error) {
-    if (text.find('\0') != std::string_view::npos) {
-        error = std::string(field) + ": holds a NUL character";
-        return std::nullopt;
-    }
-    std::string why;
-    auto bytes = utf8ToCodePage(text, page, why);
-    if (!bytes) {
-        error = std::string(field) + ": " + why;
-        return std::nullopt;
-    }
-    if (bytes->size() > limit) {
-        error = std::string(field) + ": " + std::to_string(bytes->size()) +
-                " characters, at most " + std::to_string(limit) + " fit";
-        return std::nullopt;
-    }
+glimmer::Result<std::string> fieldText(std::string_view text, const char* field, std::size_t limit,
+                                       CodePage page) {
+    if (text.find('\0') != std::string_view::npos) return refusal(field, "holds a NUL character");
+    auto bytes = utf8ToCodePage(text, page);
+    if (!bytes) return refusal(field, bytes.error().detail);
+    if (bytes->size() > limit)
+        return refusal(field, std::to_string(bytes->size()) + " characters, at most " +
+                                  std::to_string(limit) + " fit");
     return bytes;
 }
 
@@ -38,23 +30,18 @@ std::optional<std::string> descriptionFault(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<glimmer::SaverTrailer> saverSettings(const SaverOptions& o, std::string& error) {
+glimmer::Result<glimmer::SaverTrailer> saverSettings(const SaverOptions& o) {
     glimmer::SaverTrailer t;
-    auto title = fieldText(o.title, "title", glimmer::kTitleWidth, o.codePage, error);
-    if (!title) return std::nullopt;
-    if (title->empty()) {
-        error = "title: must not be empty (it names the settings' registry key)";
-        return std::nullopt;
-    }
-    auto description = fieldText(lfToCrLf(o.description), "description", glimmer::kDescriptionWidth,
-                                 o.codePage, error);
-    if (!description) return std::nullopt;
-    if (auto fault = descriptionFault(*description)) {
-        error = "description: " + *fault;
-        return std::nullopt;
-    }
-    auto url = fieldText(o.url, "url", glimmer::kWebsiteUrlWidth - 1, o.codePage, error);
-    if (!url) return std::nullopt;
+    auto title = fieldText(o.title, "title", glimmer::kTitleWidth, o.codePage);
+    if (!title) return title.error();
+    if (title->empty())
+        return refusal("title", "must not be empty (it names the settings' registry key)");
+    auto description =
+        fieldText(lfToCrLf(o.description), "description", glimmer::kDescriptionWidth, o.codePage);
+    if (!description) return description.error();
+    if (auto fault = descriptionFault(*description)) return refusal("description", *fault);
+    auto url = fieldText(o.url, "url", glimmer::kWebsiteUrlWidth - 1, o.codePage);
+    if (!url) return url.error();
     t.Title = *title;
     t.Description = *description;
     t.WebsiteUrl = *url;
@@ -67,19 +54,16 @@ std::optional<glimmer::SaverTrailer> saverSettings(const SaverOptions& o, std::s
     return t;
 }
 
-std::optional<std::string> blockExtension(const std::filesystem::path& file, BlockKind kind,
-                                          std::string& error) {
+glimmer::Result<std::string> blockExtension(const std::filesystem::path& file, BlockKind kind) {
     const std::string ext = glimmer::asciiLower(utf8FromPath(file.extension()));
     const std::string name = utf8FromPath(file);
     if (kind == BlockKind::Sound) {
         if (glimmer::isPlayedSoundExtension(ext)) return ext;
-        error = name + ": unknown sound type \"" + ext + "\" (use .mid, .mp3 or .wav)";
-        return std::nullopt;
+        return refusal(name, "unknown sound type \"" + ext + "\" (use .mid, .mp3 or .wav)");
     }
     if (glimmer::pictureTypeFromExtension(ext)) return ext;
-    error = name + ": unknown picture type \"" + ext +
-            "\" (use .bmp, .ico, .wmf, .emf, .jpg, .jpeg or .gif)";
-    return std::nullopt;
+    return refusal(name, "unknown picture type \"" + ext +
+                             "\" (use .bmp, .ico, .wmf, .emf, .jpg, .jpeg or .gif)");
 }
 
 std::optional<std::string> fileNameFault(std::string_view name) {
@@ -96,12 +80,10 @@ std::optional<std::string> fileNameFault(std::string_view name) {
     return std::nullopt;
 }
 
-std::optional<std::string> saverFileName(std::string_view name, CodePage page, std::string& error) {
-    if (auto fault = fileNameFault(name)) {
-        error = "name \"" + std::string(name) + "\": " + *fault;
-        return std::nullopt;
-    }
-    return fieldText(name, "name", glimmer::kSaverFileNameWidth, page, error);
+glimmer::Result<std::string> saverFileName(std::string_view name, CodePage page) {
+    if (auto fault = fileNameFault(name))
+        return refusal("name \"" + std::string(name) + "\"", *fault);
+    return fieldText(name, "name", glimmer::kSaverFileNameWidth, page);
 }
 
 }  // namespace glimmerpack

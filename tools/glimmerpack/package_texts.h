@@ -1,6 +1,6 @@
 // The pure checks and conversions between the command line and the package fields:
 // texts in the ANSI code page within their field limits, block extensions, the
-// installer's file name. Each returns nothing and sets `error` on refusal.
+// installer's file name. Each refusal is a sentence with the field it concerns.
 #pragma once
 
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/result.h"
 #include "common/saver_package.h"
 #include "common/setup_package.h"
 #include "tools/glimmerpack/options.h"
@@ -16,8 +17,8 @@
 namespace glimmerpack {
 
 // UTF-8 `text` as bytes of `page`, at most `limit` of them, without NUL.
-std::optional<std::string> fieldText(std::string_view text, const char* field, std::size_t limit,
-                                     CodePage page, std::string& error);
+glimmer::Result<std::string> fieldText(std::string_view text, const char* field, std::size_t limit,
+                                       CodePage page);
 
 // What is wrong with a stored description, if anything: line breaks other than CR LF,
 // or other control characters.
@@ -25,19 +26,18 @@ std::optional<std::string> descriptionFault(std::string_view text);
 
 // The trailer settings of a saver: texts converted (the description's LF line breaks
 // as CR LF), seconds, colours and booleans. Sizes and extensions are the writer's.
-std::optional<glimmer::SaverTrailer> saverSettings(const SaverOptions& options, std::string& error);
+glimmer::Result<glimmer::SaverTrailer> saverSettings(const SaverOptions& options);
 
 enum class BlockKind { Picture, Background, Sound };
 
 // The stored extension of a block file, lower case with its dot (".jpg"): one of the
 // picture types for pictures and backgrounds, ".mid", ".mp3" or ".wav" for sounds.
-std::optional<std::string> blockExtension(const std::filesystem::path& file, BlockKind kind,
-                                          std::string& error);
+glimmer::Result<std::string> blockExtension(const std::filesystem::path& file, BlockKind kind);
 
 // The installer's SaverFileName from UTF-8: a bare Windows file name ending in
 // ".scr" (no directory, drive, "." or "..", no characters Windows forbids, no
 // trailing dot or space, no device name), in `page`, at most 256 bytes.
-std::optional<std::string> saverFileName(std::string_view name, CodePage page, std::string& error);
+glimmer::Result<std::string> saverFileName(std::string_view name, CodePage page);
 
 // The rules above on a name's bytes, without conversion; the fault, if any.
 std::optional<std::string> fileNameFault(std::string_view name);

@@ -5,6 +5,7 @@
 
 #include "common/ascii.h"
 #include "common/colour_text.h"
+#include "tools/glimmerpack/refusal.h"
 
 namespace glimmerpack {
 namespace {
@@ -97,8 +98,7 @@ const char* codePageName(CodePage page) {
     return "?";
 }
 
-std::optional<std::string> utf8ToCodePage(std::string_view utf8, CodePage page,
-                                          std::string& error) {
+glimmer::Result<std::string> utf8ToCodePage(std::string_view utf8, CodePage page) {
     std::string out;
     out.reserve(utf8.size());
     std::size_t characters = 0;
@@ -106,17 +106,13 @@ std::optional<std::string> utf8ToCodePage(std::string_view utf8, CodePage page,
         const std::size_t at = i;
         auto c = nextCodePoint(utf8, i);
         ++characters;
-        if (!c) {
-            error = "invalid UTF-8 at byte " + std::to_string(at + 1);
-            return std::nullopt;
-        }
+        if (!c) return refusal("", "invalid UTF-8 at byte " + std::to_string(at + 1));
         auto b = toByte(*c, page);
         if (!b) {
             char code[16];
             std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*c));
-            error = std::string(code) + " at character " + std::to_string(characters) +
-                    " is not in " + codePageName(page);
-            return std::nullopt;
+            return refusal("", std::string(code) + " at character " + std::to_string(characters) +
+                                   " is not in " + codePageName(page));
         }
         out.push_back(static_cast<char>(*b));
     }

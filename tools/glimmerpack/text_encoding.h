@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/result.h"
+
 namespace glimmerpack {
 
 // The ANSI code pages that texts can be stored in. Each maps one character to one
@@ -22,10 +24,10 @@ enum class CodePage {
 std::optional<CodePage> codePageFromName(std::string_view name);
 const char* codePageName(CodePage page);
 
-// Converts UTF-8 text to bytes of `page`. On failure returns nothing and sets
-// `error` to a sentence naming the character ("U+4E2D at character 3 is not in
-// Windows-1252", "invalid UTF-8 at byte 5").
-std::optional<std::string> utf8ToCodePage(std::string_view utf8, CodePage page, std::string& error);
+// Converts UTF-8 text to bytes of `page`. A refusal names the character ("U+4E2D at
+// character 3 is not in Windows-1252", "invalid UTF-8 at byte 5"); its context is left
+// for the caller, who knows the field.
+glimmer::Result<std::string> utf8ToCodePage(std::string_view utf8, CodePage page);
 
 // Plain LF line breaks become CR LF; CR LF pairs stay as they are.
 std::string lfToCrLf(std::string_view text);

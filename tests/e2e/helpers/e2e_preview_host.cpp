@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <string>
 
+#include "common/owned_c_file.h"
+
 namespace {
 
 constexpr UINT_PTR kLookTimer = 1;
@@ -25,20 +27,16 @@ void reportCaption(HWND child) {
     ::GetWindowTextA(child, caption, sizeof caption);
     if (caption == g_caption) return;
     g_caption = caption;
-    if (std::FILE* file = std::fopen(g_report, "a")) {
-        std::fprintf(file, "caption %s\n", caption);
-        std::fclose(file);
-    }
+    if (const auto file = glimmer::OwnedCFile::open(g_report, "a"))
+        std::fprintf(file.get(), "caption %s\n", caption);
 }
 
 void reportChild(HWND child) {
     RECT client{};
     ::GetClientRect(child, &client);
-    if (std::FILE* file = std::fopen(g_report, "a")) {
-        std::fprintf(file, "child %ld %ld %s\n", client.right, client.bottom,
+    if (const auto file = glimmer::OwnedCFile::open(g_report, "a"))
+        std::fprintf(file.get(), "child %ld %ld %s\n", client.right, client.bottom,
                      ::IsWindowVisible(child) ? "visible" : "hidden");
-        std::fclose(file);
-    }
 }
 
 HWND g_area = nullptr;
@@ -82,10 +80,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     g_area = ::CreateWindowW(L"STATIC", L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 10, 10, 152,
                              112, window, nullptr, instance, nullptr);
     ::SetTimer(window, kLookTimer, 250, nullptr);
-    if (std::FILE* file = std::fopen(commandLine, "w")) {
-        std::fprintf(file, "%lld\n", static_cast<long long>(reinterpret_cast<INT_PTR>(g_area)));
-        std::fclose(file);
-    }
+    if (const auto file = glimmer::OwnedCFile::open(commandLine, "w"))
+        std::fprintf(file.get(), "%lld\n",
+                     static_cast<long long>(reinterpret_cast<INT_PTR>(g_area)));
     MSG message;
     while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
         ::TranslateMessage(&message);

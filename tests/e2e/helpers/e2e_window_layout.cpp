@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <string>
 
+#include "common/owned_c_file.h"
+
 namespace {
 
 struct Search {
@@ -50,12 +52,11 @@ int wmain(int argc, wchar_t** argv) {
     Search search{argv[1]};
     ::EnumWindows(lookAt, reinterpret_cast<LPARAM>(&search));
     if (!search.found) return 1;
-    std::FILE* file = _wfopen(argv[2], L"w");
+    const glimmer::OwnedCFile file = glimmer::OwnedCFile::open(argv[2], "w");
     if (!file) return 2;
     RECT client{};
     ::GetClientRect(search.found, &client);
-    std::fprintf(file, "client %ld %ld\n", client.right, client.bottom);
-    ::EnumChildWindows(search.found, writeChild, reinterpret_cast<LPARAM>(file));
-    std::fclose(file);
+    std::fprintf(file.get(), "client %ld %ld\n", client.right, client.bottom);
+    ::EnumChildWindows(search.found, writeChild, reinterpret_cast<LPARAM>(file.get()));
     return 0;
 }

@@ -6,6 +6,7 @@
 #   e2e_start PROGRAM.exe ARGS...      # in the background; PID in $E2E_PID
 #   e2e_wait_window "Caption" [secs]   # X window id of a window with that exact name
 #   e2e_key KEY / e2e_mouse_move X Y / e2e_screenshot FILE
+#   "$E2E_CONVERT" ...                 # ImageMagick's converter
 #   e2e_wait_exit [secs]               # waits for the program started last
 #   e2e_reg_value 'Key\Path' Name      # value from user.reg after the prefix is idle
 
@@ -18,6 +19,8 @@ E2E_TMP=$(mktemp -d)
 E2E_PID=
 
 e2e_fail() { echo "FAIL: $*" >&2; exit 1; }
+# ImageMagick's converter, for pixels and picture formats.
+E2E_CONVERT=$(command -v convert) || e2e_fail "ImageMagick's convert is not installed"
 e2e_cleanup() { # must run to its end even under set -e
   [ -z "$E2E_PID" ] || kill "$E2E_PID" 2>/dev/null || true
   wineserver -k 2>/dev/null || true
@@ -51,7 +54,7 @@ e2e_key() { xdotool key --clearmodifiers "$@"; }
 e2e_mouse_move() { xdotool mousemove "$1" "$2"; }
 e2e_screenshot() { import -window root -display "$DISPLAY" "$1"; }
 e2e_pixel() { # file x y -> "#RRGGBB"
-  /usr/bin/convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1
+  "$E2E_CONVERT" "$1" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1
 }
 
 e2e_wait_exit() { # [seconds]

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "glimmer_version.h"
 #include "tests/support/recording_system.h"
 #include "tests/win/ui/expect_placement.h"
 
@@ -102,7 +103,7 @@ TEST_F(AboutWindowTest, TheCreditLinkOpensTheProductWebsite) {
     make();
     about->Label3.click();
     ASSERT_EQ(system.shellOpens.size(), 1u);
-    EXPECT_EQ(system.shellOpens[0].address, GLIMMER_WEBSITE_URL_W);
+    EXPECT_EQ(system.shellOpens[0].address, L"" GLIMMER_WEBSITE_URL);
     EXPECT_EQ(system.shellOpens[0].owner, about->handle());
 }
 

@@ -212,11 +212,10 @@ TEST(Loading, AMarkerDifferingInCaseIsCorrupted) {
     auto path =
         fixtures::writeSaverFile("marker_case", contentWith(fixtures::packageSettings("Marker")));
     {
-        std::FILE* file = glimmer::openFile(path, "r+b");
-        ASSERT_NE(file, nullptr);
-        std::fseek(file, -10, SEEK_END);
-        std::fputs("glimmerbox", file);
-        std::fclose(file);
+        glimmer::OwnedCFile file = glimmer::OwnedCFile::open(path, "r+b");
+        ASSERT_TRUE(file);
+        std::fseek(file.get(), -10, SEEK_END);
+        std::fputs("glimmerbox", file.get());
     }
     SaverRun run(path, L"/c");
     ASSERT_EQ(run.system.messageBoxes.size(), 1u);

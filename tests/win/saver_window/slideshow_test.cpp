@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "common/saver_trailer.h"
 #include "saver/logic/temporary_name.h"
 #include "tests/win/saver_runtime/picture_fixtures.h"
 #include "tests/win/saver_window/saver_run.h"
@@ -119,9 +120,11 @@ TEST_F(Slideshow, WhenNoPictureCanBeShownTheBackgroundStaysAlone) {
 TEST_F(Slideshow, AnEmptyDirectoryShowsTheBackgroundAlone) {
     auto path = fixtures::writeSaverFile("empty_directory", contentOf({solid(kRed)}));
     {
-        // ImageCount sits 4 bytes into the trailer, 394 bytes before the end.
+        constexpr std::size_t kImageCountAt =
+            glimmer::fieldNamed(glimmer::kSaverTrailerFields, "ImageCount").at;
         std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-        file.seekp(-394 + 4, std::ios::end);
+        file.seekp(-static_cast<std::streamoff>(glimmer::kSaverTailSize - kImageCountAt),
+                   std::ios::end);
         const char zero[4] = {};
         file.write(zero, 4);
     }

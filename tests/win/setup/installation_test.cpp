@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "common/setup_package.h"
 #include "tests/win/setup/installer_fixture.h"
 #include "ui/handles.h"
 #include "ui/paths.h"
@@ -109,7 +110,7 @@ InstallerRecipe withFileName(const char* name) {
 InstallerRecipe EmptySaver() {
     InstallerRecipe recipe;
     recipe.saver.clear();
-    recipe.packageSize = 302;
+    recipe.packageSize = static_cast<std::int32_t>(glimmer::kSetupTailSize);
     return recipe;
 }
 

@@ -43,9 +43,9 @@ void writeInstaller(const fs::path& path, const InstallerRecipe& recipe) {
     Bytes file(4096, 0x90);  // stands for the executable image
     if (!recipe.bare) {
         Append(file, recipe.saver.data(), recipe.saver.size());
-        glimmer::SetupTrailer trailer{
-            recipe.packageSize.value_or(static_cast<std::int32_t>(recipe.saver.size() + 302)),
-            recipe.fileName, recipe.title};
+        glimmer::SetupTrailer trailer{recipe.packageSize.value_or(static_cast<std::int32_t>(
+                                          recipe.saver.size() + glimmer::kSetupTailSize)),
+                                      recipe.fileName, recipe.title};
         auto encoded = glimmer::encodeSetupTrailer(trailer);
         Append(file, encoded->data(), encoded->size());
         Append(file, recipe.marker.data(), recipe.marker.size());

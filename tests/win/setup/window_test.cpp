@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "glimmer_version.h"
 #include "tests/win/setup/installer_fixture.h"
 #include "tests/win/ui/expect_placement.h"
 

@@ -42,9 +42,9 @@ TEST_F(RegistryTest, AReadOfTheWrongTypeOrAMissingValueFails) {
     EXPECT_FALSE(registry.readInteger(L"Long"));
     EXPECT_FALSE(registry.readString(L"Number"));
     EXPECT_FALSE(registry.readString(L"Missing"));
-    registry.closeKey();
-    EXPECT_FALSE(registry.writeString(L"Text", L"x"));
-    EXPECT_FALSE(registry.readString(L"Text"));
+    ui::Registry unopened;
+    EXPECT_FALSE(unopened.writeString(L"Text", L"x"));
+    EXPECT_FALSE(unopened.readString(L"Text"));
 }
 
 }  // namespace
