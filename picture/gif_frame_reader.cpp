@@ -107,10 +107,8 @@ glimmer::Status GifFrameReader::readUpToPixels(const GifLayout& layout) {
         colours_.push_back(0xFF000000u | std::uint32_t{c.Red} << 16 | std::uint32_t{c.Green} << 8 |
                            c.Blue);
     }
-    if (transparentIndex >= 0 && transparentIndex < map->ColorCount) {
+    if (transparentIndex >= 0 && transparentIndex < map->ColorCount)
         colours_[static_cast<std::size_t>(transparentIndex)] = 0;
-        hasTransparentColour_ = true;
-    }
     return {};
 }
 

@@ -29,7 +29,6 @@ class GifFrameReader {
 
     // 0xFFRRGGBB by colour index; 0 (transparent) for the transparent index.
     const std::vector<std::uint32_t>& colours() const { return colours_; }
-    bool hasTransparentColour() const { return hasTransparentColour_; }
 
     // Reads every row in the order the file stores them (interlaced or not) and hands
     // each to `row` with its number counted from the frame's top.
@@ -55,7 +54,6 @@ class GifFrameReader {
     GifFrame frame_;
     bool interlaced_ = false;
     std::vector<std::uint32_t> colours_;
-    bool hasTransparentColour_ = false;
 };
 
 }  // namespace picture

@@ -31,10 +31,8 @@ class Application : public BaseWindow<Application> {
     const std::wstring& title() const { return title_; }
     void setTitle(std::wstring title);
 
-    // The first form created becomes the main form unless another is set; closing it
-    // ends the program.
+    // The first form created becomes the main form; closing it ends the program.
     ApplicationForm* mainForm() const { return mainForm_; }
-    void setMainForm(ApplicationForm& form) { mainForm_ = &form; }
 
     void setMessageHook(MessageHook hook) { hook_ = std::move(hook); }
 
