@@ -6,7 +6,7 @@ set -euo pipefail
 DEPS_ROOT=${GLIMMER_DEPS_ROOT:-/opt/glimmerbox-deps}
 REPO=$(cd "$(dirname "$0")/.." && pwd)
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config python3
   mingw-w64 nasm dpkg-dev go-md2man
   googletest libgtest-dev libjpeg-dev libgif-dev
   clang libclang-rt-14-dev

@@ -6,6 +6,7 @@
 
 #include "common/block_types.h"
 #include "common/byte_source.h"
+#include "picture/jpeg_reader.h"
 #include "ui/picture_decoders.h"
 
 namespace ui {
@@ -96,7 +97,10 @@ void Picture::drawAt(HDC dc, POINT origin) const {
 // Rasters and drawings cannot scale by eighths: their plans keep the natural scale.
 glimmer::Status Picture::renderPart(const picture::DecodePlan& plan, Dib& target) const {
     if (const auto* jpeg = std::get_if<JpegFile>(&content_)) {
-        if (glimmer::Status decoded = decodeJpegPart(jpeg->bytes, plan, target); !decoded)
+        auto reader = picture::JpegReader::open(jpeg->bytes);
+        if (!reader) return reader.error();
+        const auto stride = static_cast<std::size_t>(target.size().width);
+        if (glimmer::Status decoded = reader->decodePart(plan, target.pixels(), stride); !decoded)
             return decoded;
         target.setOpaque(true);
         return {};

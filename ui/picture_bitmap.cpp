@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "picture/bitmap_file.h"
+#include "ui/picture.h"
 #include "ui/picture_decoders.h"
 
 namespace ui {

@@ -8,19 +8,18 @@
 
 #include "common/result.h"
 #include "picture/picture_bytes.h"
-#include "picture/picture_size.h"
-#include "ui/picture.h"
 
 namespace ui {
+
+// Declared only: Picture::load dispatches to the decoders, which build pictures.
+class Picture;
 
 glimmer::Result<Picture> decodeBitmap(picture::FileBytes file);
 glimmer::Result<Picture> decodeIcon(picture::FileBytes file);
 glimmer::Result<Picture> decodeWindowsMetafile(picture::FileBytes file);
 glimmer::Result<Picture> decodeEnhancedMetafile(picture::FileBytes file);
-// Checks the header; the pixels are decoded by decodeJpegPart when the picture is rendered.
+// Checks the header; the pixels are decoded when the picture is rendered.
 glimmer::Result<Picture> decodeJpeg(std::vector<std::uint8_t> file);
-glimmer::Status decodeJpegPart(picture::FileBytes file, const picture::DecodePlan& plan,
-                               Dib& target);
 glimmer::Result<Picture> decodeGif(picture::FileBytes file);
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 
 #include "picture/gif_file.h"
 #include "picture/gif_frame_reader.h"
+#include "ui/picture.h"
 #include "ui/picture_decoders.h"
 
 namespace ui {

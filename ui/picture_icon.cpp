@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "picture/icon_file.h"
+#include "ui/picture.h"
 #include "ui/picture_decoders.h"
 
 namespace ui {

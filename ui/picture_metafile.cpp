@@ -2,7 +2,9 @@
 // and checked before GDI sees one; both kinds end up as an enhanced metafile played into
 // the picture's frame, so one path draws them.
 #include "picture/enhanced_metafile.h"
+#include "picture/picture_size.h"
 #include "picture/windows_metafile.h"
+#include "ui/picture.h"
 #include "ui/picture_decoders.h"
 
 namespace ui {
