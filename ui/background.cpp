@@ -56,8 +56,8 @@ void Background::setGradientColors(std::uint32_t start, std::uint32_t stop) {
 glimmer::Status Background::setTexture(const Picture& picture) {
     Dib texture(picture.size().width, picture.size().height);
     if (!texture)
-        return glimmer::makeError(glimmer::ErrorKind::BadPicture, 0, "background picture",
-                                  "out of memory");
+        return glimmer::makeError(glimmer::ErrorKind::BadPicture, std::nullopt,
+                                  "background picture", "out of memory");
     if (glimmer::Status rendered = picture.renderInto(texture); !rendered) return rendered;
     state_.texture = std::move(texture);
     invalidate();

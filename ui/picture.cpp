@@ -41,7 +41,8 @@ glimmer::Result<Picture> decode(glimmer::PictureType type, std::vector<std::uint
         case glimmer::PictureType::Gif:
             return decodeGif(bytes);
     }
-    return glimmer::makeError(glimmer::ErrorKind::BadPicture, 0, "picture", "unknown picture type");
+    return glimmer::makeError(glimmer::ErrorKind::BadPicture, std::nullopt, "picture",
+                              "unknown picture type");
 }
 
 // Premultiplied colour from the same drawing on black and on white: where the drawing
@@ -77,7 +78,7 @@ Picture::Picture(JpegFile jpeg, picture::Size size) : content_(std::move(jpeg)),
 glimmer::Result<Picture> Picture::load(const std::filesystem::path& path) {
     const auto type = glimmer::pictureTypeFromExtension(path.extension().string());
     if (!type)
-        return glimmer::makeError(glimmer::ErrorKind::BadPicture, 0, path.string(),
+        return glimmer::makeError(glimmer::ErrorKind::BadPicture, std::nullopt, path.string(),
                                   "not a picture type");
     auto bytes = readPictureFile(path);
     if (!bytes) return bytes.error();

@@ -13,8 +13,8 @@ glimmer::Result<PictureFrame> renderFrame(const Picture& picture, picture::Pictu
         frame.image = Dib();  // let the old bitmap go before asking for the new one
         frame.image = Dib(frame.plan.output.width, frame.plan.output.height);
         if (!frame.image)
-            return glimmer::makeError(glimmer::ErrorKind::BadPicture, 0, "picture's bitmap",
-                                      "out of memory");
+            return glimmer::makeError(glimmer::ErrorKind::BadPicture, std::nullopt,
+                                      "picture's bitmap", "out of memory");
     }
     if (glimmer::Status rendered = picture.renderPart(frame.plan, frame.image); !rendered)
         return rendered.error();
