@@ -9,6 +9,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config python3
   mingw-w64 nasm dpkg-dev go-md2man
   googletest libgtest-dev libjpeg-dev libgif-dev
+  libspng-dev libwebp-dev libheif-dev libturbojpeg0-dev zlib1g-dev osslsigncode openssl
   clang libclang-rt-14-dev
   wine wine64 fonts-wine xvfb xdotool x11-utils imagemagick inotify-tools time
   xserver-xorg-core xserver-xorg-video-dummy
