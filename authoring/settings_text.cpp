@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "authoring/refusal.h"
 #include "common/ascii.h"
 
 namespace authoring {
@@ -27,9 +28,7 @@ std::optional<int> hexDigit(char c) {
 // The text of `value` (which starts with a quote) up to its closing quote; nothing but
 // blanks may follow it.
 glimmer::Result<std::string> unquoted(std::string_view value, const std::string& where) {
-    auto fault = [&](const std::string& why) {
-        return glimmer::makeError(glimmer::ErrorKind::BadOption, std::nullopt, where, why);
-    };
+    auto fault = [&](const std::string& why) { return refusal(where, why); };
     std::string out;
     for (std::size_t i = 1; i < value.size(); ++i) {
         const char c = value[i];
@@ -82,8 +81,7 @@ glimmer::Result<std::vector<SettingLine>> parseSettingsText(std::string_view tex
         const std::string_view key =
             trimmed(line.substr(0, equals == std::string_view::npos ? 0 : equals));
         if (key.empty())
-            return glimmer::makeError(glimmer::ErrorKind::BadOption, std::nullopt, where,
-                                      "expected KEY = VALUE");
+            return refusal(where, "expected KEY = VALUE");
         const std::string_view value = trimmed(line.substr(equals + 1));
         SettingLine setting{glimmer::asciiLower(key), std::string(value), number};
         if (value.starts_with('"')) {
