@@ -1,10 +1,10 @@
 #include "tools/glimmerpack/options.h"
 
 #include <algorithm>
-#include <charconv>
 #include <functional>
 
 #include "authoring/refusal.h"
+#include "authoring/setting_values.h"
 #include "common/saver_trailer.h"
 #include "common/seconds_range.h"
 #include "common/setup_package.h"
@@ -113,15 +113,9 @@ glimmer::Result<std::uint32_t> takeColour(const std::string& option, ArgReader& 
 glimmer::Status readSeconds(SaverOptions& o, const std::string& option, ArgReader& reader) {
     auto value = reader.takeValue(option);
     if (!value) return value.error();
-    const std::string& text = *value;
-    int n = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (ec != std::errc() || end != text.data() + text.size() || n < glimmer::kMinSeconds ||
-        n > glimmer::kMaxSeconds)
-        return refusal(option, text + " is not a whole number from " +
-                                   std::to_string(glimmer::kMinSeconds) + " to " +
-                                   std::to_string(glimmer::kMaxSeconds));
-    o.seconds = n;
+    auto seconds = authoring::parseSeconds(*value);
+    if (!seconds) return refusal(option, *value + " is not " + authoring::secondsRange());
+    o.seconds = *seconds;
     return {};
 }
 
