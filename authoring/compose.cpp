@@ -48,6 +48,7 @@ glimmer::Result<PreparedSaver> prepareSaver(const SaverDocument& document) {
     if (!settings) return settings.error();
     PreparedSaver saver;
     saver.content.settings = *settings;
+    saver.content.reserved = document.reserved;
     for (const auto& path : document.pictures) {
         auto block = blockFile(path, BlockKind::Picture);
         if (!block) return block.error();

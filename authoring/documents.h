@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "authoring/text_encoding.h"
+#include "common/saver_trailer.h"
 
 namespace authoring {
 
@@ -29,6 +30,8 @@ struct SaverDocument {
     std::optional<std::filesystem::path> sound;
     std::vector<std::filesystem::path> pictures;  // in show order
     CodePage codePage = CodePage::Windows1252;
+    // Settings of a newer version found in a saver taken apart, written back as they were.
+    glimmer::TrailerReserved reserved{};
 };
 
 struct SetupDocument {

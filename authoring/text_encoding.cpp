@@ -16,22 +16,48 @@ constexpr std::array<char32_t, 32> kCp1252High = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-std::optional<unsigned char> toByte(char32_t c, CodePage page) {
+// The character that byte `b` stands for in `page`; nothing where the page defines
+// none. The one table of each page: the conversion to bytes is its inverse.
+std::optional<char32_t> characterOf(unsigned char b, CodePage page) {
     switch (page) {
         case CodePage::Ascii:
-            if (c < 0x80) return static_cast<unsigned char>(c);
+            if (b < 0x80) return b;
             return std::nullopt;
         case CodePage::Latin1:
-            if (c < 0x100) return static_cast<unsigned char>(c);
-            return std::nullopt;
+            return b;
         case CodePage::Windows1252:
-            if (c < 0x80 || (c >= 0xA0 && c < 0x100)) return static_cast<unsigned char>(c);
-            for (std::size_t i = 0; i < kCp1252High.size(); ++i)
-                if (kCp1252High[i] != 0 && kCp1252High[i] == c)
-                    return static_cast<unsigned char>(0x80 + i);
+            if (b < 0x80 || b >= 0xA0) return b;
+            if (kCp1252High[b - 0x80] != 0) return kCp1252High[b - 0x80];
             return std::nullopt;
     }
     return std::nullopt;
+}
+
+std::optional<unsigned char> toByte(char32_t c, CodePage page) {
+    if (c < 0x80) return static_cast<unsigned char>(c);  // every page agrees with ASCII
+    for (unsigned b = 0x80; b < 0x100; ++b)
+        if (characterOf(static_cast<unsigned char>(b), page) == c)
+            return static_cast<unsigned char>(b);
+    return std::nullopt;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    auto put = [&](unsigned value) { out.push_back(static_cast<char>(value)); };
+    if (c < 0x80) {
+        put(c);
+    } else if (c < 0x800) {
+        put(0xC0 | (c >> 6));
+        put(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        put(0xE0 | (c >> 12));
+        put(0x80 | ((c >> 6) & 0x3F));
+        put(0x80 | (c & 0x3F));
+    } else {
+        put(0xF0 | (c >> 18));
+        put(0x80 | ((c >> 12) & 0x3F));
+        put(0x80 | ((c >> 6) & 0x3F));
+        put(0x80 | (c & 0x3F));
+    }
 }
 
 // Decodes one UTF-8 sequence at `i`, advancing it; nothing for malformed input.
@@ -115,6 +141,23 @@ glimmer::Result<std::string> utf8ToCodePage(std::string_view utf8, CodePage page
                                    " is not in " + codePageName(page));
         }
         out.push_back(static_cast<char>(*b));
+    }
+    return out;
+}
+
+glimmer::Result<std::string> codePageToUtf8(std::string_view bytes, CodePage page) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 2);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        auto c = characterOf(b, page);
+        if (!c) {
+            char code[8];
+            std::snprintf(code, sizeof code, "0x%02X", b);
+            return refusal("", "byte " + std::string(code) + " at character " +
+                                   std::to_string(i + 1) + " is not in " + codePageName(page));
+        }
+        appendUtf8(out, *c);
     }
     return out;
 }

@@ -1,4 +1,5 @@
-// Turning the UTF-8 texts of the command line into the ANSI bytes of the packages.
+// Turning the UTF-8 texts of the command line into the ANSI bytes of the packages, and
+// the bytes of a package back into UTF-8.
 // Pure functions, tested natively.
 #pragma once
 
@@ -28,6 +29,10 @@ const char* codePageName(CodePage page);
 // character 3 is not in Windows-1252", "invalid UTF-8 at byte 5"); its context is left
 // for the caller, who knows the field.
 glimmer::Result<std::string> utf8ToCodePage(std::string_view utf8, CodePage page);
+
+// The inverse: bytes of `page` as UTF-8. A byte the page defines no character for is
+// refused ("byte 0x81 at character 3 is not in Windows-1252").
+glimmer::Result<std::string> codePageToUtf8(std::string_view bytes, CodePage page);
 
 // Plain LF line breaks become CR LF; CR LF pairs stay as they are.
 std::string lfToCrLf(std::string_view text);

@@ -78,6 +78,11 @@ inline constexpr PackageField<ImageEntry> kImageEntryFields[] = {
 };
 
 inline constexpr std::size_t kSaverTrailerSize = recordSize(kSaverTrailerFields);
+// The trailer's reserved bytes, 0 in the files of this version. A newer version keeps
+// settings there; a file taken apart and made again carries them over as they were.
+inline constexpr const PackageField<SaverTrailer>& kTrailerReserved =
+    fieldNamed(kSaverTrailerFields, "reserved bytes");
+using TrailerReserved = std::array<std::uint8_t, kTrailerReserved.width>;
 inline constexpr std::size_t kImageEntrySize = recordSize(kImageEntryFields);
 // Trailer and marker together: the fixed tail of every saver file.
 inline constexpr std::size_t kSaverTailSize = kSaverTrailerSize + kMarkerSize;

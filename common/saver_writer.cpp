@@ -157,6 +157,8 @@ Status writeSaverFile(ByteSink& out, const ByteSource& image, const SaverContent
         if (Status s = appendBlock(sink, *content.sound, "sound"); !s) return s;
     auto trailer = encodeSaverTrailer(layout->trailer);
     if (!trailer) return trailer.error();
+    for (std::size_t i = 0; i < content.reserved.size(); ++i)
+        (*trailer)[kTrailerReserved.at + i] |= content.reserved[i];
     if (Status s = sink.write(*trailer); !s) return s;
     return sink.write(packageMarkerBytes());
 }

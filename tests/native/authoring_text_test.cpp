@@ -48,6 +48,31 @@ TEST(Utf8ToOtherCodePages, Latin1AndAscii) {
     EXPECT_FALSE(codePageFromName("1251"));
 }
 
+TEST(CodePageToUtf8, IsTheInverseOfTheConversionToBytes) {
+    for (CodePage page : {CodePage::Windows1252, CodePage::Latin1, CodePage::Ascii}) {
+        std::size_t defined = 0;
+        for (unsigned b = 1; b < 256; ++b) {
+            const std::string byte(1, static_cast<char>(b));
+            auto utf8 = codePageToUtf8(byte, page);
+            if (!utf8) continue;
+            ++defined;
+            EXPECT_EQ(valueOf(utf8ToCodePage(*utf8, page)), byte) << codePageName(page) << b;
+        }
+        // Windows-1252 leaves five bytes undefined, US-ASCII the upper half.
+        EXPECT_EQ(defined, page == CodePage::Windows1252 ? 250u
+                           : page == CodePage::Latin1    ? 255u
+                                                         : 127u);
+    }
+    EXPECT_EQ(valueOf(codePageToUtf8("Caf\xE9 \x80 \x9C\x93", CodePage::Windows1252)),
+              "Caf\xC3\xA9 \xE2\x82\xAC \xC5\x93\xE2\x80\x9C");
+    EXPECT_EQ(valueOf(codePageToUtf8("\x80", CodePage::Latin1)), "\xC2\x80");
+    std::string why;
+    EXPECT_FALSE(valueOf(codePageToUtf8("ab\x81", CodePage::Windows1252), &why));
+    EXPECT_EQ(why, "byte 0x81 at character 3 is not in Windows-1252");
+    EXPECT_FALSE(valueOf(codePageToUtf8("\xE9", CodePage::Ascii), &why));
+    EXPECT_EQ(why, "byte 0xE9 at character 1 is not in US-ASCII");
+}
+
 TEST(LineBreaks, LfBecomesCrLf) {
     EXPECT_EQ(lfToCrLf("a\nb"), "a\r\nb");
     EXPECT_EQ(lfToCrLf("a\r\nb"), "a\r\nb");

@@ -26,6 +26,7 @@ struct SaverRecipe {
     std::size_t backgroundSize = 0;
     std::size_t soundSize = 0;
     std::string soundExt = ".wav";
+    TrailerReserved reserved{};
     SaverTrailer settings = [] {
         SaverTrailer t;
         t.Seconds = 5;
@@ -38,6 +39,7 @@ struct SaverRecipe {
 inline SaverContent makeContent(const SaverRecipe& recipe) {
     SaverContent content;
     content.settings = recipe.settings;
+    content.reserved = recipe.reserved;
     for (std::size_t i = 0; i < recipe.pictureSizes.size(); ++i)
         content.pictures.push_back(
             memoryBlock(recipe.pictureExt,

@@ -281,6 +281,16 @@ TEST(SaverPackage, RoundTripWithBackgroundAndSound) {
     EXPECT_EQ(*readBlock(source, **locateBackground(*header), "bg"), patternBytes(64, 200));
 }
 
+TEST(SaverPackage, ReservedBitsAreWrittenBesideTheSettings) {
+    SaverRecipe recipe;
+    recipe.reserved = {0x01, 0x80, 0x5A};
+    auto file = buildSaver(recipe);
+    EXPECT_EQ(textAt(file, file.size() - 394 + 381, 3), "\x01\x80\x5A");
+    recipe.reserved = {};
+    file = buildSaver(recipe);
+    EXPECT_EQ(textAt(file, file.size() - 394 + 381, 3), std::string(3, '\0'));
+}
+
 TEST(SaverPackage, SoundWithoutBackgroundSitsAtBackgroundOffset) {
     SaverRecipe recipe;
     recipe.pictureSizes = {10};

@@ -1,4 +1,4 @@
-// The three commands of glimmerpack with their file effects. Each returns the exit
+// The commands of glimmerpack with their file effects. Each returns the exit
 // code and writes its messages to the given streams.
 #pragma once
 
@@ -33,12 +33,17 @@ int runSaverCommand(const SaverOptions& options, const ToolEnv& env, std::ostrea
 int runSetupCommand(const SetupOptions& options, const ToolEnv& env, std::ostream& out,
                     std::ostream& err);
 int runInspectCommand(const InspectOptions& options, std::ostream& out, std::ostream& err);
+int runExtractCommand(const ExtractOptions& options, std::ostream& out, std::ostream& err);
 // What runInspectCommand reports once the file is open, for any source of its bytes.
 int inspectPackage(const glimmer::ByteSource& source, std::ostream& out, std::ostream& err);
 
 // Parses `args` (after the program name) and runs the command.
 int runGlimmerpack(const std::vector<std::string>& args, const ToolEnv& env, std::ostream& out,
                    std::ostream& err);
+
+// Prints a refusal as one line; errors of the operating system name the file and what
+// failed, in the tool's words. Returns kExitFailed.
+int refuse(std::ostream& err, const glimmer::Error& error);
 
 // The --help texts; topic "" is the overview.
 std::string helpText(const std::string& topic);

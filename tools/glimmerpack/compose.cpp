@@ -1,8 +1,9 @@
-// `glimmerpack saver` and `glimmerpack setup` over the authoring library's compose,
-// and the dispatch of every command.
+// `glimmerpack saver` (also from a saver.ini) and `glimmerpack setup` over the
+// authoring library's compose, and the dispatch of every command.
 #include <optional>
 
 #include "authoring/compose.h"
+#include "authoring/saver_ini.h"
 #include "authoring/utf8_path.h"
 #include "glimmer_version.h"
 #include "tools/glimmerpack/commands.h"
@@ -25,9 +26,6 @@ std::filesystem::path defaultSetupImage(const ToolEnv& env) {
     return (env.exeDir / GLIMMERPACK_SETUP_IMAGE).lexically_normal();
 }
 
-namespace {
-
-// Errors of the operating system name the file and what failed, in the tool's words.
 int refuse(std::ostream& err, const glimmer::Error& error) {
     err << "glimmerpack: "
         << (error.kind == glimmer::ErrorKind::Io ? error.context + ": " + error.detail
@@ -35,6 +33,8 @@ int refuse(std::ostream& err, const glimmer::Error& error) {
         << "\n";
     return kExitFailed;
 }
+
+namespace {
 
 // Opens the bare executable image, explaining where a default one was looked for.
 glimmer::Result<std::unique_ptr<glimmer::FileSource>> openImage(
@@ -51,6 +51,19 @@ glimmer::Result<std::unique_ptr<glimmer::FileSource>> openImage(
 
 std::string writingLabel(const std::filesystem::path& output) {
     return "glimmerpack: writing " + utf8FromPath(output.filename());
+}
+
+// `saver --from FILE`: the document and bare image of FILE, the command line laid over.
+int runSaverFromFile(const std::filesystem::path& from, const std::vector<std::string>& args,
+                     const ToolEnv& env, std::ostream& out, std::ostream& err) {
+    auto ini = authoring::readSaverIni(from);
+    if (!ini) return refuse(err, ini.error());
+    SaverOptions base;
+    static_cast<authoring::SaverDocument&>(base) = ini->document;
+    base.image = ini->image;
+    auto options = parseSaverOver(std::move(base), args);
+    if (!options) return refuse(err, options.error());
+    return runSaverCommand(*options, env, out, err);
 }
 
 }  // namespace
@@ -107,11 +120,14 @@ int runGlimmerpack(const std::vector<std::string>& args, const ToolEnv& env, std
                 out << "glimmerpack " << GLIMMER_VERSION << "\n";
                 return kExitOk;
             } else if constexpr (std::is_same_v<T, SaverOptions>) {
+                if (command.from) return runSaverFromFile(*command.from, args, env, out, err);
                 return runSaverCommand(command, env, out, err);
             } else if constexpr (std::is_same_v<T, SetupOptions>) {
                 return runSetupCommand(command, env, out, err);
-            } else {
+            } else if constexpr (std::is_same_v<T, InspectOptions>) {
                 return runInspectCommand(command, out, err);
+            } else {
+                return runExtractCommand(command, out, err);
             }
         },
         *parsed);

@@ -12,8 +12,10 @@ constexpr const char* kOverview =
 Usage:
   glimmerpack saver -o OUT.scr --title T [options] PICTURE...
   glimmerpack setup -o OUT.exe --saver SAVER.scr [options]
+  glimmerpack saver --from DIR/saver.ini -o OUT.scr [options] [PICTURE...]
   glimmerpack inspect FILE
-  glimmerpack help [saver|setup|inspect]    (or COMMAND --help)
+  glimmerpack extract FILE -o DIR [--codepage CP] [--force]
+  glimmerpack help [saver|setup|inspect|extract]    (or COMMAND --help)
   glimmerpack --version
 
 Exit codes: 0 success; 1 refused input, unreadable file or faults found;
@@ -22,9 +24,12 @@ target and renamed over it only when complete.
 )";
 
 constexpr const char* kSaver = R"(glimmerpack saver -o OUT.scr --title T [options] PICTURE...
+glimmerpack saver --from DIR/saver.ini -o OUT.scr [options] [PICTURE...]
 
 Appends a saver package to the bare saver.exe. Pictures are shown in the order
 given; each is .bmp, .ico, .wmf, .emf, .jpg, .jpeg or .gif (any letter case).
+With --from, the title, texts, settings, bare image and files come from a
+saver.ini (see extract); options given override it, pictures given replace its.
 
 )";
 
@@ -39,6 +44,18 @@ Appends an installer package holding SAVER.scr to the bare setup.exe. The
 saver file must pass the saver's reading checks.
 
 )";
+constexpr const char* kExtract = R"(glimmerpack extract FILE -o DIR [--codepage CP] [--force]
+
+Takes a saver file, or the saver inside an installer, apart into DIR: the bare
+saver.exe it was appended to (bare-saver.exe), the pictures in show order
+(001.jpg, 002.gif, ...), background.EXT and sound.EXT, and saver.ini with every
+setting in UTF-8. "glimmerpack saver --from DIR/saver.ini -o OUT.scr" composes
+the same file again, byte for byte. A stored extension that names no known
+type becomes .bin. DIR is created if need be; files of an earlier extraction
+there are replaced only with --force. Nothing is written for a damaged file.
+
+)";
+
 // An installer ends in its tail, which the saver's marker comes right before.
 std::string inspectHelp() {
     const std::string markerFrom = std::to_string(glimmer::kSetupTailSize + glimmer::kMarkerSize);
@@ -62,6 +79,7 @@ std::string helpText(const std::string& topic) {
     if (topic == "saver") return kSaver + optionsHelp(topic) + kSaverNotes;
     if (topic == "setup") return kSetup + optionsHelp(topic);
     if (topic == "inspect") return inspectHelp();
+    if (topic == "extract") return kExtract + optionsHelp(topic);
     return kOverview;
 }
 

@@ -1,10 +1,10 @@
 #include "tools/glimmerpack/options.h"
 
 #include <algorithm>
-#include <charconv>
 #include <functional>
 
 #include "authoring/refusal.h"
+#include "authoring/setting_values.h"
 #include "common/saver_trailer.h"
 #include "common/seconds_range.h"
 #include "common/setup_package.h"
@@ -113,15 +113,9 @@ glimmer::Result<std::uint32_t> takeColour(const std::string& option, ArgReader& 
 glimmer::Status readSeconds(SaverOptions& o, const std::string& option, ArgReader& reader) {
     auto value = reader.takeValue(option);
     if (!value) return value.error();
-    const std::string& text = *value;
-    int n = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (ec != std::errc() || end != text.data() + text.size() || n < glimmer::kMinSeconds ||
-        n > glimmer::kMaxSeconds)
-        return refusal(option, text + " is not a whole number from " +
-                                   std::to_string(glimmer::kMinSeconds) + " to " +
-                                   std::to_string(glimmer::kMaxSeconds));
-    o.seconds = n;
+    auto seconds = authoring::parseSeconds(*value);
+    if (!seconds) return refusal(option, *value + " is not " + authoring::secondsRange());
+    o.seconds = *seconds;
     return {};
 }
 
@@ -142,6 +136,10 @@ const OptionTable<SaverOptions>& saverOptions() {
     static const OptionTable<O> table{
         {{"-o", "--output"}, "OUT.scr", "the saver file to write (required)", "-o OUT.scr",
          pathOption(&O::output)},
+        {{"--from"}, "SAVER.ini",
+         "take the document from a saver.ini (as extract\n"
+         "writes it); the options given here override it",
+         nullptr, pathOption(&O::from)},
         {{"--image"}, "BARE_SAVER",
          "the bare saver.exe (default: the 64-bit one of the\n"
          "build: <tool dir>/../../win64/bin/saver.exe natively,\n"
@@ -166,10 +164,16 @@ const OptionTable<SaverOptions>& saverOptions() {
          nullptr, readSeconds},
         {{"--stretch"}, "", "stretch pictures to fit the screen (default off)", nullptr,
          switchOption(&O::stretch, true)},
+        {{"--no-stretch"}, "", "show pictures at their own size (the default)", nullptr,
+         switchOption(&O::stretch, false)},
         {{"--no-loop"}, "", "play the sound once (default: loop on)", nullptr,
          switchOption(&O::loop, false)},
+        {{"--loop"}, "", "play the sound again and again (the default)", nullptr,
+         switchOption(&O::loop, true)},
         {{"--mute"}, "", "mute the sound by default (default off)", nullptr,
          switchOption(&O::mute, true)},
+        {{"--no-mute"}, "", "sound on by default (the default)", nullptr,
+         switchOption(&O::mute, false)},
         {{"--gradient"}, "START STOP",
          "background gradient colours as #RRGGBB\n(default #000000 #000000, black)", nullptr,
          readGradient},
@@ -216,16 +220,29 @@ const OptionTable<InspectOptions>& inspectOptions() {
     return table;
 }
 
+const OptionTable<ExtractOptions>& extractOptions() {
+    using O = ExtractOptions;
+    static const OptionTable<O> table{
+        {{"-o", "--output"}, "DIR", "the folder to write into (required; created if need be)",
+         "-o DIR", pathOption(&O::folder)},
+        {{"--codepage"}, "CP",
+         "code page the texts were stored in: 1252 (default),\n28591 or 20127",
+         nullptr, codePageOption(&O::codePage)},
+        {{"--force"}, "", "replace the files of an earlier extraction in DIR", nullptr,
+         switchOption(&O::force, true)},
+    };
+    return table;
+}
+
 // Reads the arguments of one command into `o`. Arguments that do not start with '-'
-// (or follow "--") go to `positional`. Then every required option must have been seen.
-// Positional arguments are taken or refused by the command.
+// (or follow "--") go to `positional`, which takes or refuses them. `seen` gets one
+// entry per option of the table.
 using PositionalFn = std::function<glimmer::Status(const std::string&)>;
 
 template <class Options>
 glimmer::Status readOptions(ArgReader& reader, const OptionTable<Options>& table, Options& o,
-                            const PositionalFn& positional, const std::string& command,
-                            bool& help) {
-    std::vector<bool> seen(table.size(), false);
+                            const PositionalFn& positional, bool& help, std::vector<bool>& seen) {
+    seen.assign(table.size(), false);
     bool onlyPositional = false;
     while (!reader.done()) {
         const std::string& arg = reader.take();
@@ -246,10 +263,32 @@ glimmer::Status readOptions(ArgReader& reader, const OptionTable<Options>& table
             return s;
         }
     }
+    return {};
+}
+
+// Every required option but `exempt` (an option's first name) must have been seen.
+template <class Options>
+glimmer::Status requireOptions(const OptionTable<Options>& table, const std::vector<bool>& seen,
+                               const std::string& command, std::string_view exempt = {}) {
     for (std::size_t i = 0; i < table.size(); ++i)
-        if (table[i].missing && !seen[i])
+        if (table[i].missing && !seen[i] && table[i].names.front() != exempt)
             return refusal(command, std::string(table[i].missing) + " is required");
     return {};
+}
+
+// Reads the saver command's arguments onto `o`; the first picture given replaces the
+// pictures `o` had.
+glimmer::Status readSaverArguments(SaverOptions& o, const std::vector<std::string>& args,
+                                   bool& help, std::vector<bool>& seen) {
+    ArgReader reader(args, 1);
+    bool picturesGiven = false;
+    auto picture = [&](const std::string& arg) -> glimmer::Status {
+        if (!picturesGiven) o.pictures.clear();
+        picturesGiven = true;
+        o.pictures.push_back(pathFromUtf8(arg));
+        return {};
+    };
+    return readOptions(reader, saverOptions(), o, picture, help, seen);
 }
 
 // The options part of a command's help: names and value in the first column, the
@@ -274,15 +313,14 @@ std::string optionsHelp(const OptionTable<Options>& table) {
 glimmer::Result<Command> parseSaver(const std::vector<std::string>& args) {
     SaverOptions o;
     bool help = false;
-    ArgReader reader(args, 1);
-    auto picture = [&](const std::string& arg) -> glimmer::Status {
-        o.pictures.push_back(pathFromUtf8(arg));
-        return {};
-    };
-    if (glimmer::Status s = readOptions(reader, saverOptions(), o, picture, "saver", help); !s)
-        return s.error();
+    std::vector<bool> seen;
+    if (glimmer::Status s = readSaverArguments(o, args, help, seen); !s) return s.error();
     if (help) return Command{HelpRequest{"saver"}};
-    if (o.pictures.empty()) return refusal("saver", "no pictures given");
+    // A settings file gives the title and the pictures; they are checked once laid over it.
+    if (glimmer::Status s = requireOptions(saverOptions(), seen, "saver", o.from ? "--title" : "");
+        !s)
+        return s.error();
+    if (!o.from && o.pictures.empty()) return refusal("saver", "no pictures given");
     return Command{std::move(o)};
 }
 
@@ -293,9 +331,11 @@ glimmer::Result<Command> parseSetup(const std::vector<std::string>& args) {
     auto positional = [](const std::string& arg) -> glimmer::Status {
         return refusal("setup", "unexpected argument " + arg);
     };
-    if (glimmer::Status s = readOptions(reader, setupOptions(), o, positional, "setup", help); !s)
+    std::vector<bool> seen;
+    if (glimmer::Status s = readOptions(reader, setupOptions(), o, positional, help, seen); !s)
         return s.error();
     if (help) return Command{HelpRequest{"setup"}};
+    if (glimmer::Status s = requireOptions(setupOptions(), seen, "setup"); !s) return s.error();
     return Command{std::move(o)};
 }
 
@@ -309,10 +349,31 @@ glimmer::Result<Command> parseInspect(const std::vector<std::string>& args) {
         hasFile = true;
         return {};
     };
-    if (glimmer::Status s = readOptions(reader, inspectOptions(), o, file, "inspect", help); !s)
+    std::vector<bool> seen;
+    if (glimmer::Status s = readOptions(reader, inspectOptions(), o, file, help, seen); !s)
         return s.error();
     if (help) return Command{HelpRequest{"inspect"}};
     if (!hasFile) return refusal("inspect", "no file given");
+    return Command{std::move(o)};
+}
+
+glimmer::Result<Command> parseExtract(const std::vector<std::string>& args) {
+    ExtractOptions o;
+    bool help = false, hasFile = false;
+    ArgReader reader(args, 1);
+    auto file = [&](const std::string& arg) -> glimmer::Status {
+        if (hasFile) return refusal("extract", "only one file at a time");
+        o.file = pathFromUtf8(arg);
+        hasFile = true;
+        return {};
+    };
+    std::vector<bool> seen;
+    if (glimmer::Status s = readOptions(reader, extractOptions(), o, file, help, seen); !s)
+        return s.error();
+    if (help) return Command{HelpRequest{"extract"}};
+    if (!hasFile) return refusal("extract", "no file given");
+    if (glimmer::Status s = requireOptions(extractOptions(), seen, "extract"); !s)
+        return s.error();
     return Command{std::move(o)};
 }
 
@@ -324,19 +385,33 @@ glimmer::Result<Command> parseCommandLine(const std::vector<std::string>& args) 
     const std::string& command = args[0];
     if (command == "help") {
         std::string topic = args.size() > 1 ? args[1] : "";
-        if (topic != "" && topic != "saver" && topic != "setup" && topic != "inspect")
+        if (topic != "" && topic != "saver" && topic != "setup" && topic != "inspect" &&
+            topic != "extract")
             return refusal("help", "unknown command " + topic);
         return Command{HelpRequest{topic}};
     }
     if (command == "saver") return parseSaver(args);
     if (command == "setup") return parseSetup(args);
     if (command == "inspect") return parseInspect(args);
-    return refusal("", "unknown command " + command + " (saver, setup, inspect or --help)");
+    if (command == "extract") return parseExtract(args);
+    return refusal("", "unknown command " + command +
+                           " (saver, setup, inspect, extract or --help)");
+}
+
+glimmer::Result<SaverOptions> parseSaverOver(SaverOptions base,
+                                             const std::vector<std::string>& args) {
+    bool help = false;
+    std::vector<bool> seen;
+    if (glimmer::Status s = readSaverArguments(base, args, help, seen); !s) return s.error();
+    if (base.pictures.empty())
+        return refusal("saver", "no pictures given, neither in the settings file nor here");
+    return base;
 }
 
 std::string optionsHelp(const std::string& command) {
     if (command == "saver") return optionsHelp(saverOptions());
     if (command == "setup") return optionsHelp(setupOptions());
+    if (command == "extract") return optionsHelp(extractOptions());
     return optionsHelp(inspectOptions());
 }
 

@@ -19,6 +19,8 @@ namespace glimmerpack {
 struct SaverOptions : authoring::SaverDocument {
     std::filesystem::path output;
     std::optional<std::filesystem::path> image;
+    // A saver.ini that gives the document; the options given override its values.
+    std::optional<std::filesystem::path> from;
 };
 
 struct SetupOptions : authoring::SetupDocument {
@@ -30,7 +32,14 @@ struct InspectOptions {
     std::filesystem::path file;
 };
 
-// --help, or no arguments: `topic` is "", "saver", "setup" or "inspect".
+struct ExtractOptions {
+    std::filesystem::path file;
+    std::filesystem::path folder;
+    authoring::CodePage codePage = authoring::CodePage::Windows1252;
+    bool force = false;  // replace the files of an earlier extraction
+};
+
+// --help, or no arguments: `topic` is "", "saver", "setup", "inspect" or "extract".
 struct HelpRequest {
     std::string topic;
 };
@@ -38,13 +47,19 @@ struct HelpRequest {
 // --version.
 struct VersionRequest {};
 
-using Command =
-    std::variant<HelpRequest, VersionRequest, SaverOptions, SetupOptions, InspectOptions>;
+using Command = std::variant<HelpRequest, VersionRequest, SaverOptions, SetupOptions,
+                             InspectOptions, ExtractOptions>;
 
 // `args` are the arguments after the program name, as UTF-8. A refusal is one line.
+// With --from, the saver command leaves the title and the pictures to the settings file.
 glimmer::Result<Command> parseCommandLine(const std::vector<std::string>& args);
 
-// The option lines of a command's --help ("saver", "setup" or "inspect"), written
+// The saver command's arguments laid over `base`, the values of its --from file:
+// pictures given replace the file's.
+glimmer::Result<SaverOptions> parseSaverOver(SaverOptions base,
+                                             const std::vector<std::string>& args);
+
+// The option lines of a command's --help ("saver", "setup", "inspect", "extract"), written
 // from the table that parses it.
 std::string optionsHelp(const std::string& command);
 
