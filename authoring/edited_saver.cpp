@@ -1,0 +1,197 @@
+#include "authoring/edited_saver.h"
+
+#include "authoring/compose.h"
+#include "authoring/extract.h"
+#include "authoring/extraction_folder.h"
+#include "authoring/package_texts.h"
+#include "authoring/refusal.h"
+#include "authoring/saver_ini.h"
+#include "authoring/setting_values.h"
+#include "authoring/utf8_path.h"
+#include "common/byte_source.h"
+#include "common/saver_trailer.h"
+
+namespace authoring {
+namespace {
+
+glimmer::Result<std::vector<std::uint8_t>> fileBytes(const std::filesystem::path& file) {
+    auto source = glimmer::FileSource::open(file);
+    if (!source) return refusal(utf8FromPath(file), "cannot read this file");
+    return glimmer::readBlock(**source, {0, (*source)->size()}, "file");
+}
+
+// A picture of an opened saver is kept whatever its bytes are, so that nothing of the
+// file is lost; what cannot be read of it shows as an unknown type.
+EditedPicture storedPicture(const std::filesystem::path& file) {
+    if (auto picture = pictureFromFile(file)) return std::move(*picture);
+    std::error_code ignored;
+    const auto size = std::filesystem::file_size(file, ignored);
+    return {file, utf8FromPath(file.filename()), {"unknown", std::nullopt},
+            size == static_cast<std::uintmax_t>(-1) ? 0 : size};
+}
+
+}  // namespace
+
+std::optional<std::string> settingFault(TextSetting setting, std::string_view text, CodePage page) {
+    auto fault = [](const glimmer::Result<std::string>& r) -> std::optional<std::string> {
+        if (r) return std::nullopt;
+        return r.error().message();
+    };
+    switch (setting) {
+    case TextSetting::Title: {
+        auto bytes = fieldText(text, "title", glimmer::kTitleWidth, page);
+        if (bytes && bytes->empty()) return "title: must not be empty";
+        return fault(bytes);
+    }
+    case TextSetting::Description: {
+        auto bytes = fieldText(lfToCrLf(text), "description", glimmer::kDescriptionWidth, page);
+        if (!bytes) return fault(bytes);
+        if (auto control = descriptionFault(*bytes)) return "description: " + *control;
+        return std::nullopt;
+    }
+    case TextSetting::Url:
+        return fault(fieldText(text, "website", glimmer::kWebsiteUrlWidth - 1, page));
+    case TextSetting::Seconds:
+        if (parseSeconds(text)) return std::nullopt;
+        return "seconds: " + secondsRange();
+    }
+    return std::nullopt;
+}
+
+glimmer::Result<EditedPicture> pictureFromFile(const std::filesystem::path& file) {
+    auto ext = blockExtension(file, BlockKind::Picture);
+    if (!ext) return ext.error();
+    auto bytes = fileBytes(file);
+    if (!bytes) return bytes.error();
+    const std::string name = utf8FromPath(file.filename());
+    if (bytes->empty()) return refusal(name, "empty file");
+    auto facts = pictureFacts(*glimmer::pictureTypeFromExtension(*ext), *bytes);
+    if (!facts) return refusal(name, facts.error().message());
+    return EditedPicture{file, name, std::move(*facts), bytes->size()};
+}
+
+glimmer::Result<EditedSaver> EditedSaver::open(const std::filesystem::path& file,
+                                               const std::filesystem::path& workParent) {
+    const std::string name = utf8FromPath(file.filename());
+    auto source = glimmer::FileSource::open(file);
+    if (!source) return refusal(name, "cannot read this file");
+    auto extraction = planExtraction(**source, CodePage::Windows1252, name);
+    if (!extraction) return extraction.error();
+    auto work = WorkFolder::create(workParent);
+    if (!work) return work.error();
+    if (glimmer::Status s =
+            writeExtraction(**source, *extraction, (*work)->path(), EarlierFiles::Refuse);
+        !s)
+        return s.error();
+    auto ini = readSaverIni((*work)->path() / kSaverIniName);
+    if (!ini) return ini.error();
+
+    EditedSaver saver;
+    saver.work_ = std::move(*work);
+    saver.image_ = ini->image;
+    saver.settings_ = std::move(ini->document);
+    saver.secondsText_ = std::to_string(saver.settings_.seconds);
+    for (const auto& picture : saver.settings_.pictures)
+        saver.pictures_.push_back(storedPicture(picture));
+    saver.settings_.pictures.clear();
+    return saver;
+}
+
+SaverDocument EditedSaver::document() const {
+    SaverDocument document = settings_;
+    for (const auto& picture : pictures_) document.pictures.push_back(picture.file);
+    return document;
+}
+
+glimmer::Status EditedSaver::addPicture(const std::filesystem::path& file) {
+    auto picture = pictureFromFile(file);
+    if (!picture) return picture.error();
+    pictures_.push_back(std::move(*picture));
+    modified_ = true;
+    return {};
+}
+
+void EditedSaver::removePicture(std::size_t index) {
+    if (index >= pictures_.size()) return;
+    pictures_.erase(pictures_.begin() + static_cast<std::ptrdiff_t>(index));
+    modified_ = true;
+}
+
+bool EditedSaver::movePicture(std::size_t index, int step) {
+    const std::size_t target = index + static_cast<std::size_t>(step);
+    if (index >= pictures_.size() || target >= pictures_.size()) return false;
+    std::swap(pictures_[index], pictures_[target]);
+    modified_ = true;
+    return true;
+}
+
+void EditedSaver::setText(TextSetting setting, const std::string& text) {
+    switch (setting) {
+    case TextSetting::Title: change(settings_.title, text); break;
+    case TextSetting::Description: change(settings_.description, text); break;
+    case TextSetting::Url: change(settings_.url, text); break;
+    case TextSetting::Seconds:
+        change(secondsText_, text);
+        if (auto seconds = parseSeconds(text)) settings_.seconds = *seconds;
+        break;
+    }
+}
+
+std::string EditedSaver::text(TextSetting setting) const {
+    switch (setting) {
+    case TextSetting::Title: return settings_.title;
+    case TextSetting::Description: return settings_.description;
+    case TextSetting::Url: return settings_.url;
+    case TextSetting::Seconds: return secondsText_;
+    }
+    return {};
+}
+
+void EditedSaver::setGradient(std::uint32_t start, std::uint32_t stop) {
+    change(settings_.gradientStart, start);
+    change(settings_.gradientStop, stop);
+}
+
+glimmer::Status EditedSaver::setBackground(std::optional<std::filesystem::path> file) {
+    if (file)
+        if (auto picture = pictureFromFile(*file); !picture) return picture.error();
+    change(settings_.background, file);
+    return {};
+}
+
+glimmer::Status EditedSaver::setSound(std::optional<std::filesystem::path> file) {
+    if (file) {
+        if (auto ext = blockExtension(*file, BlockKind::Sound); !ext) return ext.error();
+        std::error_code error;
+        const auto size = std::filesystem::file_size(*file, error);
+        if (error) return refusal(utf8FromPath(file->filename()), "cannot read this file");
+        if (size == 0) return refusal(utf8FromPath(file->filename()), "empty file");
+    }
+    change(settings_.sound, file);
+    return {};
+}
+
+std::vector<std::string> EditedSaver::faults() const {
+    std::vector<std::string> faults;
+    for (auto setting :
+         {TextSetting::Title, TextSetting::Description, TextSetting::Url, TextSetting::Seconds})
+        if (auto fault = settingFault(setting, text(setting), settings_.codePage))
+            faults.push_back(*fault);
+    if (pictures_.empty()) faults.push_back("pictures: a saver shows at least one");
+    return faults;
+}
+
+glimmer::Status EditedSaver::save(const std::filesystem::path& target,
+                                  const std::filesystem::path& bareImage) {
+    if (auto all = faults(); !all.empty()) return refusal("", all.front());
+    auto prepared = prepareSaver(document());
+    if (!prepared) return prepared.error();
+    const std::filesystem::path imagePath = image_ ? *image_ : bareImage;
+    auto image = glimmer::FileSource::open(imagePath);
+    if (!image) return refusal(utf8FromPath(imagePath), "cannot read the bare saver image");
+    if (glimmer::Status s = writeSaver(*prepared, **image, target); !s) return s;
+    modified_ = false;
+    return {};
+}
+
+}  // namespace authoring

@@ -1,0 +1,98 @@
+// One saver file as its author edits it: pictures in show order with what is known of
+// each, the background, the sound and every setting, and whether anything changed since
+// it was last opened or saved. Opening takes a saver (or the saver inside an installer)
+// apart into a work folder of its own; saving composes it again, so a file that is
+// opened and saved holds what it held.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "authoring/documents.h"
+#include "authoring/picture_facts.h"
+#include "authoring/work_folder.h"
+#include "common/result.h"
+
+namespace authoring {
+
+struct EditedPicture {
+    std::filesystem::path file;
+    std::string name;  // UTF-8, the file's name
+    PictureFacts facts;
+    std::uint64_t bytes = 0;
+};
+
+// The settings typed as text, each with the format's limit.
+enum class TextSetting { Title, Description, Url, Seconds };
+
+// Why `text` cannot be saved as `setting` in `page`, as a sentence that names the field;
+// nothing when it can. The description's line breaks count as CR LF, two bytes each.
+std::optional<std::string> settingFault(TextSetting setting, std::string_view text, CodePage page);
+
+// A file the author chose, checked to be a picture the saver shows.
+glimmer::Result<EditedPicture> pictureFromFile(const std::filesystem::path& file);
+
+class EditedSaver {
+  public:
+    // A new saver: no pictures, default settings.
+    EditedSaver() = default;
+    // Reads `file`, a saver or an installer, into a work folder made in `workParent`.
+    static glimmer::Result<EditedSaver> open(const std::filesystem::path& file,
+                                             const std::filesystem::path& workParent);
+
+    // The saver as compose takes it.
+    SaverDocument document() const;
+    const std::vector<EditedPicture>& pictures() const { return pictures_; }
+    // The bare saver image it was opened with; none for a new saver.
+    const std::optional<std::filesystem::path>& image() const { return image_; }
+    bool modified() const { return modified_; }
+
+    // A picture the saver would not show is refused and nothing changes.
+    glimmer::Status addPicture(const std::filesystem::path& file);
+    void removePicture(std::size_t index);
+    // Moves the picture at `index` one place up (-1) or down (+1); false at either end.
+    bool movePicture(std::size_t index, int step);
+
+    // The texts are kept as typed even when at fault, so that nothing typed is lost;
+    // such a saver is refused when saved.
+    void setText(TextSetting setting, const std::string& text);
+    std::string text(TextSetting setting) const;
+    void setStretch(bool on) { change(settings_.stretch, on); }
+    void setLoop(bool on) { change(settings_.loop, on); }
+    void setMute(bool on) { change(settings_.mute, on); }
+    void setGradient(std::uint32_t start, std::uint32_t stop);
+    void setCodePage(CodePage page) { change(settings_.codePage, page); }
+    glimmer::Status setBackground(std::optional<std::filesystem::path> file);
+    glimmer::Status setSound(std::optional<std::filesystem::path> file);
+
+    // Every fault of the settings, one sentence each; the saver can be saved when none.
+    std::vector<std::string> faults() const;
+
+    // Composes the saver into `target` (through a temporary file: an earlier file stays
+    // until the new one is complete), with the image it was opened with or else
+    // `bareImage`. No longer modified once written.
+    glimmer::Status save(const std::filesystem::path& target,
+                         const std::filesystem::path& bareImage);
+
+  private:
+    template <class T>
+    void change(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        modified_ = true;
+    }
+
+    SaverDocument settings_;  // its pictures are those of pictures_
+    std::string secondsText_ = std::to_string(kDefaultSeconds);
+    std::vector<EditedPicture> pictures_;
+    std::optional<std::filesystem::path> image_;
+    std::shared_ptr<WorkFolder> work_;  // holds the files of an opened saver
+    bool modified_ = false;
+};
+
+}  // namespace authoring

@@ -1,0 +1,247 @@
+#include "authoring/edited_saver.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "common/saver_package.h"
+#include "package_fixtures.h"
+#include "tools/media/file.h"
+#include "tools/media/pictures.h"
+#include "tools/media/sound.h"
+
+namespace authoring {
+namespace {
+
+namespace fs = std::filesystem;
+using glimmer::testing::patternBytes;
+
+std::vector<std::uint8_t> bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class EditedSaverTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("edited-saver-test-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "work");
+        const media::Canvas canvas = media::Canvas::solid(40, 30, {200, 100, 50});
+        write("sea.jpg", media::encode(media::Jpeg{canvas}));
+        write("hill.gif", media::encode(media::Gif{canvas, {{0, 0, 0}, {200, 100, 50}}, {}}));
+        write("tile.bmp", media::encode(media::Bmp{media::Canvas::solid(8, 6, {1, 2, 3})}));
+        write("plan.emf", media::encode(media::Emf{canvas}));
+        write("chime.wav", media::encode(media::Wav{.samples = {0, 100, -100, 0}}));
+        write("bare.exe", patternBytes(3000, 1));
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path at(const std::string& name) const { return dir_ / name; }
+    void write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+        ASSERT_TRUE(media::writeFile(at(name), bytes));
+    }
+    std::vector<std::string> names(const EditedSaver& saver) const {
+        std::vector<std::string> names;
+        for (const auto& picture : saver.pictures()) names.push_back(picture.name);
+        return names;
+    }
+    // A saver with every setting away from its default.
+    EditedSaver everything() {
+        EditedSaver saver;
+        for (const char* name : {"sea.jpg", "hill.gif", "tile.bmp"})
+            EXPECT_TRUE(saver.addPicture(at(name)));
+        saver.setText(TextSetting::Title, "Caf\xC3\xA9 by the sea");
+        saver.setText(TextSetting::Description, "First line\nSecond line");
+        saver.setText(TextSetting::Url, "https://example.org/");
+        saver.setText(TextSetting::Seconds, "17");
+        saver.setStretch(true);
+        saver.setLoop(false);
+        saver.setMute(true);
+        saver.setGradient(0x00302010, 0x00605040);
+        EXPECT_TRUE(saver.setBackground(at("tile.bmp")));
+        EXPECT_TRUE(saver.setSound(at("chime.wav")));
+        return saver;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(EditedSaverTest, PicturesAreAddedWithWhatIsKnownOfThemAndMovedInShowOrder) {
+    EditedSaver saver;
+    EXPECT_FALSE(saver.modified());
+    for (const char* name : {"sea.jpg", "hill.gif", "tile.bmp", "plan.emf"})
+        ASSERT_TRUE(saver.addPicture(at(name)));
+    EXPECT_TRUE(saver.modified());
+    const auto& sea = saver.pictures()[0];
+    EXPECT_EQ(sea.facts.type, "JPEG");
+    EXPECT_EQ(sea.facts.pixels, (picture::Size{40, 30}));
+    EXPECT_EQ(sea.bytes, fs::file_size(at("sea.jpg")));
+    EXPECT_EQ(saver.pictures()[1].facts.type, "GIF");
+    EXPECT_EQ(saver.pictures()[2].facts.pixels, (picture::Size{8, 6}));
+    EXPECT_EQ(saver.pictures()[3].facts.type, "enhanced metafile");
+    EXPECT_FALSE(saver.pictures()[3].facts.pixels);
+
+    EXPECT_FALSE(saver.movePicture(0, -1));
+    EXPECT_FALSE(saver.movePicture(3, +1));
+    EXPECT_TRUE(saver.movePicture(0, +1));
+    EXPECT_TRUE(saver.movePicture(3, -1));
+    EXPECT_EQ(names(saver), (std::vector<std::string>{"hill.gif", "sea.jpg", "plan.emf", "tile.bmp"}));
+    saver.removePicture(1);
+    EXPECT_EQ(names(saver), (std::vector<std::string>{"hill.gif", "plan.emf", "tile.bmp"}));
+    EXPECT_EQ(saver.document().pictures,
+              (std::vector<fs::path>{at("hill.gif"), at("plan.emf"), at("tile.bmp")}));
+}
+
+TEST_F(EditedSaverTest, AFileTheSaverWouldNotShowIsRefusedAndNothingChanges) {
+    auto jpeg = bytesOf(at("sea.jpg"));
+    write("notes.txt", {'h', 'i'});
+    write("empty.jpg", {});
+    write("gif-bytes.jpg", bytesOf(at("hill.gif")));
+    write("cut.jpg", std::vector<std::uint8_t>(jpeg.begin(), jpeg.begin() + 20));
+    const struct {
+        const char* file;
+        const char* message;
+    } cases[] = {
+        {"notes.txt", "unknown picture type \".txt\""},
+        {"missing.jpg", "cannot read this file"},
+        {"empty.jpg", "empty.jpg: empty file"},
+        {"gif-bytes.jpg", "gif-bytes.jpg: "},
+        {"cut.jpg", "cut.jpg: "},
+    };
+    for (const auto& c : cases) {
+        EditedSaver saver;
+        const glimmer::Status added = saver.addPicture(at(c.file));
+        ASSERT_FALSE(added) << c.file;
+        EXPECT_NE(added.error().message().find(c.message), std::string::npos)
+            << added.error().message();
+        EXPECT_TRUE(saver.pictures().empty());
+        EXPECT_FALSE(saver.modified());
+        EXPECT_FALSE(saver.setBackground(at(c.file)));
+        EXPECT_FALSE(saver.document().background);
+    }
+    EditedSaver saver;
+    EXPECT_FALSE(saver.setSound(at("sea.jpg")));
+    EXPECT_FALSE(saver.document().sound);
+}
+
+TEST(SettingFault, LimitsOfEachTypedSetting) {
+    const std::string e = "\xC3\xA9";  // one character in Windows-1252, two bytes of UTF-8
+    std::string e32;
+    for (int i = 0; i < 32; ++i) e32 += e;
+    const struct {
+        TextSetting setting;
+        std::string text;
+        bool fits;
+    } cases[] = {
+        {TextSetting::Title, std::string(32, 'a'), true},
+        {TextSetting::Title, e32, true},
+        {TextSetting::Title, std::string(33, 'a'), false},
+        {TextSetting::Title, "", false},
+        {TextSetting::Title, "\xE4\xB8\xAD", false},  // not in the code page
+        {TextSetting::Description, std::string(100, 'a') + "\n" + std::string(100, 'b'), true},
+        {TextSetting::Description, std::string(100, 'a') + "\r\n" + std::string(100, 'b'), true},
+        {TextSetting::Description, std::string(101, 'a') + "\n" + std::string(100, 'b'), false},
+        {TextSetting::Description, std::string(202, 'a'), true},
+        {TextSetting::Description, "tab\there", false},
+        {TextSetting::Description, "", true},
+        {TextSetting::Url, std::string(101, 'u'), true},
+        {TextSetting::Url, std::string(102, 'u'), false},
+        {TextSetting::Seconds, "1", true},
+        {TextSetting::Seconds, "60", true},
+        {TextSetting::Seconds, "0", false},
+        {TextSetting::Seconds, "61", false},
+        {TextSetting::Seconds, "", false},
+        {TextSetting::Seconds, "5s", false},
+    };
+    for (const auto& c : cases) {
+        const auto fault = settingFault(c.setting, c.text, CodePage::Windows1252);
+        EXPECT_EQ(!fault, c.fits) << c.text << ": " << fault.value_or("fits");
+    }
+    EXPECT_EQ(settingFault(TextSetting::Title, std::string(33, 'a'), CodePage::Windows1252),
+              "title: 33 characters, at most 32 fit");
+    EXPECT_EQ(settingFault(TextSetting::Seconds, "0", CodePage::Windows1252),
+              "seconds: a whole number from 1 to 60");
+}
+
+TEST_F(EditedSaverTest, ASaverWithAFaultIsNotSavedAndTypedTextIsKept) {
+    EditedSaver saver = everything();
+    saver.setText(TextSetting::Title, std::string(40, 't'));
+    saver.setText(TextSetting::Seconds, "0");
+    EXPECT_EQ(saver.text(TextSetting::Title), std::string(40, 't'));
+    EXPECT_EQ(saver.faults(), (std::vector<std::string>{"title: 40 characters, at most 32 fit",
+                                                        "seconds: a whole number from 1 to 60"}));
+    EXPECT_FALSE(saver.save(at("out.scr"), at("bare.exe")));
+    EXPECT_FALSE(fs::exists(at("out.scr")));
+    EXPECT_TRUE(saver.modified());
+    EXPECT_EQ(EditedSaver().faults(), (std::vector<std::string>{
+                                          "title: must not be empty",
+                                          "pictures: a saver shows at least one"}));
+}
+
+TEST_F(EditedSaverTest, SavedOpenedAndSavedAgainHoldsTheSameBytes) {
+    EditedSaver saver = everything();
+    ASSERT_TRUE(saver.save(at("first.scr"), at("bare.exe")));
+    EXPECT_FALSE(saver.modified());
+
+    auto opened = EditedSaver::open(at("first.scr"), at("work"));
+    ASSERT_TRUE(opened) << opened.error().message();
+    EXPECT_FALSE(opened->modified());
+    const SaverDocument a = saver.document(), b = opened->document();
+    EXPECT_EQ(b.title, a.title);
+    EXPECT_EQ(b.description, a.description);
+    EXPECT_EQ(b.url, a.url);
+    EXPECT_EQ(b.seconds, 17);
+    EXPECT_EQ(std::tie(b.stretch, b.loop, b.mute), std::tie(a.stretch, a.loop, a.mute));
+    EXPECT_EQ(std::tie(b.gradientStart, b.gradientStop), std::tie(a.gradientStart, a.gradientStop));
+    ASSERT_EQ(opened->pictures().size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(bytesOf(opened->pictures()[i].file), bytesOf(saver.pictures()[i].file));
+        EXPECT_EQ(opened->pictures()[i].facts.pixels, saver.pictures()[i].facts.pixels);
+    }
+    EXPECT_EQ(bytesOf(*b.background), bytesOf(at("tile.bmp")));
+    EXPECT_EQ(bytesOf(*b.sound), bytesOf(at("chime.wav")));
+    EXPECT_EQ(bytesOf(*opened->image()), bytesOf(at("bare.exe")));
+
+    // Saved without its bare image beside it: the opened saver brings its own.
+    ASSERT_TRUE(opened->save(at("second.scr"), at("no-such-image.exe")));
+    EXPECT_EQ(bytesOf(at("second.scr")), bytesOf(at("first.scr")));
+
+    // The pictures of an opened saver live as long as it does.
+    const fs::path work = opened->pictures()[0].file.parent_path();
+    { EditedSaver gone = std::move(*opened); }
+    EXPECT_FALSE(fs::exists(work));
+}
+
+TEST_F(EditedSaverTest, AnInstallerOpensAsTheSaverItCarries) {
+    ASSERT_TRUE(everything().save(at("inner.scr"), at("bare.exe")));
+    write("setup.exe", glimmer::testing::buildSetup(2000, bytesOf(at("inner.scr"))));
+    auto opened = EditedSaver::open(at("setup.exe"), at("work"));
+    ASSERT_TRUE(opened) << opened.error().message();
+    ASSERT_TRUE(opened->save(at("again.scr"), at("bare.exe")));
+    EXPECT_EQ(bytesOf(at("again.scr")), bytesOf(at("inner.scr")));
+}
+
+TEST_F(EditedSaverTest, APackageTheReadersRefuseGivesTheirMessage) {
+    ASSERT_TRUE(everything().save(at("good.scr"), at("bare.exe")));
+    auto damaged = bytesOf(at("good.scr"));
+    damaged.resize(damaged.size() - 1);  // the marker no longer ends the file
+    write("damaged.scr", damaged);
+    glimmer::MemorySource damagedSource(damaged);
+    auto readers = glimmer::indexSaverFile(damagedSource);
+    ASSERT_FALSE(readers);
+
+    auto opened = EditedSaver::open(at("damaged.scr"), at("work"));
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(opened.error().message(),
+              "damaged.scr: not a valid saver file: " + readers.error().message());
+    EXPECT_TRUE(fs::is_empty(at("work")));
+    EXPECT_FALSE(EditedSaver::open(at("sea.jpg"), at("work")));
+    EXPECT_FALSE(EditedSaver::open(at("missing.scr"), at("work")));
+}
+
+}  // namespace
+}  // namespace authoring
