@@ -21,11 +21,12 @@ Form::Form(Application& application, FormDesign design)
 Form::~Form() { application_.removeForm(*this); }
 
 // The window is made without a size: its DPI is known once it exists on its monitor.
-void Form::create(const std::vector<ControlRow>& controls) {
+void Form::create(const std::vector<ControlRow>& controls, const std::vector<MenuRow>& menu) {
     const RECT placed{design_.place.left, design_.place.top, design_.place.left, design_.place.top};
     createWindow(kFormClass, {application_.handle(), placed, chrome_.style(),
                               chrome_.extendedStyle(), design_.caption.c_str()});
     layout_.setDpi(windowDpi(handle()));
+    if (!menu.empty()) menu_.create(handle(), menu);
     setClientSize(picture::scaleToDpi(design_.clientWidth, dpi()),
                   picture::scaleToDpi(design_.clientHeight, dpi()));
     layout_.createControls(*this, handle(), controls);
@@ -88,6 +89,9 @@ void Form::close() {
         if (modalResult_ == 0) modalResult_ = IDCANCEL;
         return;  // showModal raises OnClose as the display ends
     }
+    bool canClose = true;
+    if (OnCloseQuery) OnCloseQuery(*this, canClose);
+    if (!canClose) return;
     raise(OnClose, *this);
     hide();
     if (this == application_.mainForm()) application_.terminate();
@@ -140,8 +144,16 @@ void Form::setClientSize(int width, int height) {
     const RECT outer = windowRectForClient(
         {width, height}, static_cast<DWORD>(::GetWindowLongPtrW(handle(), GWL_STYLE)),
         static_cast<DWORD>(::GetWindowLongPtrW(handle(), GWL_EXSTYLE)), dpi());
-    ::SetWindowPos(handle(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+    int outerHeight = outer.bottom - outer.top;
+    ::SetWindowPos(handle(), nullptr, 0, 0, outer.right - outer.left, outerHeight,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // A menu bar takes its rows from the client area, as many as its items need at
+    // this width: the height is made up once they are known.
+    if (::GetMenu(handle()) && clientHeight() != height) {
+        outerHeight += height - clientHeight();
+        ::SetWindowPos(handle(), nullptr, 0, 0, outer.right - outer.left, outerHeight,
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 RECT Form::bounds() const {
@@ -164,7 +176,9 @@ void Form::setWindowState(WindowState state) { chrome_.setWindowState(handle(), 
 
 void Form::setStayOnTop(bool stayOnTop) { chrome_.setStayOnTop(handle(), stayOnTop); }
 
-bool Form::handleDialogKey(MSG& message) { return navigation_.handleKey(handle(), message); }
+bool Form::handleDialogKey(MSG& message) {
+    return menu_.translate(handle(), message) || navigation_.handleKey(handle(), message);
+}
 
 bool Form::paintBackground(HDC dc) {
     RECT client{};
@@ -184,6 +198,7 @@ LRESULT Form::controlColors(HDC dc, HWND window) {
 LRESULT Form::handleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
         case WM_COMMAND:
+            if (lparam == 0 && menu_.command(LOWORD(wparam))) return 0;
             if (Control* control = controlOf(reinterpret_cast<HWND>(lparam))) {
                 control->notify(HIWORD(wparam));
                 return 0;

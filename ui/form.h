@@ -26,6 +26,7 @@
 #include "ui/form_chrome.h"
 #include "ui/form_design.h"
 #include "ui/form_layout.h"
+#include "ui/main_menu.h"
 #include "ui/window.h"
 
 namespace ui {
@@ -83,6 +84,10 @@ class Form : public Component, public BaseWindow<Form>, public ApplicationForm, 
     HFONT fontHandle() const override { return layout_.fontHandle(); }
 
     Event OnCreate, OnShow, OnHide, OnClose;
+    // Asked before the form closes; clearing `canClose` keeps it open.
+    std::function<void(Component& sender, bool& canClose)> OnCloseQuery;
+    // The menu bar's item of that name; nullptr when there is none.
+    MenuItem* menuItem(const std::string& name) const { return menu_.item(name); }
     // Keeps a child window that is not a control of the table over the whole client area.
     void alignToClient(HWND child);
     // Puts a child window at a fixed place of the client area, no longer kept over all of it.
@@ -102,8 +107,8 @@ class Form : public Component, public BaseWindow<Form>, public ApplicationForm, 
     void reportFailure() { application_.reportCurrentException(); }
 
   protected:
-    // Makes the window and its controls, then raises OnCreate.
-    void create(const std::vector<ControlRow>& controls);
+    // Makes the window, its menu bar and its controls, then raises OnCreate.
+    void create(const std::vector<ControlRow>& controls, const std::vector<MenuRow>& menu = {});
 
   private:
     bool paintBackground(HDC dc);
@@ -115,6 +120,7 @@ class Form : public Component, public BaseWindow<Form>, public ApplicationForm, 
     FormChrome chrome_{design_};
     FormLayout layout_{design_.font};
     DialogNavigation navigation_{layout_};
+    MainMenu menu_;
     Brush background_{design_.color};
     bool shownBefore_ = false;
     bool modal_ = false;

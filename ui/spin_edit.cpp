@@ -46,6 +46,7 @@ void SpinEdit::step(int direction) {
 
 void SpinEdit::notify(WORD code) {
     if (code == EN_KILLFOCUS) setValue(value());
+    if (code == EN_CHANGE) raise(OnChange, *this);
 }
 
 void SpinEdit::created() {

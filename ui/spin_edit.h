@@ -28,6 +28,9 @@ class SpinEdit : public Control {
     void step(int direction);
     void notify(WORD code) override;
 
+    // After each change of the text, typed or set.
+    Event OnChange;
+
   protected:
     const wchar_t* windowClass() const override { return L"EDIT"; }
     DWORD style() const override { return WS_TABSTOP | ES_AUTOHSCROLL | WS_CLIPCHILDREN; }

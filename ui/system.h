@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "picture/rect.h"
@@ -22,6 +23,17 @@ struct FolderRequest {
     std::wstring startFolder;
 };
 
+// What a file dialog is asked: its owner and caption, the kinds of file it lists
+// (each a description and its patterns, "*.scr;*.exe"), the extension a typed name
+// gets when it has none, and the name it starts with.
+struct FileRequest {
+    HWND owner = nullptr;
+    std::wstring caption;
+    std::vector<std::pair<std::wstring, std::wstring>> kinds;
+    std::wstring defaultExtension;  // without its dot
+    std::wstring fileName;
+};
+
 class System {
   public:
     virtual ~System() = default;
@@ -33,6 +45,13 @@ class System {
     virtual void shellOpen(HWND owner, const std::wstring& address) = 0;
     // The chosen folder's file-system path, or nothing when the dialog was cancelled.
     virtual std::optional<std::wstring> browseForFolder(const FolderRequest& request) = 0;
+    // The files chosen in an open dialog, one or (with `several`) more; none when it was
+    // cancelled.
+    virtual std::vector<std::wstring> chooseFilesToOpen(const FileRequest& request,
+                                                        bool several) = 0;
+    // The file chosen in a save dialog, which asks before replacing one; nothing when
+    // it was cancelled.
+    virtual std::optional<std::wstring> chooseFileToSave(const FileRequest& request) = 0;
     virtual OwnedModule loadLibrary(const std::wstring& path) = 0;
     // Asks the message loop to end (a quit message).
     virtual void requestEnd() = 0;

@@ -1,5 +1,5 @@
-// Conversions between the system's ANSI code page, in which package texts are stored,
-// and the wide strings the windows use.
+// Conversions between the wide strings the windows use and the system's ANSI code
+// page, in which package texts are stored, or UTF-8, which the authoring library speaks.
 #pragma once
 
 #include <string>
@@ -9,5 +9,7 @@ namespace ui {
 
 std::wstring widenAnsi(std::string_view text);
 std::string narrowAnsi(std::wstring_view text);
+std::wstring widenUtf8(std::string_view text);
+std::string narrowUtf8(std::wstring_view text);
 
 }  // namespace ui

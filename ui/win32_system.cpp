@@ -4,6 +4,7 @@
 #include <shlobj.h>
 
 #include "ui/file_creation_probe.h"
+#include "ui/file_dialog.h"
 #include "ui/folder_picker.h"
 #include "ui/handles.h"
 #include "ui/monitors.h"
@@ -21,6 +22,16 @@ void Win32System::shellOpen(HWND owner, const std::wstring& address) {
 
 std::optional<std::wstring> Win32System::browseForFolder(const FolderRequest& request) {
     return pickFolder(request);
+}
+
+std::vector<std::wstring> Win32System::chooseFilesToOpen(const FileRequest& request, bool several) {
+    return chooseFiles(request, several ? FileDialog::OpenSeveral : FileDialog::Open);
+}
+
+std::optional<std::wstring> Win32System::chooseFileToSave(const FileRequest& request) {
+    auto chosen = chooseFiles(request, FileDialog::Save);
+    if (chosen.empty()) return std::nullopt;
+    return chosen.front();
 }
 
 OwnedModule Win32System::loadLibrary(const std::wstring& path) {

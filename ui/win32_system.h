@@ -11,6 +11,8 @@ class Win32System : public System {
                    UINT flags) override;
     void shellOpen(HWND owner, const std::wstring& address) override;
     std::optional<std::wstring> browseForFolder(const FolderRequest& request) override;
+    std::vector<std::wstring> chooseFilesToOpen(const FileRequest& request, bool several) override;
+    std::optional<std::wstring> chooseFileToSave(const FileRequest& request) override;
     OwnedModule loadLibrary(const std::wstring& path) override;
     void requestEnd() override;
     std::wstring commandLine() override;

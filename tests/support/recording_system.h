@@ -27,6 +27,8 @@ class RecordingSystem final : public System {
     // Answers; tests change them before the code under test runs.
     int messageBoxAnswer = IDOK;
     std::optional<std::wstring> folderAnswer;
+    std::vector<std::wstring> filesToOpenAnswer;
+    std::optional<std::wstring> fileToSaveAnswer;
     std::function<OwnedModule(const std::wstring&)> libraryLoader;
     std::wstring commandLineText;
     std::wstring executable;
@@ -45,6 +47,7 @@ class RecordingSystem final : public System {
     std::vector<MessageBoxCall> messageBoxes;
     std::vector<ShellOpenCall> shellOpens;
     std::vector<FolderRequest> folderRequests;
+    std::vector<FileRequest> fileRequests;
     std::vector<std::wstring> loadedLibraries;
     int endRequests = 0;
 
@@ -52,6 +55,14 @@ class RecordingSystem final : public System {
                    UINT flags) override;
     void shellOpen(HWND owner, const std::wstring& address) override;
     std::optional<std::wstring> browseForFolder(const FolderRequest& request) override;
+    std::vector<std::wstring> chooseFilesToOpen(const FileRequest& request, bool) override {
+        fileRequests.push_back(request);
+        return filesToOpenAnswer;
+    }
+    std::optional<std::wstring> chooseFileToSave(const FileRequest& request) override {
+        fileRequests.push_back(request);
+        return fileToSaveAnswer;
+    }
     OwnedModule loadLibrary(const std::wstring& path) override;
     void requestEnd() override { ++endRequests; }
     std::wstring commandLine() override { return commandLineText; }

@@ -1,0 +1,43 @@
+// A list of rows in columns with a header (the common controls' report view): one row
+// selected at a time, selection kept visible when the list loses the focus. Column
+// widths are designed at 96 dpi and follow the form's DPI.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/control.h"
+
+namespace ui {
+
+struct ListColumn {
+    std::wstring caption;
+    int width = 0;  // at 96 dpi
+    bool alignRight = false;
+};
+
+class ListView : public Control {
+  public:
+    explicit ListView(std::vector<ListColumn> columns) : columns_(std::move(columns)) {}
+
+    // Replaces every row; each holds one text per column.
+    void setRows(const std::vector<std::vector<std::wstring>>& rows);
+    int rowCount() const;
+    std::wstring cell(int row, int column) const;
+    std::optional<int> selected() const;
+    // Selects and shows `row`, or selects nothing for a row outside the list.
+    void select(int row);
+
+  protected:
+    const wchar_t* windowClass() const override;
+    DWORD style() const override;
+    DWORD extendedStyle() const override { return WS_EX_CLIENTEDGE; }
+    void created() override;
+    void arrange() override;
+
+  private:
+    std::vector<ListColumn> columns_;
+};
+
+}  // namespace ui

@@ -1,0 +1,62 @@
+// A form's menu bar declared as data: menus of items, each with a name, a caption with
+// its mnemonic, an optional shortcut and a click event. The shortcuts become the form's
+// accelerator table and are shown beside their captions.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/component.h"
+#include "ui/handles.h"
+
+namespace ui {
+
+// A virtual key with FCONTROL, FSHIFT and FALT as modifiers; key 0 is no shortcut.
+struct Shortcut {
+    BYTE modifiers = 0;
+    WORD key = 0;
+};
+
+// "Ctrl+Shift+S", "Del", "F5".
+std::wstring shortcutText(Shortcut shortcut);
+
+struct MenuItemRow {
+    std::string name;      // empty for a separator
+    std::wstring caption;  // "&Open..."
+    Shortcut shortcut;
+    Event onClick;
+};
+
+struct MenuRow {
+    std::wstring caption;  // "&File"
+    std::vector<MenuItemRow> items;
+};
+
+class MenuItem : public Component {
+  public:
+    explicit MenuItem(const MenuItemRow& row) : OnClick(row.onClick) { setName(row.name); }
+    Event OnClick;
+};
+
+using OwnedAccelerators = Owned<HandleTraits<HACCEL, ::DestroyAcceleratorTable>>;
+
+class MainMenu {
+  public:
+    // Builds the bar and gives it to `window`, which destroys it with itself.
+    void create(HWND window, const std::vector<MenuRow>& rows);
+    bool empty() const { return items_.empty(); }
+    // A WM_COMMAND from the bar or an accelerator: the item's click; false for other ids.
+    bool command(WORD id);
+    // Turns a shortcut key of `window` into its command; true when it did.
+    bool translate(HWND window, MSG& message) const;
+    MenuItem* item(const std::string& name) const;
+
+  private:
+    std::vector<std::unique_ptr<MenuItem>> items_;
+    OwnedAccelerators accelerators_;
+};
+
+}  // namespace ui
