@@ -21,12 +21,12 @@ glimmer::Result<std::vector<std::uint8_t>> fileBytes(const std::filesystem::path
 }
 
 // A picture of an opened saver is kept whatever its bytes are, so that nothing of the
-// file is lost; what cannot be read of it shows as an unknown type.
+// file is lost; one that cannot be read shows as such.
 EditedPicture storedPicture(const std::filesystem::path& file) {
     if (auto picture = pictureFromFile(file)) return std::move(*picture);
     std::error_code ignored;
     const auto size = std::filesystem::file_size(file, ignored);
-    return {file, utf8FromPath(file.filename()), {"unknown", std::nullopt},
+    return {file, utf8FromPath(file.filename()), {"not readable", std::nullopt},
             size == static_cast<std::uintmax_t>(-1) ? 0 : size};
 }
 

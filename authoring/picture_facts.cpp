@@ -18,11 +18,17 @@ glimmer::Result<PictureFacts> factsOf(const glimmer::Result<Layout>& layout, con
     return PictureFacts{type, size(*layout)};
 }
 
+template <class Layout>
+glimmer::Result<PictureFacts> metafileFacts(const glimmer::Result<Layout>& layout,
+                                            const char* type) {
+    if (!layout) return layout.error();
+    return PictureFacts{type, std::nullopt, true};
+}
+
 }  // namespace
 
 glimmer::Result<PictureFacts> pictureFacts(glimmer::PictureType type, picture::FileBytes bytes) {
     using glimmer::PictureType;
-    const auto none = [](const auto&) { return std::optional<picture::Size>(); };
     switch (type) {
     case PictureType::Jpeg:
         return factsOf(picture::checkJpegFile(bytes), "JPEG", [](const picture::JpegHeader& h) {
@@ -43,9 +49,9 @@ glimmer::Result<PictureFacts> pictureFacts(glimmer::PictureType type, picture::F
             return std::optional(picture::Size{i.width, i.height});
         });
     case PictureType::Metafile:
-        return factsOf(picture::checkWindowsMetafile(bytes), "metafile", none);
+        return metafileFacts(picture::checkWindowsMetafile(bytes), "metafile");
     case PictureType::EnhancedMetafile:
-        return factsOf(picture::checkEnhancedMetafile(bytes), "enhanced metafile", none);
+        return metafileFacts(picture::checkEnhancedMetafile(bytes), "enhanced metafile");
     }
     return glimmer::makeError(glimmer::ErrorKind::BadPicture, std::nullopt, "picture",
                               "unknown type");

@@ -14,7 +14,8 @@ namespace authoring {
 
 struct PictureFacts {
     std::string type;                     // "JPEG", "GIF", "bitmap", ...
-    std::optional<picture::Size> pixels;  // none for metafiles: they scale to any size
+    std::optional<picture::Size> pixels;  // none for metafiles, or when not known
+    bool scalable = false;                // a metafile: drawn at any size
 };
 
 // Refused with the picture readers' own message when the saver would not show `bytes`.

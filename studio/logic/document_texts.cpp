@@ -1,0 +1,48 @@
+#include "studio/logic/document_texts.h"
+
+#include <cstdio>
+
+#include "authoring/utf8_path.h"
+
+namespace studio {
+
+std::string documentName(const std::optional<std::filesystem::path>& file) {
+    return file ? authoring::utf8FromPath(file->filename()) : "Untitled";
+}
+
+std::string windowCaption(const std::string& name, bool modified) {
+    return (modified ? "*" : "") + name + " - " + kProgramName;
+}
+
+std::string unsavedChangesQuestion(const std::string& name) {
+    return "Do you want to save the changes to " + name + "?";
+}
+
+std::string byteSizeText(std::uint64_t bytes) {
+    char text[32];
+    if (bytes < 1024) {
+        std::snprintf(text, sizeof text, "%llu bytes", static_cast<unsigned long long>(bytes));
+        return text;
+    }
+    const std::uint64_t kilobytes = (bytes + 1023) / 1024;
+    if (kilobytes < 10 * 1024) {
+        // Thousands grouped as Explorer shows them.
+        std::string digits = std::to_string(kilobytes);
+        for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+            digits.insert(static_cast<std::size_t>(at), ",");
+        return digits + " KB";
+    }
+    std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / (1024.0 * 1024.0));
+    return text;
+}
+
+std::vector<std::string> pictureRow(const authoring::EditedPicture& picture) {
+    const auto& pixels = picture.facts.pixels;
+    return {picture.name, picture.facts.type,
+            pixels             ? std::to_string(pixels->width) + " x " + std::to_string(pixels->height)
+            : picture.facts.scalable ? "any size"
+                                     : "",
+            byteSizeText(picture.bytes)};
+}
+
+}  // namespace studio

@@ -1,0 +1,296 @@
+#include "studio/studio_window.h"
+
+#include "authoring/text_encoding.h"
+#include "authoring/utf8_path.h"
+#include "common/seconds_range.h"
+#include "studio/logic/document_texts.h"
+#include "ui/text.h"
+
+namespace {
+
+constexpr COLORREF kFaultColor = RGB(192, 0, 0);
+
+ui::FormDesign design() {
+    return {.name = "StudioWindow",
+            .caption = ui::widenUtf8(studio::kProgramName),
+            .clientWidth = 660,
+            .clientHeight = 453,
+            .border = ui::BorderStyle::Single,
+            .icons = {.systemMenu = true, .minimize = true, .maximize = false},
+            .position = ui::FormPosition::ScreenCenter};
+}
+
+ui::ControlProps faultProps() {
+    ui::FontStyle font;
+    font.color = kFaultColor;
+    return {.font = font, .wordWrap = true};
+}
+
+std::string utf8Text(const ui::Control& field) { return ui::narrowUtf8(field.text()); }
+
+// Edit boxes break lines with CR LF; the document keeps plain LF.
+std::string withoutCr(std::string text) {
+    std::erase(text, '\r');
+    return text;
+}
+
+const ui::FileRequest kOpenRequest{
+    .caption = L"Open",
+    .kinds = {{L"Savers and installers (*.scr, *.exe)", L"*.scr;*.exe"},
+              {L"All files", L"*.*"}}};
+const ui::FileRequest kSaveRequest{.caption = L"Save As",
+                                   .kinds = {{L"Screen savers (*.scr)", L"*.scr"}},
+                                   .defaultExtension = L"scr"};
+const ui::FileRequest kPicturesRequest{
+    .caption = L"Add Pictures",
+    .kinds = {{L"Pictures (*.jpg, *.jpeg, *.gif, *.bmp, *.ico, *.wmf, *.emf)",
+               L"*.jpg;*.jpeg;*.gif;*.bmp;*.ico;*.wmf;*.emf"},
+              {L"All files", L"*.*"}}};
+
+ui::FileRequest ownedBy(ui::FileRequest request, HWND owner) {
+    request.owner = owner;
+    return request;
+}
+
+}  // namespace
+
+TStudioWindow::TStudioWindow(ui::Application& application)
+    : Form(application, design()),
+      lvPictures({{L"Name", 130}, {L"Type", 60}, {L"Pixels", 80}, {L"Size", 70, true}}),
+      seSeconds(glimmer::kMinSeconds, glimmer::kMaxSeconds) {
+    OnCloseQuery = [this](ui::Component& sender, bool& canClose) { FormCloseQuery(sender, canClose); };
+    edTitle.OnChange = ui::bind(this, &TStudioWindow::edTitleChange);
+    mmDescription.OnChange = ui::bind(this, &TStudioWindow::mmDescriptionChange);
+    edUrl.OnChange = ui::bind(this, &TStudioWindow::edUrlChange);
+    seSeconds.OnChange = ui::bind(this, &TStudioWindow::seSecondsChange);
+    using ui::bind;
+    using W = TStudioWindow;
+    create(
+        {
+            {lblPictures, "lblPictures", nullptr, {8, 8, 120, 13}, L"&Pictures:", {}, {}},
+            {lvPictures, "lvPictures", nullptr, {8, 24, 360, 388}, L"", {.tabOrder = 0}, {}},
+            {btnAdd, "btnAdd", nullptr, {8, 420, 80, 25}, L"&Add...", {.tabOrder = 1},
+             bind(this, &W::btnAddClick)},
+            {btnRemove, "btnRemove", nullptr, {94, 420, 80, 25}, L"&Remove", {.tabOrder = 2},
+             bind(this, &W::btnRemoveClick)},
+            {btnMoveUp, "btnMoveUp", nullptr, {180, 420, 80, 25}, L"Move &up", {.tabOrder = 3},
+             bind(this, &W::btnMoveUpClick)},
+            {btnMoveDown, "btnMoveDown", nullptr, {266, 420, 80, 25}, L"Move do&wn",
+             {.tabOrder = 4}, bind(this, &W::btnMoveDownClick)},
+            {lblTitle, "lblTitle", nullptr, {384, 8, 268, 13}, L"&Title:", {}, {}},
+            {edTitle, "edTitle", nullptr, {384, 24, 268, 21}, L"", {.tabOrder = 5}, {}},
+            {lblTitleFault, "lblTitleFault", nullptr, {384, 47, 268, 26}, L"", faultProps(), {}},
+            {lblDescription, "lblDescription", nullptr, {384, 76, 268, 13}, L"D&escription:", {},
+             {}},
+            {mmDescription, "mmDescription", nullptr, {384, 92, 268, 70}, L"", {.tabOrder = 6},
+             {}},
+            {lblDescriptionFault, "lblDescriptionFault", nullptr, {384, 164, 268, 26}, L"",
+             faultProps(), {}},
+            {lblUrl, "lblUrl", nullptr, {384, 193, 268, 13}, L"Web&site:", {}, {}},
+            {edUrl, "edUrl", nullptr, {384, 209, 268, 21}, L"", {.tabOrder = 7}, {}},
+            {lblUrlFault, "lblUrlFault", nullptr, {384, 232, 268, 26}, L"", faultProps(), {}},
+            {lblSeconds, "lblSeconds", nullptr, {384, 265, 140, 13}, L"Se&conds per picture:",
+             {}, {}},
+            {seSeconds, "seSeconds", nullptr, {532, 261, 60, 21}, L"", {.tabOrder = 8}, {}},
+            {lblSecondsFault, "lblSecondsFault", nullptr, {384, 284, 268, 26}, L"", faultProps(),
+             {}},
+            {cbStretch, "cbStretch", nullptr, {384, 314, 268, 17},
+             L"Stretc&h pictures over the screen", {.tabOrder = 9}, bind(this, &W::cbStretchClick)},
+            {cbLoop, "cbLoop", nullptr, {384, 336, 268, 17}, L"&Loop the show", {.tabOrder = 10},
+             bind(this, &W::cbLoopClick)},
+            {cbMute, "cbMute", nullptr, {384, 358, 268, 17}, L"&Mute the sound", {.tabOrder = 11},
+             bind(this, &W::cbMuteClick)},
+        },
+        {
+            {L"&File",
+             {
+                 {"miNew", L"&New", {FCONTROL, 'N'}, bind(this, &W::miNewClick)},
+                 {"miOpen", L"&Open...", {FCONTROL, 'O'}, bind(this, &W::miOpenClick)},
+                 {"miSave", L"&Save", {FCONTROL, 'S'}, bind(this, &W::miSaveClick)},
+                 {"miSaveAs", L"Save &As...", {FCONTROL | FSHIFT, 'S'},
+                  bind(this, &W::miSaveAsClick)},
+                 {},
+                 {"miExit", L"E&xit", {}, bind(this, &W::miExitClick)},
+             }},
+        });
+    showDocument({}, std::nullopt);
+}
+
+bool TStudioWindow::openFile(const std::filesystem::path& file) {
+    if (!canDiscardDocument()) return false;
+    auto opened = authoring::EditedSaver::open(file, application().system().temporaryDirectory());
+    if (!opened) {
+        reportRefusal(opened.error().message());
+        return false;
+    }
+    showDocument(std::move(*opened), file);
+    return true;
+}
+
+void TStudioWindow::miNewClick(ui::Component&) {
+    if (canDiscardDocument()) showDocument({}, std::nullopt);
+}
+
+void TStudioWindow::miOpenClick(ui::Component&) {
+    const auto chosen = application().system().chooseFilesToOpen(ownedBy(kOpenRequest, handle()), false);
+    if (!chosen.empty()) openFile(chosen.front());
+}
+
+void TStudioWindow::miSaveClick(ui::Component&) {
+    if (file_)
+        saveTo(*file_);
+    else
+        saveAs();
+}
+
+void TStudioWindow::miSaveAsClick(ui::Component&) { saveAs(); }
+
+void TStudioWindow::miExitClick(ui::Component&) { close(); }
+
+void TStudioWindow::FormCloseQuery(ui::Component&, bool& canClose) {
+    canClose = canDiscardDocument();
+}
+
+void TStudioWindow::btnAddClick(ui::Component&) {
+    const auto chosen =
+        application().system().chooseFilesToOpen(ownedBy(kPicturesRequest, handle()), true);
+    std::string refused;
+    for (const auto& file : chosen)
+        if (glimmer::Status added = document_.addPicture(file); !added)
+            refused += added.error().message() + "\n";
+    if (!chosen.empty()) showPictures(static_cast<int>(document_.pictures().size()) - 1);
+    if (!refused.empty()) reportRefusal("Not added:\n" + refused);
+}
+
+void TStudioWindow::btnRemoveClick(ui::Component&) {
+    const auto selected = lvPictures.selected();
+    if (!selected) return;
+    document_.removePicture(static_cast<std::size_t>(*selected));
+    showPictures(std::min(*selected, static_cast<int>(document_.pictures().size()) - 1));
+}
+
+void TStudioWindow::btnMoveUpClick(ui::Component&) { movePicture(-1); }
+
+void TStudioWindow::btnMoveDownClick(ui::Component&) { movePicture(+1); }
+
+void TStudioWindow::movePicture(int step) {
+    const auto selected = lvPictures.selected();
+    if (!selected || !document_.movePicture(static_cast<std::size_t>(*selected), step)) return;
+    showPictures(*selected + step);
+}
+
+void TStudioWindow::edTitleChange(ui::Component&) {
+    textChanged(authoring::TextSetting::Title, edTitle);
+}
+
+void TStudioWindow::mmDescriptionChange(ui::Component&) {
+    textChanged(authoring::TextSetting::Description, mmDescription);
+}
+
+void TStudioWindow::edUrlChange(ui::Component&) { textChanged(authoring::TextSetting::Url, edUrl); }
+
+void TStudioWindow::seSecondsChange(ui::Component&) {
+    textChanged(authoring::TextSetting::Seconds, seSeconds);
+}
+
+void TStudioWindow::cbStretchClick(ui::Component&) {
+    document_.setStretch(cbStretch.checked());
+    showState();
+}
+
+void TStudioWindow::cbLoopClick(ui::Component&) {
+    document_.setLoop(cbLoop.checked());
+    showState();
+}
+
+void TStudioWindow::cbMuteClick(ui::Component&) {
+    document_.setMute(cbMute.checked());
+    showState();
+}
+
+void TStudioWindow::textChanged(authoring::TextSetting setting, const ui::Control& field) {
+    if (showing_) return;
+    document_.setText(setting, withoutCr(utf8Text(field)));
+    showState();
+}
+
+bool TStudioWindow::canDiscardDocument() {
+    if (!document_.modified()) return true;
+    ui::Application& app = application();
+    const int answer = app.messageBox(
+        ui::widenUtf8(studio::unsavedChangesQuestion(studio::documentName(file_))),
+        ui::widenUtf8(studio::kProgramName), MB_YESNOCANCEL | MB_ICONWARNING);
+    if (answer == IDNO) return true;
+    if (answer != IDYES) return false;
+    return file_ ? saveTo(*file_) : saveAs();
+}
+
+bool TStudioWindow::saveTo(const std::filesystem::path& file) {
+    const std::filesystem::path bareImage =
+        std::filesystem::path(application().system().executablePath()).parent_path() / "saver.exe";
+    if (glimmer::Status saved = document_.save(file, bareImage); !saved) {
+        reportRefusal(authoring::utf8FromPath(file.filename()) +
+                      " was not saved: " + saved.error().message());
+        return false;
+    }
+    file_ = file;
+    showState();
+    return true;
+}
+
+bool TStudioWindow::saveAs() {
+    ui::FileRequest request = ownedBy(kSaveRequest, handle());
+    request.fileName = file_ ? file_->filename().wstring() : L"";
+    const auto chosen = application().system().chooseFileToSave(request);
+    return chosen && saveTo(*chosen);
+}
+
+void TStudioWindow::showDocument(authoring::EditedSaver document,
+                                 std::optional<std::filesystem::path> file) {
+    document_ = std::move(document);
+    file_ = std::move(file);
+    using authoring::TextSetting;
+    showing_ = true;
+    edTitle.setText(ui::widenUtf8(document_.text(TextSetting::Title)));
+    mmDescription.setText(
+        ui::widenUtf8(authoring::lfToCrLf(document_.text(TextSetting::Description))));
+    edUrl.setText(ui::widenUtf8(document_.text(TextSetting::Url)));
+    seSeconds.setText(ui::widenUtf8(document_.text(TextSetting::Seconds)));
+    const authoring::SaverDocument settings = document_.document();
+    cbStretch.setChecked(settings.stretch);
+    cbLoop.setChecked(settings.loop);
+    cbMute.setChecked(settings.mute);
+    showing_ = false;
+    showPictures(document_.pictures().empty() ? std::nullopt : std::optional(0));
+}
+
+void TStudioWindow::showPictures(std::optional<int> selected) {
+    std::vector<std::vector<std::wstring>> rows;
+    for (const auto& picture : document_.pictures()) {
+        std::vector<std::wstring> row;
+        for (const auto& text : studio::pictureRow(picture)) row.push_back(ui::widenUtf8(text));
+        rows.push_back(std::move(row));
+    }
+    lvPictures.setRows(rows);
+    lvPictures.select(selected.value_or(-1));
+    showState();
+}
+
+void TStudioWindow::showState() {
+    setCaption(ui::widenUtf8(
+        studio::windowCaption(studio::documentName(file_), document_.modified())));
+    using authoring::TextSetting;
+    const authoring::CodePage page = document_.document().codePage;
+    for (auto [setting, label] : {std::pair{TextSetting::Title, &lblTitleFault},
+                                  {TextSetting::Description, &lblDescriptionFault},
+                                  {TextSetting::Url, &lblUrlFault},
+                                  {TextSetting::Seconds, &lblSecondsFault}}) {
+        const auto fault = authoring::settingFault(setting, document_.text(setting), page);
+        label->setText(ui::widenUtf8(fault.value_or("")));
+    }
+}
+
+void TStudioWindow::reportRefusal(const std::string& message) {
+    application().messageBox(ui::widenUtf8(message), ui::widenUtf8(studio::kProgramName),
+                             MB_OK | MB_ICONERROR);
+}

@@ -1,0 +1,84 @@
+// Studio's main window: the saver being edited, its pictures in a list and its settings
+// in fields checked as they are typed, with the File menu around them.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "authoring/edited_saver.h"
+#include "ui/button.h"
+#include "ui/check_box.h"
+#include "ui/edit_box.h"
+#include "ui/form.h"
+#include "ui/label.h"
+#include "ui/list_view.h"
+#include "ui/spin_edit.h"
+
+class TStudioWindow : public ui::Form {
+  public:
+    explicit TStudioWindow(ui::Application& application);
+
+    ui::Label lblPictures;
+    ui::ListView lvPictures;
+    ui::Button btnAdd;
+    ui::Button btnRemove;
+    ui::Button btnMoveUp;
+    ui::Button btnMoveDown;
+    ui::Label lblTitle;
+    ui::EditBox edTitle;
+    ui::Label lblTitleFault;
+    ui::Label lblDescription;
+    ui::MemoBox mmDescription;
+    ui::Label lblDescriptionFault;
+    ui::Label lblUrl;
+    ui::EditBox edUrl;
+    ui::Label lblUrlFault;
+    ui::Label lblSeconds;
+    ui::SpinEdit seSeconds;
+    ui::Label lblSecondsFault;
+    ui::CheckBox cbStretch;
+    ui::CheckBox cbLoop;
+    ui::CheckBox cbMute;
+
+    void miNewClick(ui::Component& sender);
+    void miOpenClick(ui::Component& sender);
+    void miSaveClick(ui::Component& sender);
+    void miSaveAsClick(ui::Component& sender);
+    void miExitClick(ui::Component& sender);
+    void btnAddClick(ui::Component& sender);
+    void btnRemoveClick(ui::Component& sender);
+    void btnMoveUpClick(ui::Component& sender);
+    void btnMoveDownClick(ui::Component& sender);
+    void edTitleChange(ui::Component& sender);
+    void mmDescriptionChange(ui::Component& sender);
+    void edUrlChange(ui::Component& sender);
+    void seSecondsChange(ui::Component& sender);
+    void cbStretchClick(ui::Component& sender);
+    void cbLoopClick(ui::Component& sender);
+    void cbMuteClick(ui::Component& sender);
+    void FormCloseQuery(ui::Component& sender, bool& canClose);
+
+    const authoring::EditedSaver& document() const { return document_; }
+    const std::optional<std::filesystem::path>& file() const { return file_; }
+    // Opens `file` in place of the document, asking first about unsaved changes; false
+    // when the user kept the document or the file was refused.
+    bool openFile(const std::filesystem::path& file);
+
+  private:
+    // Asks whether to save unsaved changes; false when the user chose Cancel or the
+    // save did not happen.
+    bool canDiscardDocument();
+    bool saveTo(const std::filesystem::path& file);
+    bool saveAs();
+    // Puts a new document in place and shows it in every field.
+    void showDocument(authoring::EditedSaver document, std::optional<std::filesystem::path> file);
+    void showPictures(std::optional<int> selected);
+    void showState();
+    void textChanged(authoring::TextSetting setting, const ui::Control& field);
+    void movePicture(int step);
+    void reportRefusal(const std::string& message);
+
+    authoring::EditedSaver document_;
+    std::optional<std::filesystem::path> file_;
+    bool showing_ = false;  // fields are being filled from the document
+};

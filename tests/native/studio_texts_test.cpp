@@ -1,0 +1,38 @@
+#include "studio/logic/document_texts.h"
+
+#include <gtest/gtest.h>
+
+namespace studio {
+namespace {
+
+TEST(StudioTexts, CaptionNamesTheDocumentAndMarksUnsavedChanges) {
+    EXPECT_EQ(windowCaption(documentName(std::nullopt), false), "Untitled - Glimmerbox Studio");
+    EXPECT_EQ(windowCaption(documentName(std::filesystem::path("dir") / "Sea.scr"), true),
+              "*Sea.scr - Glimmerbox Studio");
+    EXPECT_EQ(unsavedChangesQuestion("Sea.scr"), "Do you want to save the changes to Sea.scr?");
+}
+
+TEST(StudioTexts, ByteSizesRoundUpToTheNextKilobyte) {
+    const struct {
+        std::uint64_t bytes;
+        const char* text;
+    } cases[] = {
+        {0, "0 bytes"},         {1023, "1023 bytes"},           {1024, "1 KB"},
+        {1025, "2 KB"},         {1234567, "1,206 KB"},          {10 * 1024 * 1024 - 1025, "10,239 KB"},
+        {10 * 1024 * 1024, "10.0 MB"}, {480ull * 1024 * 1024 + 52429, "480.1 MB"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(byteSizeText(c.bytes), c.text) << c.bytes;
+}
+
+TEST(StudioTexts, PictureRowsShowWhatIsKnown) {
+    using authoring::EditedPicture;
+    const EditedPicture photo{"a.jpg", "a.jpg", {"JPEG", picture::Size{4000, 3000}}, 2048};
+    const EditedPicture plan{"p.emf", "p.emf", {"enhanced metafile", std::nullopt, true}, 300};
+    const EditedPicture damaged{"d.gif", "d.gif", {"not readable", std::nullopt}, 5};
+    EXPECT_EQ(pictureRow(photo), (std::vector<std::string>{"a.jpg", "JPEG", "4000 x 3000", "2 KB"}));
+    EXPECT_EQ(pictureRow(plan)[2], "any size");
+    EXPECT_EQ(pictureRow(damaged)[2], "");
+}
+
+}  // namespace
+}  // namespace studio

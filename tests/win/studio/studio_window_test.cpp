@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "studio/studio_window.h"
+#include "tests/support/recording_system.h"
+#include "tests/win/ui/expect_placement.h"
+#include "tools/media/file.h"
+#include "tools/media/pictures.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::uint8_t> bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct StudioWindow : testing::Test {
+    fs::path base = fs::temp_directory_path() /
+                    ("studio-window-test-" +
+                     std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    ui::RecordingSystem system;
+    ui::Application application{system, L"Glimmerbox Studio"};
+    std::unique_ptr<TStudioWindow> form;
+
+    void SetUp() override {
+        fs::remove_all(base);
+        fs::create_directories(base / "temp");
+        system.executable = (base / "studio.exe").wstring();
+        system.temporary = (base / "temp").wstring() + L"\\";
+        // The bare saver image beside the program; its bytes are not looked at.
+        ASSERT_TRUE(media::writeFile(base / "saver.exe", std::vector<std::uint8_t>(4096, 0x4D)));
+        const media::Canvas canvas = media::Canvas::solid(64, 48, {10, 120, 200});
+        ASSERT_TRUE(media::writeFile(base / "sea.jpg", media::encode(media::Jpeg{canvas})));
+        ASSERT_TRUE(media::writeFile(base / "hill.gif",
+                                     media::encode(media::Gif{canvas, {{0, 0, 0}, {10, 120, 200}}, {}})));
+        ASSERT_TRUE(media::writeFile(base / "notes.txt", {'h', 'i'}));
+        form = std::make_unique<TStudioWindow>(application);
+        form->show();
+        application.processMessages();
+    }
+    void TearDown() override {
+        form.reset();
+        std::error_code ignored;
+        fs::remove_all(base, ignored);
+    }
+
+    // A command of the File menu, as a click on it sends it.
+    void fileMenu(int position) {
+        HMENU file = ::GetSubMenu(::GetMenu(form->handle()), 0);
+        ::SendMessageW(form->handle(), WM_COMMAND, ::GetMenuItemID(file, position), 0);
+        application.processMessages();
+    }
+    enum { kNew = 0, kOpen = 1, kSave = 2, kSaveAs = 3, kExit = 5 };
+
+    void addPictures(std::vector<std::wstring> files) {
+        system.filesToOpenAnswer = std::move(files);
+        form->btnAdd.click();
+    }
+    std::vector<std::wstring> names() const {
+        std::vector<std::wstring> names;
+        for (int row = 0; row < form->lvPictures.rowCount(); ++row)
+            names.push_back(form->lvPictures.cell(row, 0));
+        return names;
+    }
+    std::wstring path(const char* name) const { return (base / name).wstring(); }
+};
+
+// Replaces the field's text as typing over a selection of all of it does. (Setting the
+// text of a multi-line box tells nobody: the system sends no change for it.)
+void type(ui::Control& field, const std::wstring& text) {
+    ::SendMessageW(field.handle(), EM_SETSEL, 0, -1);
+    ::SendMessageW(field.handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+// A click on a check box, which toggles it.
+void click(ui::CheckBox& box) { ::SendMessageW(box.handle(), BM_CLICK, 0, 0); }
+
+// No two controls of one parent share a pixel.
+void expectNoOverlaps(const ui::Form& form) {
+    const auto& controls = form.controls();
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            if (::GetParent(controls[i]->handle()) != ::GetParent(controls[j]->handle())) continue;
+            RECT a = controls[i]->bounds(), b = controls[j]->bounds(), both{};
+            EXPECT_FALSE(::IntersectRect(&both, &a, &b))
+                << controls[i]->name() << " overlaps " << controls[j]->name();
+        }
+}
+
+TEST_F(StudioWindow, EveryControlFitsWithoutOverlapsAt96And144Dpi) {
+    // Faults shown at every field: the longest texts the labels hold.
+    type(form->edTitle, std::wstring(40, L'W'));
+    type(form->mmDescription, std::wstring(300, L'W'));
+    type(form->edUrl, std::wstring(120, L'W'));
+    type(form->seSeconds, L"0");
+    EXPECT_NE(form->lblDescriptionFault.text(), L"");
+    expectEverythingFits(*form);
+    expectNoOverlaps(*form);
+    EXPECT_EQ(form->clientWidth(), 660);
+    EXPECT_EQ(form->clientHeight(), 453);
+    sendDpiChange(*form, 144);
+    expectEverythingFits(*form);
+    expectNoOverlaps(*form);
+    EXPECT_EQ(form->lvPictures.bounds().right, picture::scaleToDpi(368, 144));
+    EXPECT_EQ(fontOf(form->btnAdd).lfHeight, picture::scaleToDpi(-11, 144));
+}
+
+TEST_F(StudioWindow, TheFileMenuHasItsItemsWithTheirShortcuts) {
+    HMENU file = ::GetSubMenu(::GetMenu(form->handle()), 0);
+    ASSERT_NE(file, nullptr);
+    std::vector<std::wstring> captions;
+    for (int i = 0; i < ::GetMenuItemCount(file); ++i) {
+        wchar_t text[64] = {};
+        ::GetMenuStringW(file, static_cast<UINT>(i), text, 64, MF_BYPOSITION);
+        captions.push_back(text);
+    }
+    EXPECT_EQ(captions, (std::vector<std::wstring>{L"&New\tCtrl+N", L"&Open...\tCtrl+O",
+                                                   L"&Save\tCtrl+S",
+                                                   L"Save &As...\tCtrl+Shift+S", L"",
+                                                   L"E&xit"}));
+}
+
+TEST_F(StudioWindow, PicturesAreAddedMovedAndRemovedInTheList) {
+    addPictures({path("sea.jpg"), path("notes.txt"), path("hill.gif")});
+    EXPECT_EQ(names(), (std::vector<std::wstring>{L"sea.jpg", L"hill.gif"}));
+    EXPECT_EQ(form->lvPictures.cell(0, 1), L"JPEG");
+    EXPECT_EQ(form->lvPictures.cell(0, 2), L"64 x 48");
+    ASSERT_EQ(system.messageBoxes.size(), 1u);
+    EXPECT_NE(system.messageBoxes[0].text.find(L"notes.txt: unknown picture type \".txt\""),
+              std::wstring::npos);
+    EXPECT_EQ(form->lvPictures.selected(), 1);  // the last one added
+
+    form->btnMoveUp.click();
+    EXPECT_EQ(names(), (std::vector<std::wstring>{L"hill.gif", L"sea.jpg"}));
+    EXPECT_EQ(form->lvPictures.selected(), 0);
+    form->btnMoveUp.click();  // already first
+    EXPECT_EQ(form->lvPictures.selected(), 0);
+    form->btnMoveDown.click();
+    EXPECT_EQ(names(), (std::vector<std::wstring>{L"sea.jpg", L"hill.gif"}));
+    EXPECT_EQ(form->lvPictures.selected(), 1);
+    form->btnRemove.click();
+    EXPECT_EQ(names(), (std::vector<std::wstring>{L"sea.jpg"}));
+    EXPECT_EQ(form->lvPictures.selected(), 0);
+}
+
+TEST_F(StudioWindow, TheCaptionMarksUnsavedChangesAndClosingAsksAboutThem) {
+    EXPECT_EQ(form->caption(), L"Untitled - Glimmerbox Studio");
+    form->close();  // nothing to lose: no question
+    EXPECT_TRUE(system.messageBoxes.empty());
+    EXPECT_FALSE(form->visible());
+
+    form->show();
+    type(form->edTitle, L"Sea");
+    EXPECT_EQ(form->caption(), L"*Untitled - Glimmerbox Studio");
+    system.messageBoxAnswer = IDCANCEL;
+    form->close();
+    ASSERT_EQ(system.messageBoxes.size(), 1u);
+    EXPECT_EQ(system.messageBoxes[0].text, L"Do you want to save the changes to Untitled?");
+    EXPECT_EQ(system.messageBoxes[0].flags & MB_TYPEMASK, static_cast<UINT>(MB_YESNOCANCEL));
+    EXPECT_TRUE(form->visible());
+
+    // Save, but the Save As dialog is cancelled: the window stays.
+    system.messageBoxAnswer = IDYES;
+    system.fileToSaveAnswer.reset();
+    fileMenu(kNew);
+    EXPECT_EQ(system.fileRequests.size(), 1u);
+    EXPECT_EQ(form->edTitle.text(), L"Sea");
+
+    system.messageBoxAnswer = IDNO;
+    fileMenu(kNew);
+    EXPECT_EQ(form->edTitle.text(), L"");
+    EXPECT_EQ(form->caption(), L"Untitled - Glimmerbox Studio");
+}
+
+TEST_F(StudioWindow, AnswerSaveWritesTheSaverBeforeClosing) {
+    addPictures({path("sea.jpg")});
+    type(form->edTitle, L"Sea");
+    system.messageBoxAnswer = IDYES;
+    system.fileToSaveAnswer = path("Sea.scr");
+    fileMenu(kExit);
+    EXPECT_TRUE(fs::exists(base / "Sea.scr"));
+    EXPECT_FALSE(form->visible());
+    EXPECT_EQ(system.endRequests, 1);
+}
+
+TEST_F(StudioWindow, AFaultIsShownAtItsFieldAndNothingIsSaved) {
+    addPictures({path("sea.jpg")});
+    type(form->edTitle, std::wstring(33, L'a'));
+    EXPECT_EQ(form->lblTitleFault.text(), L"title: 33 characters, at most 32 fit");
+    system.fileToSaveAnswer = path("Long.scr");
+    fileMenu(kSave);
+    ASSERT_EQ(system.messageBoxes.size(), 1u);
+    EXPECT_EQ(system.messageBoxes[0].text,
+              L"Long.scr was not saved: title: 33 characters, at most 32 fit");
+    EXPECT_FALSE(fs::exists(base / "Long.scr"));
+    type(form->edTitle, L"Fine");
+    EXPECT_EQ(form->lblTitleFault.text(), L"");
+}
+
+TEST_F(StudioWindow, ASavedSaverOpensWithEverythingAndSavesTheSameBytes) {
+    addPictures({path("sea.jpg"), path("hill.gif")});
+    type(form->edTitle, L"Caf\u00E9 by the sea");
+    type(form->mmDescription, L"First line\r\nSecond line");
+    type(form->edUrl, L"https://example.org/");
+    type(form->seSeconds, L"12");
+    click(form->cbStretch);
+    click(form->cbLoop);
+    system.fileToSaveAnswer = path("Sea.scr");
+    fileMenu(kSaveAs);
+    ASSERT_TRUE(fs::exists(base / "Sea.scr"));
+    EXPECT_EQ(form->caption(), L"Sea.scr - Glimmerbox Studio");
+
+    system.filesToOpenAnswer = {path("Sea.scr")};
+    fileMenu(kNew);
+    fileMenu(kOpen);
+    EXPECT_EQ(form->caption(), L"Sea.scr - Glimmerbox Studio");
+    EXPECT_EQ(form->edTitle.text(), L"Caf\u00E9 by the sea");
+    EXPECT_EQ(form->mmDescription.text(), L"First line\r\nSecond line");
+    EXPECT_EQ(form->edUrl.text(), L"https://example.org/");
+    EXPECT_EQ(form->seSeconds.value(), 12);
+    EXPECT_TRUE(form->cbStretch.checked());
+    EXPECT_FALSE(form->cbLoop.checked());
+    EXPECT_FALSE(form->cbMute.checked());
+    EXPECT_EQ(form->lvPictures.rowCount(), 2);
+    EXPECT_EQ(form->lvPictures.cell(1, 1), L"GIF");
+    EXPECT_TRUE(system.messageBoxes.empty());
+
+    system.fileToSaveAnswer = path("Again.scr");
+    fileMenu(kSaveAs);
+    EXPECT_EQ(bytesOf(base / "Again.scr"), bytesOf(base / "Sea.scr"));
+}
+
+TEST_F(StudioWindow, AFileTheReadersRefuseIsReportedAndTheDocumentStays) {
+    type(form->edTitle, L"Kept");
+    system.messageBoxAnswer = IDNO;  // to the question about unsaved changes
+    system.filesToOpenAnswer = {path("sea.jpg")};
+    fileMenu(kOpen);
+    ASSERT_EQ(system.messageBoxes.size(), 2u);
+    EXPECT_NE(system.messageBoxes[1].text.find(L"sea.jpg: not a valid saver file"),
+              std::wstring::npos)
+        << system.messageBoxes[1].text;
+    EXPECT_EQ(form->edTitle.text(), L"Kept");
+}
+
+}  // namespace
