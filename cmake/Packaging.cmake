@@ -1,6 +1,6 @@
 # What a person gets without building: `cpack` in a built tree writes the tree's
 # packages. A Windows tree gives glimmerbox-VERSION-win64.zip (or -win32.zip) with both
-# programs, glimmerpack.exe and the texts; the native tree gives
+# programs, Studio, glimmerpack.exe and the texts; the native tree gives
 # glimmerbox-VERSION-linux-x86_64.tar.gz and a .deb of glimmerpack with its manual page
 # and the 64-bit bare images it composes from. scripts/dist.sh builds the release trees
 # and runs it.
@@ -22,7 +22,7 @@ if(WIN32)
   set(CPACK_GENERATOR ZIP)
   # Explorer's "Extract all" makes the folder itself.
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
-  install(TARGETS saver setup glimmerpack RUNTIME DESTINATION .)
+  install(TARGETS saver setup studio glimmerpack RUNTIME DESTINATION .)
   install(FILES docs/glimmerpack.md DESTINATION . RENAME glimmerpack-manual.txt)
   install(FILES docs/first-saver.md DESTINATION . RENAME first-saver.txt)
 else()

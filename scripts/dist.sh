@@ -27,7 +27,7 @@ if [ "$build" = yes ]; then
   configure win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
   configure native -DGLIMMER_SANITIZE=OFF -DGLIMMERPACK_IMAGE_DIR=../share/glimmerbox
   for tree in win64 win32; do
-    cmake --build "$trees/$tree" -j "$jobs" --target saver setup glimmerpack
+    cmake --build "$trees/$tree" -j "$jobs" --target saver setup studio glimmerpack
   done
   cmake --build "$trees/native" -j "$jobs" --target glimmerpack man-page
 fi

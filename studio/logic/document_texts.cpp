@@ -11,7 +11,10 @@ std::string documentName(const std::optional<std::filesystem::path>& file) {
 }
 
 std::string windowCaption(const std::string& name, bool modified) {
-    return (modified ? "*" : "") + name + " - " + kProgramName;
+    std::string caption = modified ? "*" : "";
+    caption += name;
+    caption += " - ";
+    return caption + kProgramName;
 }
 
 std::string unsavedChangesQuestion(const std::string& name) {
@@ -27,10 +30,13 @@ std::string byteSizeText(std::uint64_t bytes) {
     const std::uint64_t kilobytes = (bytes + 1023) / 1024;
     if (kilobytes < 10 * 1024) {
         // Thousands grouped as Explorer shows them.
-        std::string digits = std::to_string(kilobytes);
-        for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-            digits.insert(static_cast<std::size_t>(at), ",");
-        return digits + " KB";
+        const std::string digits = std::to_string(kilobytes);
+        std::string grouped;
+        for (std::size_t i = 0; i < digits.size(); ++i) {
+            if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+            grouped += digits[i];
+        }
+        return grouped + " KB";
     }
     std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / (1024.0 * 1024.0));
     return text;

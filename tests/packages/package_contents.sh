@@ -27,6 +27,7 @@ glimmerpack-manual.txt
 glimmerpack.exe
 saver.exe
 setup.exe
+studio.exe
 LIST
 done
 
