@@ -34,6 +34,20 @@ void DialogNavigation::activated(HWND form, WPARAM wparam) {
     }
 }
 
+void DialogNavigation::moveFocus(HWND form, WPARAM wparam, LPARAM lparam) const {
+    const HWND focus = ::GetFocus();
+    HWND target = reinterpret_cast<HWND>(wparam);
+    if (!LOWORD(lparam)) {
+        const Control* named = layout_.labelledBy(focus);
+        target = named && named->visible() && named->enabled() ? named->handle() : nullptr;
+        if (!target) target = ::GetNextDlgTabItem(form, focus, wparam != 0);
+    }
+    if (!target) return;
+    if (::SendMessageW(target, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+        ::SendMessageW(target, EM_SETSEL, 0, -1);
+    ::SetFocus(target);
+}
+
 LRESULT DialogNavigation::defaultId() const {
     if (const Button* button = findButton(&ControlProps::isDefault))
         return MAKELRESULT(::GetDlgCtrlID(button->handle()), DC_HASDEFID);

@@ -1,6 +1,6 @@
 // How a form answers the keyboard as a dialog does: Enter presses the default button (or
-// the focused one), Esc the cancel button, Tab and the arrows move the focus, and the
-// focus comes back to where it was when the form is activated again.
+// the focused one), Esc the cancel button, Tab, the arrows and the labels' mnemonics move
+// the focus, and the focus comes back to where it was when the form is activated again.
 #pragma once
 
 #include <windows.h>
@@ -21,6 +21,11 @@ class DialogNavigation {
     void activated(HWND form, WPARAM wparam);
     // The answer to DM_GETDEFID.
     LRESULT defaultId() const;
+    // WM_NEXTDLGCTL: the focus goes to the given control, or to the next (or previous)
+    // one that takes it; an edit box's text is selected, as in a dialog. A label's
+    // mnemonic sends it twice, to the label and then on: from a label the focus goes to
+    // the control the table declares after it, the one it labels.
+    void moveFocus(HWND form, WPARAM wparam, LPARAM lparam) const;
 
   private:
     Button* findButton(bool ControlProps::*role) const;

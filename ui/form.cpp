@@ -221,6 +221,9 @@ LRESULT Form::handleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
         case WM_ACTIVATE:
             navigation_.activated(handle(), wparam);
             return 0;
+        case WM_NEXTDLGCTL:
+            navigation_.moveFocus(handle(), wparam, lparam);
+            return 0;
         case DM_GETDEFID:
             return navigation_.defaultId();
         case WM_CLOSE:

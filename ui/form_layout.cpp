@@ -4,6 +4,8 @@
 #include <climits>
 #include <utility>
 
+#include "ui/label.h"
+
 namespace ui {
 namespace {
 
@@ -32,6 +34,19 @@ void FormLayout::scaleBy(int multiplier, int divisor) {
 void FormLayout::createControls(ControlHost& host, HWND window,
                                 const std::vector<ControlRow>& table) {
     createChildren(host, table, nullptr, window);
+    for (auto row = table.begin(); row != table.end(); ++row) {
+        if (!dynamic_cast<const Label*>(&row->control)) continue;
+        const auto named = std::find_if(row + 1, table.end(), [&](const ControlRow& next) {
+            return next.parent == row->parent && next.props.tabOrder >= 0;
+        });
+        if (named != table.end()) labels_.emplace_back(&row->control, &named->control);
+    }
+}
+
+Control* FormLayout::labelledBy(HWND label) const {
+    for (const auto& [labelControl, named] : labels_)
+        if (labelControl->handle() == label) return named;
+    return nullptr;
 }
 
 void FormLayout::createChildren(ControlHost& host, const std::vector<ControlRow>& table,
@@ -57,7 +72,12 @@ Control* FormLayout::controlOf(HWND window) const {
     return found == controls_.end() ? nullptr : *found;
 }
 
-void FormLayout::forget(Control& control) { std::erase(controls_, &control); }
+void FormLayout::forget(Control& control) {
+    std::erase(controls_, &control);
+    std::erase_if(labels_, [&](const auto& pair) {
+        return pair.first == &control || pair.second == &control;
+    });
+}
 
 void FormLayout::alignToClient(HWND child, picture::Size client) {
     clientAligned_.push_back(child);

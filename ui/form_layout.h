@@ -33,6 +33,9 @@ class FormLayout {
     // Every control, nested ones included, in creation order.
     const std::vector<Control*>& controls() const { return controls_; }
     Control* controlOf(HWND window) const;
+    // The control a label names: the next one in the table that takes the focus, beside
+    // the label (same parent); nullptr for a window that is not a label of the table.
+    Control* labelledBy(HWND label) const;
     void forget(Control& control);
 
     void alignToClient(HWND child, picture::Size client);
@@ -47,6 +50,7 @@ class FormLayout {
     int dpi_ = picture::kDesignDpi;
     OwnedFont font_;
     std::vector<Control*> controls_;
+    std::vector<std::pair<const Control*, Control*>> labels_;  // label, the control it names
     std::vector<HWND> clientAligned_;
     int nextId_ = 100;
 };

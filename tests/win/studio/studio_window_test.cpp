@@ -125,6 +125,20 @@ TEST_F(StudioWindow, TheFileMenuHasItsItemsWithTheirShortcuts) {
                                                    L"E&xit"}));
 }
 
+TEST_F(StudioWindow, FocusStartsOnTheListAndLabelMnemonicsMoveItToTheirFields) {
+    EXPECT_EQ(::GetFocus(), form->lvPictures.handle());
+    const std::pair<wchar_t, const ui::Control*> mnemonics[] = {
+        {L't', &form->edTitle},       {L'e', &form->mmDescription}, {L's', &form->edUrl},
+        {L'c', &form->seSeconds},     {L'p', &form->lvPictures},    {L'h', &form->cbStretch},
+        {L'a', &form->btnAdd},
+    };
+    for (const auto& [key, field] : mnemonics) {
+        ::PostMessageW(::GetFocus(), WM_SYSCHAR, key, 1 << 29);  // with Alt held
+        application.processMessages();
+        EXPECT_EQ(::GetFocus(), field->handle()) << static_cast<char>(key);
+    }
+}
+
 TEST_F(StudioWindow, PicturesAreAddedMovedAndRemovedInTheList) {
     addPictures({path("sea.jpg"), path("notes.txt"), path("hill.gif")});
     EXPECT_EQ(names(), (std::vector<std::wstring>{L"sea.jpg", L"hill.gif"}));
