@@ -8,7 +8,9 @@
 #include "authoring/saver_ini.h"
 #include "authoring/setting_values.h"
 #include "authoring/utf8_path.h"
+#include "common/ascii.h"
 #include "common/byte_source.h"
+#include "common/saver_package.h"
 #include "common/saver_trailer.h"
 
 namespace authoring {
@@ -169,6 +171,26 @@ glimmer::Status EditedSaver::setSound(std::optional<std::filesystem::path> file)
     }
     change(settings_.sound, file);
     return {};
+}
+
+glimmer::Result<std::uint64_t> EditedSaver::savedSize(std::uint64_t imageSize) const {
+    // Only the blocks' sizes and extensions shape the layout; nothing is opened.
+    auto sized = [](const std::filesystem::path& file, std::uint64_t bytes) {
+        return glimmer::BlockInput{glimmer::asciiLower(utf8FromPath(file.extension())), bytes, {}};
+    };
+    auto sizeOf = [](const std::filesystem::path& file) -> std::uint64_t {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(file, error);
+        return error ? 0 : size;
+    };
+    glimmer::SaverContent content;
+    for (const auto& picture : pictures_) content.pictures.push_back(sized(picture.file, picture.bytes));
+    if (settings_.background)
+        content.background = sized(*settings_.background, sizeOf(*settings_.background));
+    if (settings_.sound) content.sound = sized(*settings_.sound, sizeOf(*settings_.sound));
+    auto layout = glimmer::planSaverLayout(imageSize, content);
+    if (!layout) return layout.error();
+    return layout->fileSize;
 }
 
 std::vector<std::string> EditedSaver::faults() const {

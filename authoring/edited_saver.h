@@ -70,6 +70,10 @@ class EditedSaver {
     glimmer::Status setBackground(std::optional<std::filesystem::path> file);
     glimmer::Status setSound(std::optional<std::filesystem::path> file);
 
+    // The size of the saver file as save() writes it with an image of `imageSize` bytes;
+    // refused while there are no pictures or the file would pass the format's limits.
+    glimmer::Result<std::uint64_t> savedSize(std::uint64_t imageSize) const;
+
     // Every fault of the settings, one sentence each; the saver can be saved when none.
     std::vector<std::string> faults() const;
 

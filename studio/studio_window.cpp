@@ -14,17 +14,24 @@ ui::FormDesign design() {
     return {.name = "StudioWindow",
             .caption = ui::widenUtf8(studio::kProgramName),
             .clientWidth = 660,
-            .clientHeight = 453,
-            .border = ui::BorderStyle::Single,
-            .icons = {.systemMenu = true, .minimize = true, .maximize = false},
-            .position = ui::FormPosition::ScreenCenter};
+            .clientHeight = 475,
+            .border = ui::BorderStyle::Sizeable,
+            .position = ui::FormPosition::ScreenCenter,
+            .designedIsMinimum = true};  // every control stays usable
 }
+
+// The settings keep to the right edge as the window grows; the list takes the room.
+constexpr ui::Anchors kRightEdge{.left = false, .right = true};
+constexpr ui::Anchors kBottomEdge{.top = false, .bottom = true};
 
 ui::ControlProps faultProps() {
     ui::FontStyle font;
     font.color = kFaultColor;
-    return {.font = font, .wordWrap = true};
+    return {.font = font, .wordWrap = true, .anchors = kRightEdge};
 }
+
+ui::ControlProps right(int tabOrder = -1) { return {.tabOrder = tabOrder, .anchors = kRightEdge}; }
+ui::ControlProps bottom(int tabOrder) { return {.tabOrder = tabOrder, .anchors = kBottomEdge}; }
 
 std::string utf8Text(const ui::Control& field) { return ui::narrowUtf8(field.text()); }
 
@@ -68,38 +75,41 @@ TStudioWindow::TStudioWindow(ui::Application& application)
     create(
         {
             {lblPictures, "lblPictures", nullptr, {8, 8, 120, 13}, L"&Pictures:", {}, {}},
-            {lvPictures, "lvPictures", nullptr, {8, 24, 360, 388}, L"", {.tabOrder = 0}, {}},
-            {btnAdd, "btnAdd", nullptr, {8, 420, 80, 25}, L"&Add...", {.tabOrder = 1},
+            {lvPictures, "lvPictures", nullptr, {8, 24, 360, 388}, L"",
+             {.tabOrder = 0, .anchors = {.right = true, .bottom = true}}, {}},
+            {btnAdd, "btnAdd", nullptr, {8, 420, 80, 25}, L"&Add...", bottom(1),
              bind(this, &W::btnAddClick)},
-            {btnRemove, "btnRemove", nullptr, {94, 420, 80, 25}, L"&Remove", {.tabOrder = 2},
+            {btnRemove, "btnRemove", nullptr, {94, 420, 80, 25}, L"&Remove", bottom(2),
              bind(this, &W::btnRemoveClick)},
-            {btnMoveUp, "btnMoveUp", nullptr, {180, 420, 80, 25}, L"Move &up", {.tabOrder = 3},
+            {btnMoveUp, "btnMoveUp", nullptr, {180, 420, 80, 25}, L"Move &up", bottom(3),
              bind(this, &W::btnMoveUpClick)},
             {btnMoveDown, "btnMoveDown", nullptr, {266, 420, 80, 25}, L"Move do&wn",
-             {.tabOrder = 4}, bind(this, &W::btnMoveDownClick)},
-            {lblTitle, "lblTitle", nullptr, {384, 8, 268, 13}, L"&Title:", {}, {}},
-            {edTitle, "edTitle", nullptr, {384, 24, 268, 21}, L"", {.tabOrder = 5}, {}},
+             bottom(4), bind(this, &W::btnMoveDownClick)},
+            {lblTitle, "lblTitle", nullptr, {384, 8, 268, 13}, L"&Title:", right(), {}},
+            {edTitle, "edTitle", nullptr, {384, 24, 268, 21}, L"", right(5), {}},
             {lblTitleFault, "lblTitleFault", nullptr, {384, 47, 268, 26}, L"", faultProps(), {}},
-            {lblDescription, "lblDescription", nullptr, {384, 76, 268, 13}, L"D&escription:", {},
+            {lblDescription, "lblDescription", nullptr, {384, 76, 268, 13}, L"D&escription:", right(),
              {}},
-            {mmDescription, "mmDescription", nullptr, {384, 92, 268, 70}, L"", {.tabOrder = 6},
+            {mmDescription, "mmDescription", nullptr, {384, 92, 268, 70}, L"", right(6),
              {}},
             {lblDescriptionFault, "lblDescriptionFault", nullptr, {384, 164, 268, 26}, L"",
              faultProps(), {}},
-            {lblUrl, "lblUrl", nullptr, {384, 193, 268, 13}, L"Web&site:", {}, {}},
-            {edUrl, "edUrl", nullptr, {384, 209, 268, 21}, L"", {.tabOrder = 7}, {}},
+            {lblUrl, "lblUrl", nullptr, {384, 193, 268, 13}, L"Web&site:", right(), {}},
+            {edUrl, "edUrl", nullptr, {384, 209, 268, 21}, L"", right(7), {}},
             {lblUrlFault, "lblUrlFault", nullptr, {384, 232, 268, 26}, L"", faultProps(), {}},
             {lblSeconds, "lblSeconds", nullptr, {384, 265, 140, 13}, L"Se&conds per picture:",
-             {}, {}},
-            {seSeconds, "seSeconds", nullptr, {532, 261, 60, 21}, L"", {.tabOrder = 8}, {}},
+             right(), {}},
+            {seSeconds, "seSeconds", nullptr, {532, 261, 60, 21}, L"", right(8), {}},
             {lblSecondsFault, "lblSecondsFault", nullptr, {384, 284, 268, 26}, L"", faultProps(),
              {}},
             {cbStretch, "cbStretch", nullptr, {384, 314, 268, 17},
-             L"Stretc&h pictures over the screen", {.tabOrder = 9}, bind(this, &W::cbStretchClick)},
-            {cbLoop, "cbLoop", nullptr, {384, 336, 268, 17}, L"&Loop the show", {.tabOrder = 10},
+             L"Stretc&h pictures over the screen", right(9), bind(this, &W::cbStretchClick)},
+            {cbLoop, "cbLoop", nullptr, {384, 336, 268, 17}, L"&Loop the show", right(10),
              bind(this, &W::cbLoopClick)},
-            {cbMute, "cbMute", nullptr, {384, 358, 268, 17}, L"&Mute the sound", {.tabOrder = 11},
+            {cbMute, "cbMute", nullptr, {384, 358, 268, 17}, L"&Mute the sound", right(11),
              bind(this, &W::cbMuteClick)},
+            {sbStatus, "sbStatus", nullptr, {0, 453, 660, 22}, L"",
+             {.anchors = {.left = true, .top = false, .right = true, .bottom = true}}, {}},
         },
         {
             {L"&File",
@@ -111,6 +121,14 @@ TStudioWindow::TStudioWindow(ui::Application& application)
                   bind(this, &W::miSaveAsClick)},
                  {},
                  {"miExit", L"E&xit", {}, bind(this, &W::miExitClick)},
+             }},
+            // The buttons' own handlers: each command once, with its menu item.
+            {L"&Pictures",
+             {
+                 {"miAdd", L"&Add...", {}, bind(this, &W::btnAddClick)},
+                 {"miRemove", L"&Remove", {}, bind(this, &W::btnRemoveClick)},
+                 {"miMoveUp", L"Move &Up", {FALT, VK_UP}, bind(this, &W::btnMoveUpClick)},
+                 {"miMoveDown", L"Move &Down", {FALT, VK_DOWN}, bind(this, &W::btnMoveDownClick)},
              }},
         });
     showDocument({}, std::nullopt);
@@ -154,11 +172,15 @@ void TStudioWindow::FormCloseQuery(ui::Component&, bool& canClose) {
 void TStudioWindow::btnAddClick(ui::Component&) {
     const auto chosen =
         application().system().chooseFilesToOpen(ownedBy(kPicturesRequest, handle()), true);
+    addPictureFiles({chosen.begin(), chosen.end()});
+}
+
+void TStudioWindow::addPictureFiles(const std::vector<std::filesystem::path>& files) {
     std::string refused;
-    for (const auto& file : chosen)
+    for (const auto& file : files)
         if (glimmer::Status added = document_.addPicture(file); !added)
             refused += added.error().message() + "\n";
-    if (!chosen.empty()) showPictures(static_cast<int>(document_.pictures().size()) - 1);
+    if (!files.empty()) showPictures(static_cast<int>(document_.pictures().size()) - 1);
     if (!refused.empty()) reportRefusal("Not added:\n" + refused);
 }
 
@@ -225,10 +247,13 @@ bool TStudioWindow::canDiscardDocument() {
     return file_ ? saveTo(*file_) : saveAs();
 }
 
+std::filesystem::path TStudioWindow::bareImage() const {
+    return std::filesystem::path(application().system().executablePath()).parent_path() /
+           "saver.exe";
+}
+
 bool TStudioWindow::saveTo(const std::filesystem::path& file) {
-    const std::filesystem::path bareImage =
-        std::filesystem::path(application().system().executablePath()).parent_path() / "saver.exe";
-    if (glimmer::Status saved = document_.save(file, bareImage); !saved) {
+    if (glimmer::Status saved = document_.save(file, bareImage()); !saved) {
         reportRefusal(authoring::utf8FromPath(file.filename()) +
                       " was not saved: " + saved.error().message());
         return false;
@@ -279,6 +304,12 @@ void TStudioWindow::showPictures(std::optional<int> selected) {
 void TStudioWindow::showState() {
     setCaption(ui::widenUtf8(
         studio::windowCaption(studio::documentName(file_), document_.modified())));
+    std::error_code noImage;
+    const auto imageSize = std::filesystem::file_size(document_.image().value_or(bareImage()), noImage);
+    const auto saved = document_.savedSize(noImage ? 0 : imageSize);
+    sbStatus.setText(ui::widenUtf8(studio::statusText(
+        document_.pictures().size(),
+        saved && !noImage ? std::optional<std::uint64_t>(*saved) : std::nullopt)));
     using authoring::TextSetting;
     const authoring::CodePage page = document_.document().codePage;
     for (auto [setting, label] : {std::pair{TextSetting::Title, &lblTitleFault},

@@ -13,6 +13,7 @@
 #include "ui/label.h"
 #include "ui/list_view.h"
 #include "ui/spin_edit.h"
+#include "ui/status_bar.h"
 
 class TStudioWindow : public ui::Form {
   public:
@@ -39,6 +40,7 @@ class TStudioWindow : public ui::Form {
     ui::CheckBox cbStretch;
     ui::CheckBox cbLoop;
     ui::CheckBox cbMute;
+    ui::StatusBar sbStatus{true};
 
     void miNewClick(ui::Component& sender);
     void miOpenClick(ui::Component& sender);
@@ -63,11 +65,15 @@ class TStudioWindow : public ui::Form {
     // Opens `file` in place of the document, asking first about unsaved changes; false
     // when the user kept the document or the file was refused.
     bool openFile(const std::filesystem::path& file);
+    // Adds each file that the saver shows; one message names every file refused and why.
+    void addPictureFiles(const std::vector<std::filesystem::path>& files);
 
   private:
     // Asks whether to save unsaved changes; false when the user chose Cancel or the
     // save did not happen.
     bool canDiscardDocument();
+    // The bare saver.exe beside the program, which a new saver is appended to.
+    std::filesystem::path bareImage() const;
     bool saveTo(const std::filesystem::path& file);
     bool saveAs();
     // Puts a new document in place and shows it in every field.

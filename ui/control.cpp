@@ -41,7 +41,27 @@ void Control::create(ControlHost& host, HWND parent, const ControlRow& row, int 
     layOut();
 }
 
-RECT Control::designedBounds() const { return scaledPlace(place_, host_->dpi()); }
+RECT Control::designedBounds() const {
+    RECT placed = scaledPlace(place_, host_->dpi());
+    const Anchors& a = props_.anchors;
+    if (!a.moves()) return placed;
+    const picture::Size growth = host_->growth();
+    if (a.right) {
+        placed.right += growth.width;
+        if (!a.left) placed.left += growth.width;
+    }
+    if (a.bottom) {
+        placed.bottom += growth.height;
+        if (!a.top) placed.top += growth.height;
+    }
+    return placed;
+}
+
+void Control::place() {
+    const RECT placed = designedBounds();
+    setBounds(placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top);
+    arrange();
+}
 
 void Control::layOut() {
     const RECT placed = designedBounds();

@@ -27,6 +27,14 @@ RECT scaledPlace(const Place& place, int dpi);
 
 enum class Cursor { Default, HandPoint };
 
+// The edges of the form a control keeps its distance to as the form grows beyond its
+// design: anchored left and right it grows wider, right alone it moves; the same for
+// top and bottom. Only for the form's own controls.
+struct Anchors {
+    bool left = true, top = true, right = false, bottom = false;
+    bool moves() const { return right || bottom; }
+};
+
 struct ControlProps {
     int tabOrder = -1;              // within the parent; -1 for controls that take no focus
     bool isDefault = false;         // pressed by Enter unless another button has the focus
@@ -39,6 +47,7 @@ struct ControlProps {
     bool checked = false;
     bool border = false;
     Cursor cursor = Cursor::Default;
+    Anchors anchors;
 };
 
 // One row of a form's table of controls. The control's C++ type is its kind.
@@ -88,6 +97,8 @@ class Control : public Component {
     void create(ControlHost& host, HWND parent, const ControlRow& row, int id);
     // Places the control and sets its font from the design at the host's DPI.
     void layOut();
+    // Places the control from the design, as the host has grown; the font stays.
+    void place();
     // Scales the designed place and an own font's height by multiplier/divisor; the host
     // lays the control out afterwards.
     void scaleDesign(int multiplier, int divisor);
@@ -104,7 +115,7 @@ class Control : public Component {
     // place inner parts do it here.
     virtual void arrange() {}
 
-    // The designed place at the host's DPI.
+    // The designed place at the host's DPI, moved or grown with the host by its anchors.
     RECT designedBounds() const;
     // The size of `text` in the control's font: on one line, or wrapped at `wrapWidth`.
     picture::Size measureText(const std::wstring& text, int wrapWidth = 0) const;

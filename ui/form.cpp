@@ -29,6 +29,7 @@ void Form::create(const std::vector<ControlRow>& controls, const std::vector<Men
     if (!menu.empty()) menu_.create(handle(), menu);
     setClientSize(picture::scaleToDpi(design_.clientWidth, dpi()),
                   picture::scaleToDpi(design_.clientHeight, dpi()));
+    layout_.setDesignedClient({design_.clientWidth, design_.clientHeight});
     layout_.createControls(*this, handle(), controls);
     raise(OnCreate, *this);
 }
@@ -229,6 +230,19 @@ LRESULT Form::handleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
         case WM_CLOSE:
             close();
             return 0;
+        case WM_GETMINMAXINFO:
+            if (design_.designedIsMinimum && handle()) {
+                // The frame as it is now, menu bar included, around the designed client.
+                const RECT outer = bounds();
+                auto* limits = reinterpret_cast<MINMAXINFO*>(lparam);
+                limits->ptMinTrackSize = {
+                    outer.right - outer.left - clientWidth() +
+                        picture::scaleToDpi(design_.clientWidth, dpi()),
+                    outer.bottom - outer.top - clientHeight() +
+                        picture::scaleToDpi(design_.clientHeight, dpi())};
+                return 0;
+            }
+            break;
         case WM_DPICHANGED:
             applyDpi(HIWORD(wparam));
             takeSuggestedRect(*reinterpret_cast<const RECT*>(lparam));

@@ -82,6 +82,7 @@ class Form : public Component, public BaseWindow<Form>, public ApplicationForm, 
     void setColor(COLORREF color);
     const FontStyle& font() const override { return design_.font; }
     HFONT fontHandle() const override { return layout_.fontHandle(); }
+    picture::Size growth() const override { return layout_.growth(); }
 
     Event OnCreate, OnShow, OnHide, OnClose;
     // Asked before the form closes; clearing `canClose` keeps it open.

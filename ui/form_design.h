@@ -31,6 +31,8 @@ struct FormDesign {
     BorderIcons icons;
     FormPosition position = FormPosition::Designed;
     WindowState state = WindowState::Normal;
+    // A sizeable window that the user cannot make smaller than designed.
+    bool designedIsMinimum = false;
     bool stayOnTop = false;
     COLORREF color = kButtonFace;
     FontStyle font;

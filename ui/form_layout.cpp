@@ -22,6 +22,7 @@ void FormLayout::setDpi(int dpi) {
     dpi_ = dpi;
     // The font in use goes only once no control uses it.
     const OwnedFont previous = std::exchange(font_, createFontFrom(designedFont_, dpi_));
+    clientResized(client_);  // the growth at the new DPI, until the window's size follows
     for (Control* control : controls_) control->layOut();
 }
 
@@ -90,8 +91,13 @@ void FormLayout::placeChild(HWND child, const RECT& place) {
                  TRUE);
 }
 
-void FormLayout::clientResized(picture::Size client) const {
+void FormLayout::clientResized(picture::Size client) {
     for (HWND child : clientAligned_) moveOver(child, client);
+    client_ = client;
+    growth_ = {std::max(0, client.width - picture::scaleToDpi(designedClient_.width, dpi_)),
+               std::max(0, client.height - picture::scaleToDpi(designedClient_.height, dpi_))};
+    for (Control* control : controls_)
+        if (control->props().anchors.moves()) control->place();
 }
 
 }  // namespace ui

@@ -40,7 +40,11 @@ class FormLayout {
 
     void alignToClient(HWND child, picture::Size client);
     void placeChild(HWND child, const RECT& place);
-    void clientResized(picture::Size client) const;
+    // The client area's size as designed at 96 dpi; anchored controls follow the rest.
+    void setDesignedClient(picture::Size client) { designedClient_ = client; }
+    picture::Size growth() const { return growth_; }
+    // Keeps client-aligned windows over the client area and places anchored controls.
+    void clientResized(picture::Size client);
 
   private:
     void createChildren(ControlHost& host, const std::vector<ControlRow>& table, Control* parent,
@@ -52,6 +56,9 @@ class FormLayout {
     std::vector<Control*> controls_;
     std::vector<std::pair<const Control*, Control*>> labels_;  // label, the control it names
     std::vector<HWND> clientAligned_;
+    picture::Size designedClient_;
+    picture::Size client_;  // as last resized
+    picture::Size growth_;
     int nextId_ = 100;
 };
 

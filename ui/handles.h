@@ -149,6 +149,10 @@ using OwnedItemIdList = Owned<HandleTraits<LPITEMIDLIST, freeItemIdList>>;
 inline void FreeTaskMemoryString(PWSTR text) { ::CoTaskMemFree(text); }
 using OwnedTaskMemoryString = Owned<HandleTraits<PWSTR, FreeTaskMemoryString>>;
 
+// The words of a command line as the shell splits them, freed with LocalFree.
+inline void freeArgumentList(LPWSTR* words) { ::LocalFree(words); }
+using OwnedArgumentList = Owned<HandleTraits<LPWSTR*, freeArgumentList>>;
+
 // COM for the calling thread for one scope; balanced only when the call succeeded.
 class ComScope {
   public:

@@ -42,6 +42,12 @@ std::string byteSizeText(std::uint64_t bytes) {
     return text;
 }
 
+std::string statusText(std::size_t pictures, std::optional<std::uint64_t> savedSize) {
+    std::string text = std::to_string(pictures) + (pictures == 1 ? " picture" : " pictures");
+    if (savedSize) text += ", " + byteSizeText(*savedSize);
+    return text;
+}
+
 std::vector<std::string> pictureRow(const authoring::EditedPicture& picture) {
     const auto& pixels = picture.facts.pixels;
     return {picture.name, picture.facts.type,

@@ -28,6 +28,10 @@ std::string unsavedChangesQuestion(const std::string& name);
 // next KB.
 std::string byteSizeText(std::uint64_t bytes);
 
+// "3 pictures, 12.5 MB": the count and the size of the saver as it will be written, or
+// only the count while the size is not known.
+std::string statusText(std::size_t pictures, std::optional<std::uint64_t> savedSize);
+
 // Name, type, pixel size ("4000 x 3000", "any size" for a metafile, empty when not
 // known) and byte size.
 std::vector<std::string> pictureRow(const authoring::EditedPicture& picture);

@@ -187,6 +187,10 @@ TEST_F(EditedSaverTest, SavedOpenedAndSavedAgainHoldsTheSameBytes) {
     ASSERT_TRUE(saver.save(at("first.scr"), at("bare.exe")));
     EXPECT_FALSE(saver.modified());
 
+    // The size the status shows is the size written.
+    EXPECT_EQ(saver.savedSize(fs::file_size(at("bare.exe"))).value(), fs::file_size(at("first.scr")));
+    EXPECT_FALSE(EditedSaver().savedSize(3000));
+
     auto opened = EditedSaver::open(at("first.scr"), at("work"));
     ASSERT_TRUE(opened) << opened.error().message();
     EXPECT_FALSE(opened->modified());

@@ -1,4 +1,5 @@
 #include "studio/logic/document_texts.h"
+#include "studio/logic/start_request.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,12 @@ TEST(StudioTexts, ByteSizesRoundUpToTheNextKilobyte) {
     for (const auto& c : cases) EXPECT_EQ(byteSizeText(c.bytes), c.text) << c.bytes;
 }
 
+TEST(StudioTexts, StatusCountsPicturesAndShowsTheSizeWhenKnown) {
+    EXPECT_EQ(statusText(0, std::nullopt), "0 pictures");
+    EXPECT_EQ(statusText(1, 2048), "1 picture, 2 KB");
+    EXPECT_EQ(statusText(3, 13107200), "3 pictures, 12.5 MB");
+}
+
 TEST(StudioTexts, PictureRowsShowWhatIsKnown) {
     using authoring::EditedPicture;
     const EditedPicture photo{"a.jpg", "a.jpg", {"JPEG", picture::Size{4000, 3000}}, 2048};
@@ -32,6 +39,23 @@ TEST(StudioTexts, PictureRowsShowWhatIsKnown) {
     EXPECT_EQ(pictureRow(photo), (std::vector<std::string>{"a.jpg", "JPEG", "4000 x 3000", "2 KB"}));
     EXPECT_EQ(pictureRow(plan)[2], "any size");
     EXPECT_EQ(pictureRow(damaged)[2], "");
+}
+
+TEST(StudioStart, OneSaverOrInstallerIsOpenedAndAnythingElseIsPictures) {
+    using Paths = std::vector<std::filesystem::path>;
+    const struct {
+        Paths arguments;
+        StartRequest request;
+    } cases[] = {
+        {{}, {}},
+        {{"Sea.scr"}, {"Sea.scr", {}}},
+        {{"SETUP.EXE"}, {"SETUP.EXE", {}}},
+        {{"sea.jpg"}, {std::nullopt, {"sea.jpg"}}},
+        {{"sea.jpg", "hill.gif"}, {std::nullopt, {"sea.jpg", "hill.gif"}}},
+        {{"a.scr", "b.scr"}, {std::nullopt, {"a.scr", "b.scr"}}},  // refused as pictures
+        {{"scr"}, {std::nullopt, {"scr"}}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(startRequest(c.arguments), c.request);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <iterator>
 #include <memory>
 
+#include "studio/logic/document_texts.h"
 #include "studio/studio_window.h"
+#include "ui/text.h"
 #include "tests/support/recording_system.h"
 #include "tests/win/ui/expect_placement.h"
 #include "tools/media/file.h"
@@ -57,6 +59,19 @@ struct StudioWindow : testing::Test {
     }
     enum { kNew = 0, kOpen = 1, kSave = 2, kSaveAs = 3, kExit = 5 };
 
+    // A key pressed while `modifier` is held, as the keyboard would send it to the focus.
+    void pressWith(BYTE modifier, WORD key) {
+        BYTE keys[256] = {};
+        ::GetKeyboardState(keys);
+        keys[modifier] = 0x80;
+        ::SetKeyboardState(keys);
+        const bool alt = modifier == VK_MENU;
+        ::PostMessageW(::GetFocus(), alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, alt ? 1 << 29 : 0);
+        application.processMessages();
+        keys[modifier] = 0;
+        ::SetKeyboardState(keys);
+    }
+
     void addPictures(std::vector<std::wstring> files) {
         system.filesToOpenAnswer = std::move(files);
         form->btnAdd.click();
@@ -102,12 +117,47 @@ TEST_F(StudioWindow, EveryControlFitsWithoutOverlapsAt96And144Dpi) {
     expectEverythingFits(*form);
     expectNoOverlaps(*form);
     EXPECT_EQ(form->clientWidth(), 660);
-    EXPECT_EQ(form->clientHeight(), 453);
+    EXPECT_EQ(form->clientHeight(), 475);
     sendDpiChange(*form, 144);
     expectEverythingFits(*form);
     expectNoOverlaps(*form);
     EXPECT_EQ(form->lvPictures.bounds().right, picture::scaleToDpi(368, 144));
     EXPECT_EQ(fontOf(form->btnAdd).lfHeight, picture::scaleToDpi(-11, 144));
+}
+
+TEST_F(StudioWindow, TheListTakesTheRoomOfALargerWindowAndNothingGetsSmallerThanDesigned) {
+    const RECT list = form->lvPictures.bounds(), title = form->edTitle.bounds(),
+               add = form->btnAdd.bounds(), status = form->sbStatus.bounds();
+    const RECT window = form->bounds();
+    const int wider = 200, taller = 100;
+    form->setBounds(window.left, window.top, window.right - window.left + wider,
+                    window.bottom - window.top + taller);
+    application.processMessages();
+    EXPECT_EQ(form->lvPictures.bounds().right, list.right + wider);
+    EXPECT_EQ(form->lvPictures.bounds().bottom, list.bottom + taller);
+    EXPECT_EQ(form->edTitle.bounds().left, title.left + wider);
+    EXPECT_EQ(form->edTitle.bounds().right, title.right + wider);
+    EXPECT_EQ(form->btnAdd.bounds().top, add.top + taller);
+    EXPECT_EQ(form->sbStatus.bounds().right, status.right + wider);
+    EXPECT_EQ(form->sbStatus.bounds().bottom, form->clientHeight());
+    expectEverythingFits(*form);
+    expectNoOverlaps(*form);
+
+    MINMAXINFO limits{};
+    ::SendMessageW(form->handle(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    EXPECT_EQ(limits.ptMinTrackSize.x, window.right - window.left);
+    EXPECT_EQ(limits.ptMinTrackSize.y, window.bottom - window.top);
+}
+
+TEST_F(StudioWindow, TheStatusCountsThePicturesAndTheSizeOfTheSaver) {
+    EXPECT_EQ(form->sbStatus.text(), L"0 pictures");
+    addPictures({path("sea.jpg"), path("hill.gif")});
+    const std::wstring status = form->sbStatus.text();
+    EXPECT_EQ(status.substr(0, 12), L"2 pictures, ") << status;
+    system.fileToSaveAnswer = path("Sea.scr");
+    type(form->edTitle, L"Sea");
+    fileMenu(kSaveAs);
+    EXPECT_EQ(status, L"2 pictures, " + ui::widenUtf8(studio::byteSizeText(fs::file_size(base / "Sea.scr"))));
 }
 
 TEST_F(StudioWindow, TheFileMenuHasItsItemsWithTheirShortcuts) {
@@ -154,7 +204,7 @@ TEST_F(StudioWindow, PicturesAreAddedMovedAndRemovedInTheList) {
     EXPECT_EQ(form->lvPictures.selected(), 0);
     form->btnMoveUp.click();  // already first
     EXPECT_EQ(form->lvPictures.selected(), 0);
-    form->btnMoveDown.click();
+    pressWith(VK_MENU, VK_DOWN);
     EXPECT_EQ(names(), (std::vector<std::wstring>{L"sea.jpg", L"hill.gif"}));
     EXPECT_EQ(form->lvPictures.selected(), 1);
     form->btnRemove.click();
@@ -225,7 +275,7 @@ TEST_F(StudioWindow, ASavedSaverOpensWithEverythingAndSavesTheSameBytes) {
     click(form->cbStretch);
     click(form->cbLoop);
     system.fileToSaveAnswer = path("Sea.scr");
-    fileMenu(kSaveAs);
+    pressWith(VK_CONTROL, 'S');  // no file yet: Save asks where
     ASSERT_TRUE(fs::exists(base / "Sea.scr"));
     EXPECT_EQ(form->caption(), L"Sea.scr - Glimmerbox Studio");
 
