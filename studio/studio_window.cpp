@@ -14,7 +14,7 @@ ui::FormDesign design() {
     return {.name = "StudioWindow",
             .caption = ui::widenUtf8(studio::kProgramName),
             .clientWidth = 660,
-            .clientHeight = 475,
+            .clientHeight = 552,
             .border = ui::BorderStyle::Sizeable,
             .position = ui::FormPosition::ScreenCenter,
             .designedIsMinimum = true};  // every control stays usable
@@ -54,6 +54,28 @@ const ui::FileRequest kPicturesRequest{
                L"*.jpg;*.jpeg;*.gif;*.bmp;*.ico;*.wmf;*.emf"},
               {L"All files", L"*.*"}}};
 
+const ui::FileRequest kBackgroundRequest{.caption = L"Background Picture",
+                                         .kinds = kPicturesRequest.kinds};
+const ui::FileRequest kSoundRequest{
+    .caption = L"Sound",
+    .kinds = {{L"Sounds (*.wav, *.mid, *.mp3)", L"*.wav;*.mid;*.mp3"}, {L"All files", L"*.*"}}};
+
+// In the order of the code-page list.
+constexpr authoring::CodePage kCodePages[] = {authoring::CodePage::Windows1252,
+                                              authoring::CodePage::Latin1,
+                                              authoring::CodePage::Ascii};
+
+std::vector<std::wstring> codePageNames() {
+    std::vector<std::wstring> names;
+    for (auto page : kCodePages) names.push_back(ui::widenUtf8(authoring::codePageName(page)));
+    return names;
+}
+
+// What stands beside a background or sound: its file's name, or that there is none.
+std::wstring fileNameText(const std::optional<std::filesystem::path>& file) {
+    return file ? file->filename().wstring() : L"None";
+}
+
 ui::FileRequest ownedBy(ui::FileRequest request, HWND owner) {
     request.owner = owner;
     return request;
@@ -64,7 +86,9 @@ ui::FileRequest ownedBy(ui::FileRequest request, HWND owner) {
 TStudioWindow::TStudioWindow(ui::Application& application)
     : Form(application, design()),
       lvPictures({{L"Name", 130}, {L"Type", 60}, {L"Pixels", 80}, {L"Size", 70, true}}),
-      seSeconds(glimmer::kMinSeconds, glimmer::kMaxSeconds) {
+      seSeconds(glimmer::kMinSeconds, glimmer::kMaxSeconds),
+      cbxCodePage(codePageNames()) {
+    cbxCodePage.OnChange = ui::bind(this, &TStudioWindow::cbxCodePageChange);
     OnCloseQuery = [this](ui::Component& sender, bool& canClose) { FormCloseQuery(sender, canClose); };
     edTitle.OnChange = ui::bind(this, &TStudioWindow::edTitleChange);
     mmDescription.OnChange = ui::bind(this, &TStudioWindow::mmDescriptionChange);
@@ -74,16 +98,16 @@ TStudioWindow::TStudioWindow(ui::Application& application)
     using W = TStudioWindow;
     create(
         {
-            {lblPictures, "lblPictures", nullptr, {8, 8, 120, 13}, L"&Pictures:", {}, {}},
-            {lvPictures, "lvPictures", nullptr, {8, 24, 360, 388}, L"",
+            {lblPictures, "lblPictures", nullptr, {8, 8, 120, 13}, L"P&ictures:", {}, {}},
+            {lvPictures, "lvPictures", nullptr, {8, 24, 360, 465}, L"",
              {.tabOrder = 0, .anchors = {.right = true, .bottom = true}}, {}},
-            {btnAdd, "btnAdd", nullptr, {8, 420, 80, 25}, L"&Add...", bottom(1),
+            {btnAdd, "btnAdd", nullptr, {8, 497, 80, 25}, L"&Add...", bottom(1),
              bind(this, &W::btnAddClick)},
-            {btnRemove, "btnRemove", nullptr, {94, 420, 80, 25}, L"&Remove", bottom(2),
+            {btnRemove, "btnRemove", nullptr, {94, 497, 80, 25}, L"&Remove", bottom(2),
              bind(this, &W::btnRemoveClick)},
-            {btnMoveUp, "btnMoveUp", nullptr, {180, 420, 80, 25}, L"Move &up", bottom(3),
+            {btnMoveUp, "btnMoveUp", nullptr, {180, 497, 80, 25}, L"Move &up", bottom(3),
              bind(this, &W::btnMoveUpClick)},
-            {btnMoveDown, "btnMoveDown", nullptr, {266, 420, 80, 25}, L"Move do&wn",
+            {btnMoveDown, "btnMoveDown", nullptr, {266, 497, 80, 25}, L"Move do&wn",
              bottom(4), bind(this, &W::btnMoveDownClick)},
             {lblTitle, "lblTitle", nullptr, {384, 8, 268, 13}, L"&Title:", right(), {}},
             {edTitle, "edTitle", nullptr, {384, 24, 268, 21}, L"", right(5), {}},
@@ -108,7 +132,28 @@ TStudioWindow::TStudioWindow(ui::Application& application)
              bind(this, &W::cbLoopClick)},
             {cbMute, "cbMute", nullptr, {384, 358, 268, 17}, L"&Mute the sound", right(11),
              bind(this, &W::cbMuteClick)},
-            {sbStatus, "sbStatus", nullptr, {0, 453, 660, 22}, L"",
+            {lblGradient, "lblGradient", nullptr, {384, 388, 96, 13}, L"&Gradient:", right(), {}},
+            {swGradientStart, "swGradientStart", nullptr, {484, 383, 40, 23}, L"", right(12),
+             bind(this, &W::swGradientStartClick)},
+            {swGradientStop, "swGradientStop", nullptr, {530, 383, 40, 23}, L"", right(13),
+             bind(this, &W::swGradientStopClick)},
+            {lblBackground, "lblBackground", nullptr, {384, 417, 96, 13}, L"Bac&kground:",
+             right(), {}},
+            {btnBackground, "btnBackground", nullptr, {484, 412, 75, 23}, L"Choose...", right(14),
+             bind(this, &W::btnBackgroundClick)},
+            {btnBackgroundClear, "btnBackgroundClear", nullptr, {565, 412, 75, 23}, L"Clear",
+             right(15), bind(this, &W::btnBackgroundClearClick)},
+            {lblBackgroundName, "lblBackgroundName", nullptr, {384, 438, 268, 13}, L"", right(),
+             {}},
+            {lblSound, "lblSound", nullptr, {384, 461, 96, 13}, L"S&ound:", right(), {}},
+            {btnSound, "btnSound", nullptr, {484, 456, 75, 23}, L"Choose...", right(16),
+             bind(this, &W::btnSoundClick)},
+            {btnSoundClear, "btnSoundClear", nullptr, {565, 456, 75, 23}, L"Clear", right(17),
+             bind(this, &W::btnSoundClearClick)},
+            {lblSoundName, "lblSoundName", nullptr, {384, 482, 268, 13}, L"", right(), {}},
+            {lblCodePage, "lblCodePage", nullptr, {384, 505, 96, 13}, L"Co&de page:", right(), {}},
+            {cbxCodePage, "cbxCodePage", nullptr, {484, 500, 168, 21}, L"", right(18), {}},
+            {sbStatus, "sbStatus", nullptr, {0, 530, 660, 22}, L"",
              {.anchors = {.left = true, .top = false, .right = true, .bottom = true}}, {}},
         },
         {
@@ -230,6 +275,50 @@ void TStudioWindow::cbMuteClick(ui::Component&) {
     showState();
 }
 
+void TStudioWindow::swGradientStartClick(ui::Component&) { chooseGradient(swGradientStart); }
+
+void TStudioWindow::swGradientStopClick(ui::Component&) { chooseGradient(swGradientStop); }
+
+void TStudioWindow::chooseGradient(ui::ColorSwatch& swatch) {
+    const auto chosen = application().system().chooseColor(handle(), swatch.color());
+    if (!chosen) return;
+    swatch.setColor(*chosen);
+    document_.setGradient(swGradientStart.color(), swGradientStop.color());
+    showState();
+}
+
+std::optional<std::filesystem::path> TStudioWindow::chooseFile(const ui::FileRequest& request) {
+    const auto chosen = application().system().chooseFilesToOpen(ownedBy(request, handle()), false);
+    if (chosen.empty()) return std::nullopt;
+    return chosen.front();
+}
+
+void TStudioWindow::btnBackgroundClick(ui::Component&) {
+    if (const auto file = chooseFile(kBackgroundRequest))
+        showStatus(document_.setBackground(*file));
+}
+
+void TStudioWindow::btnBackgroundClearClick(ui::Component&) {
+    showStatus(document_.setBackground(std::nullopt));
+}
+
+void TStudioWindow::btnSoundClick(ui::Component&) {
+    if (const auto file = chooseFile(kSoundRequest)) showStatus(document_.setSound(*file));
+}
+
+void TStudioWindow::btnSoundClearClick(ui::Component&) { showStatus(document_.setSound(std::nullopt)); }
+
+void TStudioWindow::cbxCodePageChange(ui::Component&) {
+    if (const auto index = cbxCodePage.selected()) document_.setCodePage(kCodePages[*index]);
+    showState();
+}
+
+// After a change that may have been refused: the refusal, then the document as it is.
+void TStudioWindow::showStatus(const glimmer::Status& changed) {
+    if (!changed) reportRefusal(changed.error().message());
+    showState();
+}
+
 void TStudioWindow::textChanged(authoring::TextSetting setting, const ui::Control& field) {
     if (showing_) return;
     document_.setText(setting, withoutCr(utf8Text(field)));
@@ -285,6 +374,10 @@ void TStudioWindow::showDocument(authoring::EditedSaver document,
     cbStretch.setChecked(settings.stretch);
     cbLoop.setChecked(settings.loop);
     cbMute.setChecked(settings.mute);
+    swGradientStart.setColor(settings.gradientStart);
+    swGradientStop.setColor(settings.gradientStop);
+    for (int i = 0; i < static_cast<int>(std::size(kCodePages)); ++i)
+        if (kCodePages[i] == settings.codePage) cbxCodePage.select(i);
     showing_ = false;
     showPictures(document_.pictures().empty() ? std::nullopt : std::optional(0));
 }
@@ -311,7 +404,10 @@ void TStudioWindow::showState() {
         document_.pictures().size(),
         saved && !noImage ? std::optional<std::uint64_t>(*saved) : std::nullopt)));
     using authoring::TextSetting;
-    const authoring::CodePage page = document_.document().codePage;
+    const authoring::SaverDocument settings = document_.document();
+    lblBackgroundName.setText(fileNameText(settings.background));
+    lblSoundName.setText(fileNameText(settings.sound));
+    const authoring::CodePage page = settings.codePage;
     for (auto [setting, label] : {std::pair{TextSetting::Title, &lblTitleFault},
                                   {TextSetting::Description, &lblDescriptionFault},
                                   {TextSetting::Url, &lblUrlFault},

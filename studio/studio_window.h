@@ -8,6 +8,8 @@
 #include "authoring/edited_saver.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
+#include "ui/color_swatch.h"
+#include "ui/combo_box.h"
 #include "ui/edit_box.h"
 #include "ui/form.h"
 #include "ui/label.h"
@@ -40,6 +42,19 @@ class TStudioWindow : public ui::Form {
     ui::CheckBox cbStretch;
     ui::CheckBox cbLoop;
     ui::CheckBox cbMute;
+    ui::Label lblGradient;
+    ui::ColorSwatch swGradientStart;
+    ui::ColorSwatch swGradientStop;
+    ui::Label lblBackground;
+    ui::Button btnBackground;
+    ui::Button btnBackgroundClear;
+    ui::Label lblBackgroundName;
+    ui::Label lblSound;
+    ui::Button btnSound;
+    ui::Button btnSoundClear;
+    ui::Label lblSoundName;
+    ui::Label lblCodePage;
+    ui::ComboBox cbxCodePage;
     ui::StatusBar sbStatus{true};
 
     void miNewClick(ui::Component& sender);
@@ -58,6 +73,13 @@ class TStudioWindow : public ui::Form {
     void cbStretchClick(ui::Component& sender);
     void cbLoopClick(ui::Component& sender);
     void cbMuteClick(ui::Component& sender);
+    void swGradientStartClick(ui::Component& sender);
+    void swGradientStopClick(ui::Component& sender);
+    void btnBackgroundClick(ui::Component& sender);
+    void btnBackgroundClearClick(ui::Component& sender);
+    void btnSoundClick(ui::Component& sender);
+    void btnSoundClearClick(ui::Component& sender);
+    void cbxCodePageChange(ui::Component& sender);
     void FormCloseQuery(ui::Component& sender, bool& canClose);
 
     const authoring::EditedSaver& document() const { return document_; }
@@ -82,6 +104,11 @@ class TStudioWindow : public ui::Form {
     void showState();
     void textChanged(authoring::TextSetting setting, const ui::Control& field);
     void movePicture(int step);
+    // The colour dialog for one end of the gradient; the other end stays.
+    void chooseGradient(ui::ColorSwatch& swatch);
+    // One file from an open dialog, or nothing when it was cancelled.
+    std::optional<std::filesystem::path> chooseFile(const ui::FileRequest& request);
+    void showStatus(const glimmer::Status& changed);
     void reportRefusal(const std::string& message);
 
     authoring::EditedSaver document_;

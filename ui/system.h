@@ -52,6 +52,9 @@ class System {
     // The file chosen in a save dialog, which asks before replacing one; nothing when
     // it was cancelled.
     virtual std::optional<std::wstring> chooseFileToSave(const FileRequest& request) = 0;
+    // The colour chosen in the colour dialog, which starts at `initial`; nothing when it
+    // was cancelled.
+    virtual std::optional<COLORREF> chooseColor(HWND owner, COLORREF initial) = 0;
     virtual OwnedModule loadLibrary(const std::wstring& path) = 0;
     // Asks the message loop to end (a quit message).
     virtual void requestEnd() = 0;

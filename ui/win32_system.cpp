@@ -1,5 +1,6 @@
 #include "ui/win32_system.h"
 
+#include <commdlg.h>
 #include <shellapi.h>
 #include <shlobj.h>
 
@@ -32,6 +33,19 @@ std::optional<std::wstring> Win32System::chooseFileToSave(const FileRequest& req
     auto chosen = chooseFiles(request, FileDialog::Save);
     if (chosen.empty()) return std::nullopt;
     return chosen.front();
+}
+
+std::optional<COLORREF> Win32System::chooseColor(HWND owner, COLORREF initial) {
+    // The dialog's sixteen custom colours last as long as the program.
+    static COLORREF custom[16] = {};
+    CHOOSECOLORW dialog{};
+    dialog.lStructSize = sizeof(dialog);
+    dialog.hwndOwner = owner;
+    dialog.rgbResult = initial;
+    dialog.lpCustColors = custom;
+    dialog.Flags = CC_RGBINIT | CC_FULLOPEN;
+    if (!::ChooseColorW(&dialog)) return std::nullopt;
+    return dialog.rgbResult;
 }
 
 OwnedModule Win32System::loadLibrary(const std::wstring& path) {

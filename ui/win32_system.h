@@ -13,6 +13,7 @@ class Win32System : public System {
     std::optional<std::wstring> browseForFolder(const FolderRequest& request) override;
     std::vector<std::wstring> chooseFilesToOpen(const FileRequest& request, bool several) override;
     std::optional<std::wstring> chooseFileToSave(const FileRequest& request) override;
+    std::optional<COLORREF> chooseColor(HWND owner, COLORREF initial) override;
     OwnedModule loadLibrary(const std::wstring& path) override;
     void requestEnd() override;
     std::wstring commandLine() override;

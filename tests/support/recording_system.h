@@ -29,6 +29,7 @@ class RecordingSystem final : public System {
     std::optional<std::wstring> folderAnswer;
     std::vector<std::wstring> filesToOpenAnswer;
     std::optional<std::wstring> fileToSaveAnswer;
+    std::optional<COLORREF> colorAnswer;
     std::function<OwnedModule(const std::wstring&)> libraryLoader;
     std::wstring commandLineText;
     std::wstring executable;
@@ -48,6 +49,7 @@ class RecordingSystem final : public System {
     std::vector<ShellOpenCall> shellOpens;
     std::vector<FolderRequest> folderRequests;
     std::vector<FileRequest> fileRequests;
+    std::vector<COLORREF> colorRequests;  // the colour each dialog started at
     std::vector<std::wstring> loadedLibraries;
     int endRequests = 0;
 
@@ -62,6 +64,10 @@ class RecordingSystem final : public System {
     std::optional<std::wstring> chooseFileToSave(const FileRequest& request) override {
         fileRequests.push_back(request);
         return fileToSaveAnswer;
+    }
+    std::optional<COLORREF> chooseColor(HWND, COLORREF initial) override {
+        colorRequests.push_back(initial);
+        return colorAnswer;
     }
     OwnedModule loadLibrary(const std::wstring& path) override;
     void requestEnd() override { ++endRequests; }

@@ -11,6 +11,7 @@
 #include "tests/win/ui/expect_placement.h"
 #include "tools/media/file.h"
 #include "tools/media/pictures.h"
+#include "tools/media/sound.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ struct StudioWindow : testing::Test {
         ASSERT_TRUE(media::writeFile(base / "hill.gif",
                                      media::encode(media::Gif{canvas, {{0, 0, 0}, {10, 120, 200}}, {}})));
         ASSERT_TRUE(media::writeFile(base / "notes.txt", {'h', 'i'}));
+        ASSERT_TRUE(media::writeFile(base / "chime.wav", media::encode(media::Wav{.samples = {0, 99}})));
         form = std::make_unique<TStudioWindow>(application);
         form->show();
         application.processMessages();
@@ -117,7 +119,7 @@ TEST_F(StudioWindow, EveryControlFitsWithoutOverlapsAt96And144Dpi) {
     expectEverythingFits(*form);
     expectNoOverlaps(*form);
     EXPECT_EQ(form->clientWidth(), 660);
-    EXPECT_EQ(form->clientHeight(), 475);
+    EXPECT_EQ(form->clientHeight(), 552);
     sendDpiChange(*form, 144);
     expectEverythingFits(*form);
     expectNoOverlaps(*form);
@@ -179,8 +181,9 @@ TEST_F(StudioWindow, FocusStartsOnTheListAndLabelMnemonicsMoveItToTheirFields) {
     EXPECT_EQ(::GetFocus(), form->lvPictures.handle());
     const std::pair<wchar_t, const ui::Control*> mnemonics[] = {
         {L't', &form->edTitle},       {L'e', &form->mmDescription}, {L's', &form->edUrl},
-        {L'c', &form->seSeconds},     {L'p', &form->lvPictures},    {L'h', &form->cbStretch},
-        {L'a', &form->btnAdd},
+        {L'c', &form->seSeconds},     {L'i', &form->lvPictures},    {L'h', &form->cbStretch},
+        {L'a', &form->btnAdd},        {L'k', &form->btnBackground}, {L'o', &form->btnSound},
+        {L'd', &form->cbxCodePage},   {L'g', &form->swGradientStart},
     };
     for (const auto& [key, field] : mnemonics) {
         ::PostMessageW(::GetFocus(), WM_SYSCHAR, key, 1 << 29);  // with Alt held
@@ -274,6 +277,18 @@ TEST_F(StudioWindow, ASavedSaverOpensWithEverythingAndSavesTheSameBytes) {
     type(form->seSeconds, L"12");
     click(form->cbStretch);
     click(form->cbLoop);
+    system.colorAnswer = RGB(10, 20, 30);
+    form->swGradientStop.click();
+    EXPECT_EQ(system.colorRequests, std::vector<COLORREF>{RGB(0, 0, 0)});
+    system.filesToOpenAnswer = {path("hill.gif")};
+    form->btnBackground.click();
+    system.filesToOpenAnswer = {path("chime.wav")};
+    form->btnSound.click();
+    EXPECT_EQ(form->lblSoundName.text(), L"chime.wav");
+    form->cbxCodePage.select(1);
+    ::SendMessageW(form->handle(), WM_COMMAND,
+                   MAKEWPARAM(::GetDlgCtrlID(form->cbxCodePage.handle()), CBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(form->cbxCodePage.handle()));
     system.fileToSaveAnswer = path("Sea.scr");
     pressWith(VK_CONTROL, 'S');  // no file yet: Save asks where
     ASSERT_TRUE(fs::exists(base / "Sea.scr"));
@@ -292,11 +307,37 @@ TEST_F(StudioWindow, ASavedSaverOpensWithEverythingAndSavesTheSameBytes) {
     EXPECT_FALSE(form->cbMute.checked());
     EXPECT_EQ(form->lvPictures.rowCount(), 2);
     EXPECT_EQ(form->lvPictures.cell(1, 1), L"GIF");
+    EXPECT_EQ(form->swGradientStart.color(), RGB(0, 0, 0));
+    EXPECT_EQ(form->swGradientStop.color(), RGB(10, 20, 30));
+    EXPECT_EQ(form->lblBackgroundName.text(), L"background.gif");  // as taken apart
+    EXPECT_EQ(form->lblSoundName.text(), L"sound.wav");
+    // A saver file does not say which code page its texts are in: they are read as
+    // Windows-1252.
+    EXPECT_EQ(form->cbxCodePage.selected(), 0);
     EXPECT_TRUE(system.messageBoxes.empty());
 
     system.fileToSaveAnswer = path("Again.scr");
     fileMenu(kSaveAs);
     EXPECT_EQ(bytesOf(base / "Again.scr"), bytesOf(base / "Sea.scr"));
+}
+
+TEST_F(StudioWindow, ABackgroundOrSoundTheSaverCannotUseIsRefusedAndClearedOnRequest) {
+    EXPECT_EQ(form->lblBackgroundName.text(), L"None");
+    system.filesToOpenAnswer = {path("notes.txt")};
+    form->btnBackground.click();
+    form->btnSound.click();
+    ASSERT_EQ(system.messageBoxes.size(), 2u);
+    EXPECT_EQ(system.messageBoxes[1].text,
+              path("notes.txt") + L": unknown sound type \".txt\" (use .mid, .mp3 or .wav)");
+    EXPECT_EQ(form->lblBackgroundName.text(), L"None");
+    EXPECT_EQ(form->lblSoundName.text(), L"None");
+    EXPECT_EQ(form->caption(), L"Untitled - Glimmerbox Studio");
+
+    system.filesToOpenAnswer = {path("sea.jpg")};
+    form->btnBackground.click();
+    EXPECT_EQ(form->lblBackgroundName.text(), L"sea.jpg");
+    form->btnBackgroundClear.click();
+    EXPECT_EQ(form->lblBackgroundName.text(), L"None");
 }
 
 TEST_F(StudioWindow, AFileTheReadersRefuseIsReportedAndTheDocumentStays) {

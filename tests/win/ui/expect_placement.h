@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/check_box.h"
+#include "ui/combo_box.h"
 #include "ui/control.h"
 #include "ui/dpi.h"
 #include "ui/edit_box.h"
@@ -88,7 +89,8 @@ inline SIZE textExtent(const ui::Control& control, const std::wstring& text, int
 
 // Every visible control lies within its parent's client area, and its text fits in it
 // beside what else the control draws (a check box's box, the spin buttons, a button's
-// frame, the group box's line). An edit box scrolls its text instead.
+// frame, the group box's line). An edit box scrolls its text instead; a combo box takes
+// the height of its font.
 inline void expectEverythingFits(const ui::Form& form) {
     const int dpi = form.dpi();
     const int margin = picture::scaleToDpi(4, dpi);
@@ -102,7 +104,8 @@ inline void expectEverythingFits(const ui::Form& form) {
         EXPECT_GE(bounds.top, 0);
         EXPECT_LE(bounds.right, parent.right);
         EXPECT_LE(bounds.bottom, parent.bottom);
-        if (dynamic_cast<const ui::EditBox*>(control)) continue;
+        if (dynamic_cast<const ui::EditBox*>(control) || dynamic_cast<const ui::ComboBox*>(control))
+            continue;
 
         RECT client{};
         ::GetClientRect(control->handle(), &client);
