@@ -205,15 +205,37 @@ std::vector<std::string> EditedSaver::faults() const {
 
 glimmer::Status EditedSaver::save(const std::filesystem::path& target,
                                   const std::filesystem::path& bareImage) {
+    if (glimmer::Status s = write(target, bareImage); !s) return s;
+    modified_ = false;
+    return {};
+}
+
+glimmer::Status EditedSaver::makeInstaller(const std::filesystem::path& target,
+                                           const InstallerChoices& choices,
+                                           const std::filesystem::path& bareSaver,
+                                           const std::filesystem::path& bareSetup,
+                                           const std::filesystem::path& workParent) const {
+    if (choices.title.empty()) return refusal("installer title", "must not be empty");
+    auto work = WorkFolder::create(workParent);
+    if (!work) return work.error();
+    const std::filesystem::path saver = (*work)->path() / "saver.scr";
+    if (glimmer::Status s = write(saver, bareSaver); !s) return s;
+    auto prepared = prepareSetup({saver, choices.fileName, choices.title, settings_.codePage});
+    if (!prepared) return prepared.error();
+    auto image = glimmer::FileSource::open(bareSetup);
+    if (!image) return refusal(utf8FromPath(bareSetup), "cannot read the bare installer image");
+    return writeSetup(*prepared, **image, target);
+}
+
+glimmer::Status EditedSaver::write(const std::filesystem::path& target,
+                                   const std::filesystem::path& bareImage) const {
     if (auto all = faults(); !all.empty()) return refusal("", all.front());
     auto prepared = prepareSaver(document());
     if (!prepared) return prepared.error();
     const std::filesystem::path imagePath = image_ ? *image_ : bareImage;
     auto image = glimmer::FileSource::open(imagePath);
     if (!image) return refusal(utf8FromPath(imagePath), "cannot read the bare saver image");
-    if (glimmer::Status s = writeSaver(*prepared, **image, target); !s) return s;
-    modified_ = false;
-    return {};
+    return writeSaver(*prepared, **image, target);
 }
 
 }  // namespace authoring

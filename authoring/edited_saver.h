@@ -37,6 +37,13 @@ std::optional<std::string> settingFault(TextSetting setting, std::string_view te
 // A file the author chose, checked to be a picture the saver shows.
 glimmer::Result<EditedPicture> pictureFromFile(const std::filesystem::path& file);
 
+// What an installer is made with besides its saver: the file name it installs the saver
+// under and the title it shows, both UTF-8.
+struct InstallerChoices {
+    std::string fileName;
+    std::string title;
+};
+
 class EditedSaver {
   public:
     // A new saver: no pictures, default settings.
@@ -83,7 +90,18 @@ class EditedSaver {
     glimmer::Status save(const std::filesystem::path& target,
                          const std::filesystem::path& bareImage);
 
+    // Composes the saver as it is now into a work folder made in `workParent`, then the
+    // installer that carries it into `target` (through a temporary file, like save()).
+    // The document stays as it was, saved or not.
+    glimmer::Status makeInstaller(const std::filesystem::path& target,
+                                  const InstallerChoices& choices,
+                                  const std::filesystem::path& bareSaver,
+                                  const std::filesystem::path& bareSetup,
+                                  const std::filesystem::path& workParent) const;
+
   private:
+    glimmer::Status write(const std::filesystem::path& target,
+                          const std::filesystem::path& bareImage) const;
     template <class T>
     void change(T& field, const T& value) {
         if (field == value) return;

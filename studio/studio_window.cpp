@@ -4,6 +4,7 @@
 #include "authoring/utf8_path.h"
 #include "common/seconds_range.h"
 #include "studio/logic/document_texts.h"
+#include "studio/make_installer_dialog.h"
 #include "ui/text.h"
 
 namespace {
@@ -165,6 +166,8 @@ TStudioWindow::TStudioWindow(ui::Application& application)
                  {"miSaveAs", L"Save &As...", {FCONTROL | FSHIFT, 'S'},
                   bind(this, &W::miSaveAsClick)},
                  {},
+                 {"miMakeInstaller", L"Make &Installer...", {}, bind(this, &W::miMakeInstallerClick)},
+                 {},
                  {"miExit", L"E&xit", {}, bind(this, &W::miExitClick)},
              }},
             // The buttons' own handlers: each command once, with its menu item.
@@ -209,6 +212,28 @@ void TStudioWindow::miSaveClick(ui::Component&) {
 void TStudioWindow::miSaveAsClick(ui::Component&) { saveAs(); }
 
 void TStudioWindow::miExitClick(ui::Component&) { close(); }
+
+void TStudioWindow::miMakeInstallerClick(ui::Component&) {
+    if (const auto faults = document_.faults(); !faults.empty()) {
+        reportRefusal("No installer can be made yet: " + faults.front());
+        return;
+    }
+    ui::System& system = application().system();
+    const auto make = [&](const std::filesystem::path& installer,
+                          const authoring::InstallerChoices& choices) {
+        return document_.makeInstaller(installer, choices, bareImage(), bareSetup(),
+                                       system.temporaryDirectory());
+    };
+    const std::string title = document_.text(authoring::TextSetting::Title);
+    std::filesystem::path installer;
+    if (file_) installer = file_->parent_path() / (file_->stem().wstring() + L" Setup.exe");
+    const std::string saverName =
+        file_ ? studio::documentName(file_) : title + ".scr";
+    TMakeInstallerDialog dialog(application(), make, installer, {saverName, title});
+    if (dialog.showModal() == IDOK)
+        application().messageBox(L"The installer " + dialog.edInstaller.text() + L" was made.",
+                                 ui::widenUtf8(studio::kProgramName), MB_OK | MB_ICONINFORMATION);
+}
 
 void TStudioWindow::FormCloseQuery(ui::Component&, bool& canClose) {
     canClose = canDiscardDocument();
@@ -340,6 +365,8 @@ std::filesystem::path TStudioWindow::bareImage() const {
     return std::filesystem::path(application().system().executablePath()).parent_path() /
            "saver.exe";
 }
+
+std::filesystem::path TStudioWindow::bareSetup() const { return bareImage().parent_path() / "setup.exe"; }
 
 bool TStudioWindow::saveTo(const std::filesystem::path& file) {
     if (glimmer::Status saved = document_.save(file, bareImage()); !saved) {

@@ -61,6 +61,7 @@ class TStudioWindow : public ui::Form {
     void miOpenClick(ui::Component& sender);
     void miSaveClick(ui::Component& sender);
     void miSaveAsClick(ui::Component& sender);
+    void miMakeInstallerClick(ui::Component& sender);
     void miExitClick(ui::Component& sender);
     void btnAddClick(ui::Component& sender);
     void btnRemoveClick(ui::Component& sender);
@@ -94,8 +95,10 @@ class TStudioWindow : public ui::Form {
     // Asks whether to save unsaved changes; false when the user chose Cancel or the
     // save did not happen.
     bool canDiscardDocument();
-    // The bare saver.exe beside the program, which a new saver is appended to.
+    // The bare saver.exe beside the program, which a new saver is appended to, and the
+    // bare setup.exe that installers are appended to.
     std::filesystem::path bareImage() const;
+    std::filesystem::path bareSetup() const;
     bool saveTo(const std::filesystem::path& file);
     bool saveAs();
     // Puts a new document in place and shows it in every field.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Studio as a user meets it: studio.exe started with a saver opens it in its window,
 # captioned with the file's name; the title typed by keyboard marks the caption, Ctrl+S
-# saves it (inspect then shows the new title) and Alt+F4 ends without a question. With
+# saves it (inspect then shows the new title), File Make Installer with the names it
+# proposes writes an installer of that saver, and Alt+F4 ends without a question. With
 # unsaved changes Alt+F4 asks Save / Don't Save / Cancel: Esc keeps the window, N ends
 # it and the file stays as it was.
 #   studio_start.sh BUILD_DIR   (the win64 build tree)
@@ -35,6 +36,19 @@ wait_caption "\\*first.scr - Glimmerbox Studio"
 e2e_key ctrl+s
 wait_caption "first.scr - Glimmerbox Studio"
 [ "$(title_of)" = '"Typed title"' ] || e2e_fail "the saved title is $(title_of)"
+e2e_key alt+f i
+e2e_wait_window "Make Installer" 10 >/dev/null
+e2e_key Return
+done_message=$(e2e_wait_window "Glimmerbox Studio" 10)
+xdotool windowactivate --sync "$done_message" 2>/dev/null || true
+e2e_key Return
+installer="$E2E_TMP/first Setup.exe"
+[ -f "$installer" ] || e2e_fail "no installer beside the saver: $(ls "$E2E_TMP")"
+"$pack" inspect "$installer" >"$E2E_TMP/setup.txt" 2>&1 || e2e_fail "inspect: $(cat "$E2E_TMP/setup.txt")"
+grep -q 'SaverFileName *"first.scr"' "$E2E_TMP/setup.txt" &&
+  grep -q 'SaverTitle *"Typed title"' "$E2E_TMP/setup.txt" ||
+  e2e_fail "the installer's names: $(cat "$E2E_TMP/setup.txt")"
+xdotool windowactivate --sync "$window" 2>/dev/null || true
 
 e2e_key alt+F4
 e2e_wait_exit 10 || e2e_fail "Studio ended with an error"

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "common/saver_package.h"
+#include "common/setup_package.h"
 #include "package_fixtures.h"
 #include "tools/media/file.h"
 #include "tools/media/pictures.h"
@@ -227,6 +228,44 @@ TEST_F(EditedSaverTest, AnInstallerOpensAsTheSaverItCarries) {
     ASSERT_TRUE(opened) << opened.error().message();
     ASSERT_TRUE(opened->save(at("again.scr"), at("bare.exe")));
     EXPECT_EQ(bytesOf(at("again.scr")), bytesOf(at("inner.scr")));
+}
+
+TEST_F(EditedSaverTest, AnInstallerCarriesTheSaverAsItIsAndLeavesTheDocumentAlone) {
+    write("bare-setup.exe", patternBytes(2000, 2));
+    EditedSaver saver = everything();
+    const InstallerChoices choices{"Caf\xC3\xA9.scr", "Caf\xC3\xA9 Setup"};
+    ASSERT_TRUE(saver.makeInstaller(at("setup.exe"), choices, at("bare.exe"), at("bare-setup.exe"),
+                                    at("work")));
+    EXPECT_TRUE(saver.modified());
+    EXPECT_TRUE(fs::is_empty(at("work")));
+    ASSERT_TRUE(saver.save(at("alone.scr"), at("bare.exe")));
+    auto installer = glimmer::FileSource::open(at("setup.exe"));
+    ASSERT_TRUE(installer);
+    auto header = glimmer::readSetupHeader(**installer);
+    ASSERT_TRUE(header) << header.error().message();
+    EXPECT_EQ(header->trailer.SaverFileName, "Caf\xE9.scr");
+    EXPECT_EQ(header->trailer.SaverTitle, "Caf\xE9 Setup");
+    auto block = glimmer::locateSaverFile(*header);
+    ASSERT_TRUE(block);
+    auto inside = glimmer::readBlock(**installer, *block, "saver");
+    EXPECT_EQ(inside.value(), bytesOf(at("alone.scr")));
+
+    const struct {
+        InstallerChoices choices;
+        const char* message;
+    } refused[] = {
+        {{"sub\\sea.scr", "Sea"}, "not a plain file name"},
+        {{"sea.exe", "Sea"}, "must end in .scr"},
+        {{"sea.scr", ""}, "installer title: must not be empty"},
+        {{"sea.scr", std::string(33, 't')}, "title: 33 characters, at most 32 fit"},
+    };
+    for (const auto& r : refused) {
+        const glimmer::Status made = saver.makeInstaller(at("refused.exe"), r.choices, at("bare.exe"),
+                                                         at("bare-setup.exe"), at("work"));
+        ASSERT_FALSE(made) << r.message;
+        EXPECT_NE(made.error().message().find(r.message), std::string::npos) << made.error().message();
+        EXPECT_FALSE(fs::exists(at("refused.exe")));
+    }
 }
 
 TEST_F(EditedSaverTest, APackageTheReadersRefuseGivesTheirMessage) {

@@ -59,7 +59,7 @@ struct StudioWindow : testing::Test {
         ::SendMessageW(form->handle(), WM_COMMAND, ::GetMenuItemID(file, position), 0);
         application.processMessages();
     }
-    enum { kNew = 0, kOpen = 1, kSave = 2, kSaveAs = 3, kExit = 5 };
+    enum { kNew = 0, kOpen = 1, kSave = 2, kSaveAs = 3, kMakeInstaller = 5, kExit = 7 };
 
     // A key pressed while `modifier` is held, as the keyboard would send it to the focus.
     void pressWith(BYTE modifier, WORD key) {
@@ -174,7 +174,7 @@ TEST_F(StudioWindow, TheFileMenuHasItsItemsWithTheirShortcuts) {
     EXPECT_EQ(captions, (std::vector<std::wstring>{L"&New\tCtrl+N", L"&Open...\tCtrl+O",
                                                    L"&Save\tCtrl+S",
                                                    L"Save &As...\tCtrl+Shift+S", L"",
-                                                   L"E&xit"}));
+                                                   L"Make &Installer...", L"", L"E&xit"}));
 }
 
 TEST_F(StudioWindow, FocusStartsOnTheListAndLabelMnemonicsMoveItToTheirFields) {
