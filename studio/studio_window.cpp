@@ -90,6 +90,7 @@ TStudioWindow::TStudioWindow(ui::Application& application)
       seSeconds(glimmer::kMinSeconds, glimmer::kMaxSeconds),
       cbxCodePage(codePageNames()) {
     cbxCodePage.OnChange = ui::bind(this, &TStudioWindow::cbxCodePageChange);
+    lvPictures.OnDeleteKey = ui::bind(this, &TStudioWindow::btnRemoveClick);
     OnCloseQuery = [this](ui::Component& sender, bool& canClose) { FormCloseQuery(sender, canClose); };
     edTitle.OnChange = ui::bind(this, &TStudioWindow::edTitleChange);
     mmDescription.OnChange = ui::bind(this, &TStudioWindow::mmDescriptionChange);

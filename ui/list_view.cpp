@@ -16,6 +16,13 @@ void ListView::created() {
     INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_LISTVIEW_CLASSES};
     ::InitCommonControlsEx(&classes);
     ListView_SetExtendedListViewStyle(handle(), LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
+    keyHook_.emplace(handle(), [this](UINT message, WPARAM wparam, LPARAM lparam) {
+        if (message == WM_KEYDOWN && wparam == VK_DELETE) {
+            raise(OnDeleteKey, *this);
+            return LRESULT{0};
+        }
+        return keyHook_->callNext(message, wparam, lparam);
+    });
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         LVCOLUMNW column{};
         column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;

@@ -1,6 +1,6 @@
 // A list of rows in columns with a header (the common controls' report view): one row
-// selected at a time, selection kept visible when the list loses the focus. Column
-// widths are designed at 96 dpi and follow the form's DPI.
+// selected at a time, selection kept visible when the list loses the focus, Del raising
+// its own event. Column widths are designed at 96 dpi and follow the form's DPI.
 #pragma once
 
 #include <optional>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/control.h"
+#include "ui/window_subclass.h"
 
 namespace ui {
 
@@ -29,6 +30,9 @@ class ListView : public Control {
     // Selects and shows `row`, or selects nothing for a row outside the list.
     void select(int row);
 
+    // Del pressed in the list.
+    Event OnDeleteKey;
+
   protected:
     const wchar_t* windowClass() const override;
     DWORD style() const override;
@@ -38,6 +42,7 @@ class ListView : public Control {
 
   private:
     std::vector<ListColumn> columns_;
+    std::optional<WindowSubclass> keyHook_;
 };
 
 }  // namespace ui

@@ -210,9 +210,18 @@ TEST_F(StudioWindow, PicturesAreAddedMovedAndRemovedInTheList) {
     pressWith(VK_MENU, VK_DOWN);
     EXPECT_EQ(names(), (std::vector<std::wstring>{L"sea.jpg", L"hill.gif"}));
     EXPECT_EQ(form->lvPictures.selected(), 1);
-    form->btnRemove.click();
+    form->lvPictures.setFocus();
+    ::PostMessageW(form->lvPictures.handle(), WM_KEYDOWN, VK_DELETE, 0);
+    application.processMessages();
     EXPECT_EQ(names(), (std::vector<std::wstring>{L"sea.jpg"}));
-    EXPECT_EQ(form->lvPictures.selected(), 0);
+    type(form->edTitle, L"Sea");
+    form->edTitle.setFocus();
+    ::PostMessageW(form->edTitle.handle(), WM_KEYDOWN, VK_DELETE, 0);  // a character, not a picture
+    application.processMessages();
+    EXPECT_EQ(names(), (std::vector<std::wstring>{L"sea.jpg"}));
+    form->btnRemove.click();
+    EXPECT_TRUE(names().empty());
+    EXPECT_EQ(form->lvPictures.selected(), std::nullopt);
 }
 
 TEST_F(StudioWindow, TheCaptionMarksUnsavedChangesAndClosingAsksAboutThem) {
