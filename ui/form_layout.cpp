@@ -40,7 +40,14 @@ void FormLayout::createControls(ControlHost& host, HWND window,
         const auto named = std::find_if(row + 1, table.end(), [&](const ControlRow& next) {
             return next.parent == row->parent && next.props.tabOrder >= 0;
         });
-        if (named != table.end()) labels_.emplace_back(&row->control, &named->control);
+        if (named == table.end()) continue;
+        labels_.emplace_back(&row->control, &named->control);
+        // Right before the control it names: a screen reader names a control after the
+        // label that precedes it. Labels take no focus, so the tab order stays.
+        const HWND before = ::GetWindow(named->control.handle(), GW_HWNDPREV);
+        if (before != row->control.handle())
+            ::SetWindowPos(row->control.handle(), before ? before : HWND_TOP, 0, 0, 0, 0,
+                           SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
 }
 

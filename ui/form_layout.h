@@ -34,7 +34,8 @@ class FormLayout {
     const std::vector<Control*>& controls() const { return controls_; }
     Control* controlOf(HWND window) const;
     // The control a label names: the next one in the table that takes the focus, beside
-    // the label (same parent); nullptr for a window that is not a label of the table.
+    // the label (same parent), which the label precedes in the window order; nullptr for
+    // a window that is not a label of the table.
     Control* labelledBy(HWND label) const;
     void forget(Control& control);
 

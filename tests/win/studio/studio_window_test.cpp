@@ -190,6 +190,21 @@ TEST_F(StudioWindow, FocusStartsOnTheListAndLabelMnemonicsMoveItToTheirFields) {
         application.processMessages();
         EXPECT_EQ(::GetFocus(), field->handle()) << static_cast<char>(key);
     }
+    // Each field follows its label in the window order, where screen readers take its
+    // name from; the tab order is the table's.
+    using Named = std::pair<const ui::Control*, const ui::Control*>;
+    for (const auto& [label, field] : {Named{&form->lblTitle, &form->edTitle},
+                                       Named{&form->lblDescription, &form->mmDescription},
+                                       Named{&form->lblSeconds, &form->seSeconds},
+                                       Named{&form->lblCodePage, &form->cbxCodePage}})
+        EXPECT_EQ(::GetWindow(field->handle(), GW_HWNDPREV), label->handle()) << label->name();
+    form->edTitle.setFocus();
+    for (const ui::Control* next : std::initializer_list<const ui::Control*>{
+             &form->mmDescription, &form->edUrl, &form->seSeconds}) {
+        ::PostMessageW(::GetFocus(), WM_KEYDOWN, VK_TAB, 0);
+        application.processMessages();
+        EXPECT_EQ(::GetFocus(), next->handle()) << next->name();
+    }
 }
 
 TEST_F(StudioWindow, PicturesAreAddedMovedAndRemovedInTheList) {
