@@ -205,7 +205,7 @@ std::vector<std::string> EditedSaver::faults() const {
 
 glimmer::Status EditedSaver::save(const std::filesystem::path& target,
                                   const std::filesystem::path& bareImage) {
-    if (glimmer::Status s = write(target, bareImage); !s) return s;
+    if (glimmer::Status s = writeCopy(target, bareImage); !s) return s;
     modified_ = false;
     return {};
 }
@@ -219,7 +219,7 @@ glimmer::Status EditedSaver::makeInstaller(const std::filesystem::path& target,
     auto work = WorkFolder::create(workParent);
     if (!work) return work.error();
     const std::filesystem::path saver = (*work)->path() / "saver.scr";
-    if (glimmer::Status s = write(saver, bareSaver); !s) return s;
+    if (glimmer::Status s = writeCopy(saver, bareSaver); !s) return s;
     auto prepared = prepareSetup({saver, choices.fileName, choices.title, settings_.codePage});
     if (!prepared) return prepared.error();
     auto image = glimmer::FileSource::open(bareSetup);
@@ -227,8 +227,8 @@ glimmer::Status EditedSaver::makeInstaller(const std::filesystem::path& target,
     return writeSetup(*prepared, **image, target);
 }
 
-glimmer::Status EditedSaver::write(const std::filesystem::path& target,
-                                   const std::filesystem::path& bareImage) const {
+glimmer::Status EditedSaver::writeCopy(const std::filesystem::path& target,
+                                       const std::filesystem::path& bareImage) const {
     if (auto all = faults(); !all.empty()) return refusal("", all.front());
     auto prepared = prepareSaver(document());
     if (!prepared) return prepared.error();

@@ -90,6 +90,11 @@ class EditedSaver {
     glimmer::Status save(const std::filesystem::path& target,
                          const std::filesystem::path& bareImage);
 
+    // Writes the saver as it is now to `target`, as save() does, but the document stays as
+    // it was, saved or not: a copy to try out.
+    glimmer::Status writeCopy(const std::filesystem::path& target,
+                              const std::filesystem::path& bareImage) const;
+
     // Composes the saver as it is now into a work folder made in `workParent`, then the
     // installer that carries it into `target` (through a temporary file, like save()).
     // The document stays as it was, saved or not.
@@ -100,8 +105,6 @@ class EditedSaver {
                                   const std::filesystem::path& workParent) const;
 
   private:
-    glimmer::Status write(const std::filesystem::path& target,
-                          const std::filesystem::path& bareImage) const;
     template <class T>
     void change(T& field, const T& value) {
         if (field == value) return;

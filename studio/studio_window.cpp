@@ -179,6 +179,11 @@ TStudioWindow::TStudioWindow(ui::Application& application)
                  {"miMoveUp", L"Move &Up", {FALT, VK_UP}, bind(this, &W::btnMoveUpClick)},
                  {"miMoveDown", L"Move &Down", {FALT, VK_DOWN}, bind(this, &W::btnMoveDownClick)},
              }},
+            {L"&Show",
+             {
+                 {"miTestFullScreen", L"&Test Full Screen", {0, VK_F5},
+                  bind(this, &W::miTestFullScreenClick)},
+             }},
         });
     showDocument({}, std::nullopt);
 }
@@ -311,6 +316,16 @@ void TStudioWindow::chooseGradient(ui::ColorSwatch& swatch) {
     swatch.setColor(*chosen);
     document_.setGradient(swGradientStart.color(), swGradientStop.color());
     showState();
+}
+
+void TStudioWindow::miTestFullScreenClick(ui::Component&) {
+    if (fullScreenTest_ && fullScreenTest_->running()) return;  // one run at a time
+    auto run = FullScreenTest::start(application().system(), document_, bareImage());
+    if (!run) {
+        reportRefusal("The saver cannot be shown: " + run.error().message());
+        return;
+    }
+    fullScreenTest_ = std::move(*run);
 }
 
 std::optional<std::filesystem::path> TStudioWindow::chooseFile(const ui::FileRequest& request) {

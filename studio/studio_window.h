@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "authoring/edited_saver.h"
+#include "studio/full_screen_test.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
 #include "ui/color_swatch.h"
@@ -62,6 +63,7 @@ class TStudioWindow : public ui::Form {
     void miSaveClick(ui::Component& sender);
     void miSaveAsClick(ui::Component& sender);
     void miMakeInstallerClick(ui::Component& sender);
+    void miTestFullScreenClick(ui::Component& sender);
     void miExitClick(ui::Component& sender);
     void btnAddClick(ui::Component& sender);
     void btnRemoveClick(ui::Component& sender);
@@ -117,4 +119,5 @@ class TStudioWindow : public ui::Form {
     authoring::EditedSaver document_;
     std::optional<std::filesystem::path> file_;
     bool showing_ = false;  // fields are being filled from the document
+    std::unique_ptr<FullScreenTest> fullScreenTest_;
 };

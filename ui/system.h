@@ -55,6 +55,8 @@ class System {
     // The colour chosen in the colour dialog, which starts at `initial`; nothing when it
     // was cancelled.
     virtual std::optional<COLORREF> chooseColor(HWND owner, COLORREF initial) = 0;
+    // Starts `program` with `arguments`; the process's handle, empty when it did not start.
+    virtual OwnedHandle startProgram(const std::wstring& program, const std::wstring& arguments) = 0;
     virtual OwnedModule loadLibrary(const std::wstring& path) = 0;
     // Asks the message loop to end (a quit message).
     virtual void requestEnd() = 0;

@@ -48,6 +48,18 @@ std::optional<COLORREF> Win32System::chooseColor(HWND owner, COLORREF initial) {
     return dialog.rgbResult;
 }
 
+OwnedHandle Win32System::startProgram(const std::wstring& program, const std::wstring& arguments) {
+    std::wstring commandLine = L"\"" + program + L"\" " + arguments;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process{};
+    if (!::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                          nullptr, &startup, &process))
+        return {};
+    const OwnedHandle thread(process.hThread);
+    return OwnedHandle(process.hProcess);
+}
+
 OwnedModule Win32System::loadLibrary(const std::wstring& path) {
     return OwnedModule(::LoadLibraryW(path.c_str()));
 }

@@ -14,6 +14,7 @@ class Win32System : public System {
     std::vector<std::wstring> chooseFilesToOpen(const FileRequest& request, bool several) override;
     std::optional<std::wstring> chooseFileToSave(const FileRequest& request) override;
     std::optional<COLORREF> chooseColor(HWND owner, COLORREF initial) override;
+    OwnedHandle startProgram(const std::wstring& program, const std::wstring& arguments) override;
     OwnedModule loadLibrary(const std::wstring& path) override;
     void requestEnd() override;
     std::wstring commandLine() override;

@@ -4,11 +4,16 @@
 # saves it (inspect then shows the new title), File Make Installer with the names it
 # proposes writes an installer of that saver, and Alt+F4 ends without a question. With
 # unsaved changes Alt+F4 asks Save / Don't Save / Cancel: Esc keeps the window, N ends
-# it and the file stays as it was.
+# it and the file stays as it was. No work folder is left in the temporary directory.
 #   studio_start.sh BUILD_DIR   (the win64 build tree)
 set -u
 . "$(dirname "$0")/lib/wine-session.sh" "$1"
 pack=$E2E_BUILD/../native/bin/glimmerpack
+# The opened saver's files wait in a work folder of the user's temporary directory.
+temp=$("$E2E_WINE" cmd /c echo %TEMP% 2>/dev/null | tr -d '\r')
+temp=$(winepath -u "$temp" 2>/dev/null)
+[ -d "$temp" ] || e2e_fail "no temporary directory: $temp"
+work_folders() { find "$temp" -maxdepth 1 -name 'glimmer-*' -newer "$E2E_TMP" 2>/dev/null; }
 
 saver="$E2E_TMP/first.scr"
 "$E2E_WINE" "$E2E_BUILD/bin/e2e_pack.exe" "$E2E_BUILD/bin/saver.exe" "$saver" "E2E Studio" 9 \
@@ -70,4 +75,5 @@ e2e_key n
 e2e_wait_exit 10 || e2e_fail "Studio ended with an error"
 [ "$(title_of)" = '"Typed title"' ] ||
   e2e_fail "the file changed without Save: title '$(title_of)'"
+[ -z "$(work_folders)" ] || e2e_fail "work folders left behind: $(work_folders)"
 echo "studio_start: ok"

@@ -31,6 +31,8 @@ class RecordingSystem final : public System {
     std::optional<std::wstring> fileToSaveAnswer;
     std::optional<COLORREF> colorAnswer;
     std::function<OwnedModule(const std::wstring&)> libraryLoader;
+    // Stands in for a started program: the handle it returns (none: it did not start).
+    std::function<OwnedHandle()> programStarter;
     std::wstring commandLineText;
     std::wstring executable;
     std::wstring temporary = L"C:\\temp\\";
@@ -50,6 +52,7 @@ class RecordingSystem final : public System {
     std::vector<FolderRequest> folderRequests;
     std::vector<FileRequest> fileRequests;
     std::vector<COLORREF> colorRequests;  // the colour each dialog started at
+    std::vector<std::pair<std::wstring, std::wstring>> programStarts;  // program, arguments
     std::vector<std::wstring> loadedLibraries;
     int endRequests = 0;
 
@@ -68,6 +71,10 @@ class RecordingSystem final : public System {
     std::optional<COLORREF> chooseColor(HWND, COLORREF initial) override {
         colorRequests.push_back(initial);
         return colorAnswer;
+    }
+    OwnedHandle startProgram(const std::wstring& program, const std::wstring& arguments) override {
+        programStarts.emplace_back(program, arguments);
+        return programStarter ? programStarter() : OwnedHandle();
     }
     OwnedModule loadLibrary(const std::wstring& path) override;
     void requestEnd() override { ++endRequests; }

@@ -364,6 +364,41 @@ TEST_F(StudioWindow, ABackgroundOrSoundTheSaverCannotUseIsRefusedAndClearedOnReq
     EXPECT_EQ(form->lblBackgroundName.text(), L"None");
 }
 
+TEST_F(StudioWindow, F5RunsTheSaverAsItIsFullScreenAndItsFileGoesWhenTheRunEnds) {
+    form->lvPictures.setFocus();
+    pressWith(VK_CONTROL, VK_F5);  // Ctrl+F5 is no command
+    ::PostMessageW(::GetFocus(), WM_KEYDOWN, VK_F5, 0);
+    application.processMessages();
+    ASSERT_EQ(system.messageBoxes.size(), 1u);  // nothing to show yet
+    EXPECT_EQ(system.messageBoxes[0].text,
+              L"The saver cannot be shown: title: must not be empty");
+
+    addPictures({path("sea.jpg")});
+    type(form->edTitle, L"Sea");
+    const ui::OwnedHandle running(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    system.programStarter = [&] {
+        HANDLE copy = nullptr;
+        ::DuplicateHandle(::GetCurrentProcess(), running.get(), ::GetCurrentProcess(), &copy, 0,
+                          FALSE, DUPLICATE_SAME_ACCESS);
+        return ui::OwnedHandle(copy);
+    };
+    ::PostMessageW(::GetFocus(), WM_KEYDOWN, VK_F5, 0);
+    application.processMessages();
+    ASSERT_EQ(system.programStarts.size(), 1u);
+    const fs::path saver = system.programStarts[0].first;
+    EXPECT_EQ(system.programStarts[0].second, L"/s");
+    EXPECT_EQ(saver.parent_path().parent_path(), base / "temp");
+    EXPECT_TRUE(fs::exists(saver));
+    EXPECT_EQ(form->caption(), L"*Untitled - Glimmerbox Studio");  // still not saved
+
+    ::SetEvent(running.get());  // the run ends
+    for (int i = 0; i < 100 && fs::exists(saver.parent_path()); ++i) {
+        application.processMessages();
+        ::Sleep(20);
+    }
+    EXPECT_FALSE(fs::exists(saver.parent_path()));
+}
+
 TEST_F(StudioWindow, AFileTheReadersRefuseIsReportedAndTheDocumentStays) {
     type(form->edTitle, L"Kept");
     system.messageBoxAnswer = IDNO;  // to the question about unsaved changes
