@@ -233,8 +233,7 @@ void TStudioWindow::miMakeInstallerClick(ui::Component&) {
     const std::string title = document_.text(authoring::TextSetting::Title);
     std::filesystem::path installer;
     if (file_) installer = file_->parent_path() / (file_->stem().wstring() + L" Setup.exe");
-    const std::string saverName =
-        file_ ? studio::documentName(file_) : title + ".scr";
+    const std::string saverName = file_ ? studio::documentName(file_) : studio::proposedFileName(title);
     TMakeInstallerDialog dialog(application(), make, installer, {saverName, title});
     if (dialog.showModal() == IDOK)
         application().messageBox(L"The installer " + dialog.edInstaller.text() + L" was made.",
@@ -397,7 +396,9 @@ bool TStudioWindow::saveTo(const std::filesystem::path& file) {
 
 bool TStudioWindow::saveAs() {
     ui::FileRequest request = ownedBy(kSaveRequest, handle());
-    request.fileName = file_ ? file_->filename().wstring() : L"";
+    request.fileName = file_ ? file_->filename().wstring()
+                             : ui::widenUtf8(studio::proposedFileName(
+                                   document_.text(authoring::TextSetting::Title)));
     const auto chosen = application().system().chooseFileToSave(request);
     return chosen && saveTo(*chosen);
 }

@@ -1,6 +1,7 @@
 #include "studio/logic/document_texts.h"
 
 #include <cstdio>
+#include <string_view>
 
 #include "authoring/utf8_path.h"
 
@@ -15,6 +16,15 @@ std::string windowCaption(const std::string& name, bool modified) {
     caption += name;
     caption += " - ";
     return caption + kProgramName;
+}
+
+std::string proposedFileName(const std::string& title) {
+    std::string name;
+    for (char c : title)
+        if (static_cast<unsigned char>(c) >= 32 && std::string_view("\\/:*?\"<>|").find(c) == std::string_view::npos)
+            name += c;
+    while (!name.empty() && (name.back() == ' ' || name.back() == '.')) name.pop_back();
+    return name.empty() ? name : name + ".scr";
 }
 
 std::string unsavedChangesQuestion(const std::string& name) {

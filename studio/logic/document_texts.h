@@ -21,6 +21,10 @@ std::string documentName(const std::optional<std::filesystem::path>& file);
 // changes.
 std::string windowCaption(const std::string& name, bool modified);
 
+// The file name a new saver is proposed under: its title with ".scr", without the
+// characters Windows forbids in names; empty for an empty title.
+std::string proposedFileName(const std::string& title);
+
 // "Do you want to save the changes to NAME?"
 std::string unsavedChangesQuestion(const std::string& name);
 

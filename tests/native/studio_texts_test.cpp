@@ -13,6 +13,15 @@ TEST(StudioTexts, CaptionNamesTheDocumentAndMarksUnsavedChanges) {
     EXPECT_EQ(unsavedChangesQuestion("Sea.scr"), "Do you want to save the changes to Sea.scr?");
 }
 
+TEST(StudioTexts, ANewSaverIsProposedUnderItsTitleAsAFileName) {
+    EXPECT_EQ(proposedFileName("Sea"), "Sea.scr");
+    EXPECT_EQ(proposedFileName("Caf\xC3\xA9 by the sea"), "Caf\xC3\xA9 by the sea.scr");
+    EXPECT_EQ(proposedFileName("Sea: \"best\" <of> 2024/25?"), "Sea best of 202425.scr");
+    EXPECT_EQ(proposedFileName("Ends in dots..."), "Ends in dots.scr");
+    EXPECT_EQ(proposedFileName(""), "");
+    EXPECT_EQ(proposedFileName("???"), "");
+}
+
 TEST(StudioTexts, ByteSizesRoundUpToTheNextKilobyte) {
     const struct {
         std::uint64_t bytes;

@@ -316,6 +316,7 @@ TEST_F(StudioWindow, ASavedSaverOpensWithEverythingAndSavesTheSameBytes) {
     system.fileToSaveAnswer = path("Sea.scr");
     pressWith(VK_CONTROL, 'S');  // no file yet: Save asks where
     ASSERT_TRUE(fs::exists(base / "Sea.scr"));
+    EXPECT_EQ(system.fileRequests.back().fileName, L"Caf\u00E9 by the sea.scr");
     EXPECT_EQ(form->caption(), L"Sea.scr - Glimmerbox Studio");
 
     system.filesToOpenAnswer = {path("Sea.scr")};
