@@ -367,10 +367,12 @@ void TStudioWindow::textChanged(authoring::TextSetting setting, const ui::Contro
 
 bool TStudioWindow::canDiscardDocument() {
     if (!document_.modified()) return true;
-    ui::Application& app = application();
-    const int answer = app.messageBox(
-        ui::widenUtf8(studio::unsavedChangesQuestion(studio::documentName(file_))),
-        ui::widenUtf8(studio::kProgramName), MB_YESNOCANCEL | MB_ICONWARNING);
+    const int answer = application().system().askChoice(
+        {.owner = handle(),
+         .caption = ui::widenUtf8(studio::kProgramName),
+         .question = ui::widenUtf8(studio::unsavedChangesQuestion(studio::documentName(file_))),
+         .buttons = {{IDYES, L"&Save"}, {IDNO, L"Do&n't Save"}, {IDCANCEL, L"Cancel"}},
+         .defaultButton = IDYES});
     if (answer == IDNO) return true;
     if (answer != IDYES) return false;
     return file_ ? saveTo(*file_) : saveAs();

@@ -34,6 +34,16 @@ struct FileRequest {
     std::wstring fileName;
 };
 
+// A question with buttons of its own ("Save", "Don't Save", "Cancel"): each button's
+// id (IDYES, IDNO, IDCANCEL, ...) and caption, and the one Enter presses.
+struct ChoiceRequest {
+    HWND owner = nullptr;
+    std::wstring caption;
+    std::wstring question;
+    std::vector<std::pair<int, std::wstring>> buttons;
+    int defaultButton = 0;
+};
+
 class System {
   public:
     virtual ~System() = default;
@@ -41,6 +51,9 @@ class System {
     // Returns the button pressed (IDOK, IDCANCEL, ...).
     virtual int messageBox(HWND owner, const std::wstring& text, const std::wstring& caption,
                            UINT flags) = 0;
+    // The id of the button pressed; IDCANCEL when the question was closed or could not be
+    // asked, so that nothing is done without an answer.
+    virtual int askChoice(const ChoiceRequest& request) = 0;
     // Hands an address to its default handler; the outcome is not reported.
     virtual void shellOpen(HWND owner, const std::wstring& address) = 0;
     // The chosen folder's file-system path, or nothing when the dialog was cancelled.

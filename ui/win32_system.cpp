@@ -1,5 +1,6 @@
 #include "ui/win32_system.h"
 
+#include <commctrl.h>
 #include <commdlg.h>
 #include <shellapi.h>
 #include <shlobj.h>
@@ -15,6 +16,24 @@ namespace ui {
 int Win32System::messageBox(HWND owner, const std::wstring& text, const std::wstring& caption,
                             UINT flags) {
     return ::MessageBoxW(owner, text.c_str(), caption.c_str(), flags);
+}
+
+int Win32System::askChoice(const ChoiceRequest& request) {
+    std::vector<TASKDIALOG_BUTTON> buttons;
+    for (const auto& [id, caption] : request.buttons) buttons.push_back({id, caption.c_str()});
+    TASKDIALOGCONFIG dialog{};
+    dialog.cbSize = sizeof(dialog);
+    dialog.hwndParent = request.owner;
+    dialog.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_POSITION_RELATIVE_TO_WINDOW;
+    dialog.pszWindowTitle = request.caption.c_str();
+    dialog.pszMainIcon = TD_WARNING_ICON;
+    dialog.pszMainInstruction = request.question.c_str();
+    dialog.cButtons = static_cast<UINT>(buttons.size());
+    dialog.pButtons = buttons.data();
+    dialog.nDefaultButton = request.defaultButton;
+    int pressed = IDCANCEL;
+    if (FAILED(::TaskDialogIndirect(&dialog, &pressed, nullptr, nullptr))) return IDCANCEL;
+    return pressed;
 }
 
 void Win32System::shellOpen(HWND owner, const std::wstring& address) {

@@ -9,6 +9,7 @@ class Win32System : public System {
   public:
     int messageBox(HWND owner, const std::wstring& text, const std::wstring& caption,
                    UINT flags) override;
+    int askChoice(const ChoiceRequest& request) override;
     void shellOpen(HWND owner, const std::wstring& address) override;
     std::optional<std::wstring> browseForFolder(const FolderRequest& request) override;
     std::vector<std::wstring> chooseFilesToOpen(const FileRequest& request, bool several) override;

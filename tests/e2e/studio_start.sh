@@ -71,7 +71,7 @@ wait_caption "\\*first.scr - Glimmerbox Studio"
 e2e_key alt+F4
 question=$(e2e_wait_window "Glimmerbox Studio" 10)
 xdotool windowactivate --sync "$question" 2>/dev/null || true
-e2e_key n
+e2e_key alt+n
 e2e_wait_exit 10 || e2e_fail "Studio ended with an error"
 [ "$(title_of)" = '"Typed title"' ] ||
   e2e_fail "the file changed without Save: title '$(title_of)'"

@@ -26,6 +26,7 @@ class RecordingSystem final : public System {
   public:
     // Answers; tests change them before the code under test runs.
     int messageBoxAnswer = IDOK;
+    int choiceAnswer = IDCANCEL;
     std::optional<std::wstring> folderAnswer;
     std::vector<std::wstring> filesToOpenAnswer;
     std::optional<std::wstring> fileToSaveAnswer;
@@ -48,6 +49,7 @@ class RecordingSystem final : public System {
 
     // What was asked.
     std::vector<MessageBoxCall> messageBoxes;
+    std::vector<ChoiceRequest> choices;
     std::vector<ShellOpenCall> shellOpens;
     std::vector<FolderRequest> folderRequests;
     std::vector<FileRequest> fileRequests;
@@ -58,6 +60,10 @@ class RecordingSystem final : public System {
 
     int messageBox(HWND owner, const std::wstring& text, const std::wstring& caption,
                    UINT flags) override;
+    int askChoice(const ChoiceRequest& request) override {
+        choices.push_back(request);
+        return choiceAnswer;
+    }
     void shellOpen(HWND owner, const std::wstring& address) override;
     std::optional<std::wstring> browseForFolder(const FolderRequest& request) override;
     std::vector<std::wstring> chooseFilesToOpen(const FileRequest& request, bool) override {

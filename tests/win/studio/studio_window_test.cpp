@@ -242,27 +242,32 @@ TEST_F(StudioWindow, PicturesAreAddedMovedAndRemovedInTheList) {
 TEST_F(StudioWindow, TheCaptionMarksUnsavedChangesAndClosingAsksAboutThem) {
     EXPECT_EQ(form->caption(), L"Untitled - Glimmerbox Studio");
     form->close();  // nothing to lose: no question
-    EXPECT_TRUE(system.messageBoxes.empty());
+    EXPECT_TRUE(system.choices.empty());
     EXPECT_FALSE(form->visible());
 
     form->show();
     type(form->edTitle, L"Sea");
     EXPECT_EQ(form->caption(), L"*Untitled - Glimmerbox Studio");
-    system.messageBoxAnswer = IDCANCEL;
+    system.choiceAnswer = IDCANCEL;
     form->close();
-    ASSERT_EQ(system.messageBoxes.size(), 1u);
-    EXPECT_EQ(system.messageBoxes[0].text, L"Do you want to save the changes to Untitled?");
-    EXPECT_EQ(system.messageBoxes[0].flags & MB_TYPEMASK, static_cast<UINT>(MB_YESNOCANCEL));
+    ASSERT_EQ(system.choices.size(), 1u);
+    const ui::ChoiceRequest& question = system.choices[0];
+    EXPECT_EQ(question.question, L"Do you want to save the changes to Untitled?");
+    EXPECT_EQ(question.caption, L"Glimmerbox Studio");
+    EXPECT_EQ(question.buttons, (std::vector<std::pair<int, std::wstring>>{
+                                    {IDYES, L"&Save"}, {IDNO, L"Do&n't Save"}, {IDCANCEL, L"Cancel"}}));
+    EXPECT_EQ(question.defaultButton, IDYES);
+    EXPECT_EQ(question.owner, form->handle());
     EXPECT_TRUE(form->visible());
 
     // Save, but the Save As dialog is cancelled: the window stays.
-    system.messageBoxAnswer = IDYES;
+    system.choiceAnswer = IDYES;
     system.fileToSaveAnswer.reset();
     fileMenu(kNew);
     EXPECT_EQ(system.fileRequests.size(), 1u);
     EXPECT_EQ(form->edTitle.text(), L"Sea");
 
-    system.messageBoxAnswer = IDNO;
+    system.choiceAnswer = IDNO;
     fileMenu(kNew);
     EXPECT_EQ(form->edTitle.text(), L"");
     EXPECT_EQ(form->caption(), L"Untitled - Glimmerbox Studio");
@@ -271,7 +276,7 @@ TEST_F(StudioWindow, TheCaptionMarksUnsavedChangesAndClosingAsksAboutThem) {
 TEST_F(StudioWindow, AnswerSaveWritesTheSaverBeforeClosing) {
     addPictures({path("sea.jpg")});
     type(form->edTitle, L"Sea");
-    system.messageBoxAnswer = IDYES;
+    system.choiceAnswer = IDYES;
     system.fileToSaveAnswer = path("Sea.scr");
     fileMenu(kExit);
     EXPECT_TRUE(fs::exists(base / "Sea.scr"));
@@ -402,13 +407,14 @@ TEST_F(StudioWindow, F5RunsTheSaverAsItIsFullScreenAndItsFileGoesWhenTheRunEnds)
 
 TEST_F(StudioWindow, AFileTheReadersRefuseIsReportedAndTheDocumentStays) {
     type(form->edTitle, L"Kept");
-    system.messageBoxAnswer = IDNO;  // to the question about unsaved changes
+    system.choiceAnswer = IDNO;  // to the question about unsaved changes
     system.filesToOpenAnswer = {path("sea.jpg")};
     fileMenu(kOpen);
-    ASSERT_EQ(system.messageBoxes.size(), 2u);
-    EXPECT_NE(system.messageBoxes[1].text.find(L"sea.jpg: not a valid saver file"),
+    EXPECT_EQ(system.choices.size(), 1u);
+    ASSERT_EQ(system.messageBoxes.size(), 1u);
+    EXPECT_NE(system.messageBoxes[0].text.find(L"sea.jpg: not a valid saver file"),
               std::wstring::npos)
-        << system.messageBoxes[1].text;
+        << system.messageBoxes[0].text;
     EXPECT_EQ(form->edTitle.text(), L"Kept");
 }
 
