@@ -14,16 +14,20 @@
 namespace authoring {
 namespace {
 
-// A stored text in UTF-8, line breaks as LF; refused with a hint at a code page that
-// reads every byte.
+// A stored text in UTF-8; refused with a hint at a code page that reads every byte.
 glimmer::Result<std::string> storedText(std::string_view bytes, const char* field, CodePage page) {
     auto text = codePageToUtf8(bytes, page);
     if (!text)
         return refusal(field, text.error().detail +
                                   (page == CodePage::Latin1 ? "" : " (try --codepage 28591)"));
+    return text;
+}
+
+// A document's description has LF line breaks where the stored one has CR LF.
+std::string crLfToLf(std::string_view text) {
     std::string lf;
-    for (std::size_t i = 0; i < text->size(); ++i)
-        if (text->compare(i, 2, "\r\n") != 0) lf.push_back((*text)[i]);
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text.substr(i, 2) != "\r\n") lf.push_back(text[i]);
     return lf;
 }
 
@@ -86,6 +90,7 @@ glimmer::Result<Extraction> planExtraction(const glimmer::ByteSource& file, Code
         if (!text) return refusal(name, text.error().message());
         *target = std::move(*text);
     }
+    d.description = crLfToLf(d.description);
     if (glimmer::Status s = saver.read(index->header.trailerOffset + glimmer::kTrailerReserved.at,
                                        d.reserved, "trailer");
         !s)
