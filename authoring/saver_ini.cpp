@@ -76,9 +76,10 @@ std::string reservedText(const glimmer::TrailerReserved& reserved) {
     std::string text;
     for (std::uint8_t byte : reserved) {
         char hex[4];
-        std::snprintf(hex, sizeof hex, "%02X", byte);
-        text += (text.empty() ? "" : " ") + std::string(hex);
+        std::snprintf(hex, sizeof hex, "%02X ", byte);
+        text += hex;
     }
+    text.pop_back();
     return text;
 }
 
