@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "authoring/extraction_names.h"
+#include "authoring/package_texts.h"
 #include "authoring/refusal.h"
 #include "authoring/saver_ini.h"
 #include "authoring/settings_text.h"
@@ -77,9 +78,9 @@ glimmer::Result<Extraction> planExtraction(const glimmer::ByteSource& file, Code
     const glimmer::ByteSource& saver = found->slice ? *found->slice : file;
     auto index = glimmer::indexSaverFile(saver);
     if (!index)
-        return refusal(name, (found->slice ? "the saver inside is not valid: "
-                                           : "not a valid saver file: ") +
-                                 index.error().message());
+        return refusal(
+            name, (found->slice ? "the saver inside is not valid: " : "not a valid saver file: ") +
+                      index.error().message());
     const glimmer::SaverTrailer& t = index->header.trailer;
     SaverIni ini;
     SaverDocument& d = ini.document;
@@ -95,12 +96,7 @@ glimmer::Result<Extraction> planExtraction(const glimmer::ByteSource& file, Code
                                        d.reserved, "trailer");
         !s)
         return refusal(name, s.error().message());
-    d.seconds = t.Seconds;
-    d.stretch = t.Stretch;
-    d.loop = t.Loop;
-    d.mute = t.Mute;
-    d.gradientStart = t.GradientColorStart;
-    d.gradientStop = t.GradientColorStop;
+    forEachPlainSetting(d, t, [](auto& to, const auto& from) { to = from; });
     d.codePage = page;
 
     Extraction extraction;
@@ -112,18 +108,18 @@ glimmer::Result<Extraction> planExtraction(const glimmer::ByteSource& file, Code
     const std::size_t count = index->pictures.size();
     for (std::size_t i = 0; i < count; ++i) {
         const std::string& ext = index->entries[i].ImageExt;
-        d.pictures.push_back(add(blockName(pictureFileName(i, count, ext), ext, BlockKind::Picture,
-                                           extraction.notes),
-                                 index->pictures[i]));
+        d.pictures.push_back(add(
+            blockName(pictureFileName(i, count, ext), ext, BlockKind::Picture, extraction.notes),
+            index->pictures[i]));
     }
     if (index->background)
         d.background = add(blockName(backgroundFileName(t.BackgroundExt), t.BackgroundExt,
                                      BlockKind::Background, extraction.notes),
                            *index->background);
     if (index->sound)
-        d.sound = add(blockName(soundFileName(t.SoundExt), t.SoundExt, BlockKind::Sound,
-                                extraction.notes),
-                      *index->sound);
+        d.sound = add(
+            blockName(soundFileName(t.SoundExt), t.SoundExt, BlockKind::Sound, extraction.notes),
+            *index->sound);
     extraction.pictures = count;
     extraction.iniText = saverIniText(ini, found->comments);
     return extraction;

@@ -45,9 +45,9 @@ bool isExtractionFileName(std::string_view name) {
     const std::size_t dot = lower.rfind('.');
     if (dot == std::string::npos || dot + 1 == lower.size()) return false;
     const std::string_view stem = std::string_view(lower).substr(0, dot);
-    const bool numbered = stem.size() >= kPictureDigits &&
-                          std::all_of(stem.begin(), stem.end(),
-                                      [](char c) { return c >= '0' && c <= '9'; });
+    const bool numbered =
+        stem.size() >= kPictureDigits &&
+        std::all_of(stem.begin(), stem.end(), [](char c) { return c >= '0' && c <= '9'; });
     return numbered || stem == kBackgroundStem || stem == kSoundStem;
 }
 

@@ -46,12 +46,7 @@ glimmer::Result<glimmer::SaverTrailer> saverSettings(const SaverDocument& o) {
     t.Title = *title;
     t.Description = *description;
     t.WebsiteUrl = *url;
-    t.Seconds = o.seconds;
-    t.Stretch = o.stretch;
-    t.Loop = o.loop;
-    t.Mute = o.mute;
-    t.GradientColorStart = o.gradientStart;
-    t.GradientColorStop = o.gradientStop;
+    forEachPlainSetting(o, t, [](const auto& from, auto& to) { to = from; });
     return t;
 }
 

@@ -28,6 +28,18 @@ std::optional<std::string> descriptionFault(std::string_view text);
 // as CR LF), seconds, colours and booleans. Sizes and extensions are the writer's.
 glimmer::Result<glimmer::SaverTrailer> saverSettings(const SaverDocument& document);
 
+// Calls `copy(documentField, trailerField)` for each setting that a document and a
+// trailer hold alike (seconds, switches, colours): one list for both directions.
+template <class Document, class Trailer, class Copy>
+void forEachPlainSetting(Document& d, Trailer& t, Copy copy) {
+    copy(d.seconds, t.Seconds);
+    copy(d.stretch, t.Stretch);
+    copy(d.loop, t.Loop);
+    copy(d.mute, t.Mute);
+    copy(d.gradientStart, t.GradientColorStart);
+    copy(d.gradientStop, t.GradientColorStop);
+}
+
 enum class BlockKind { Picture, Background, Sound };
 
 // The stored extension of a block file, lower case with its dot (".jpg"): one of the

@@ -119,7 +119,9 @@ const std::vector<IniKey>& iniKeys() {
     using Folder = const fs::path&;
     static const std::vector<IniKey> keys{
         {"image", false, [](const SaverIni& i) { return optionalPath(i.image); },
-         [](SaverIni& i, Value v, std::size_t, Folder f) { return readOptionalPath(i.image, v, f); }},
+         [](SaverIni& i, Value v, std::size_t, Folder f) {
+             return readOptionalPath(i.image, v, f);
+         }},
         {"title", false,
          [](const SaverIni& i) { return std::vector{quotedValue(i.document.title)}; },
          [](SaverIni& i, Value v, std::size_t, Folder) -> glimmer::Status {
@@ -147,7 +149,9 @@ const std::vector<IniKey>& iniKeys() {
          }},
         {"stretch", false,
          [](const SaverIni& i) { return std::vector<std::string>{switchText(i.document.stretch)}; },
-         [](SaverIni& i, Value v, std::size_t, Folder) { return readSwitch(i.document.stretch, v); }},
+         [](SaverIni& i, Value v, std::size_t, Folder) {
+             return readSwitch(i.document.stretch, v);
+         }},
         {"loop", false,
          [](const SaverIni& i) { return std::vector<std::string>{switchText(i.document.loop)}; },
          [](SaverIni& i, Value v, std::size_t, Folder) { return readSwitch(i.document.loop, v); }},
@@ -170,8 +174,7 @@ const std::vector<IniKey>& iniKeys() {
              i.document.codePage = *page;
              return {};
          }},
-        {"background", false,
-         [](const SaverIni& i) { return optionalPath(i.document.background); },
+        {"background", false, [](const SaverIni& i) { return optionalPath(i.document.background); },
          [](SaverIni& i, Value v, std::size_t, Folder f) {
              return readOptionalPath(i.document.background, v, f);
          }},
@@ -182,7 +185,8 @@ const std::vector<IniKey>& iniKeys() {
         {"picture", true,
          [](const SaverIni& i) {
              std::vector<std::string> values;
-             for (const fs::path& picture : i.document.pictures) values.push_back(pathValue(picture));
+             for (const fs::path& picture : i.document.pictures)
+                 values.push_back(pathValue(picture));
              return values;
          },
          [](SaverIni& i, Value v, std::size_t, Folder f) -> glimmer::Status {
@@ -248,13 +252,13 @@ glimmer::Result<SaverIni> readSaverIni(const fs::path& path) {
     auto file = glimmer::FileSource::open(path);
     if (!file) return refusal(name, "cannot read this file");
     if ((*file)->size() > kMaxIniSize)
-        return refusal(name, "larger than " + std::to_string(kMaxIniSize) +
-                                 " bytes: not a saver.ini");
+        return refusal(name,
+                       "larger than " + std::to_string(kMaxIniSize) + " bytes: not a saver.ini");
     auto bytes = glimmer::readBlock(**file, glimmer::Block{0, (*file)->size()}, name);
     if (!bytes) return refusal(name, "cannot read this file");
-    return parseSaverIni(std::string_view(reinterpret_cast<const char*>(bytes->data()),
-                                          bytes->size()),
-                         path.parent_path(), name);
+    return parseSaverIni(
+        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
+        path.parent_path(), name);
 }
 
 }  // namespace authoring

@@ -44,9 +44,9 @@ class ExtractTest : public GlimmerpackTest {
                     std::vector<std::string> extractOptions = {}) {
         EXPECT_EQ(extract(file, folder, extractOptions), kExitOk) << err_.str();
         const std::string again = folder + ".scr";
-        EXPECT_EQ(run({"saver", "--from", (at(folder) / "saver.ini").string(), "-o",
-                       at(again).string()}),
-                  kExitOk)
+        EXPECT_EQ(
+            run({"saver", "--from", (at(folder) / "saver.ini").string(), "-o", at(again).string()}),
+            kExitOk)
             << err_.str();
         return readFile(at(again));
     }
@@ -70,24 +70,25 @@ TEST_F(ExtractTest, WritesTheBlocksAndEverySetting) {
     EXPECT_EQ(readFile(at("out") / "background.bmp"), background_);
     EXPECT_EQ(readFile(at("out") / "sound.wav"), wav_);
     const Bytes ini = readFile(at("out") / "saver.ini");
-    EXPECT_EQ(std::string(ini.begin(), ini.end()),
-              "; Taken apart by glimmerpack extract from " + at("my.scr").string() + ".\n"
-              "image = bare-saver.exe\n"
-              "title = \"Caf\xC3\xA9 \xE2\x82\xAC\"\n"
-              "description = \"First\"\n"
-              "description = \"Second\"\n"
-              "url = \"https://example.org/\"\n"
-              "seconds = 7\n"
-              "stretch = on\n"
-              "loop = on\n"
-              "mute = off\n"
-              "gradient = #102030 #405060\n"
-              "codepage = Windows-1252\n"
-              "background = background.bmp\n"
-              "sound = sound.wav\n"
-              "picture = 001.bmp\n"
-              "picture = 002.jpg\n"
-              "picture = 003.gif\n");
+    EXPECT_EQ(std::string(ini.begin(), ini.end()), "; Taken apart by glimmerpack extract from " +
+                                                       at("my.scr").string() +
+                                                       ".\n"
+                                                       "image = bare-saver.exe\n"
+                                                       "title = \"Caf\xC3\xA9 \xE2\x82\xAC\"\n"
+                                                       "description = \"First\"\n"
+                                                       "description = \"Second\"\n"
+                                                       "url = \"https://example.org/\"\n"
+                                                       "seconds = 7\n"
+                                                       "stretch = on\n"
+                                                       "loop = on\n"
+                                                       "mute = off\n"
+                                                       "gradient = #102030 #405060\n"
+                                                       "codepage = Windows-1252\n"
+                                                       "background = background.bmp\n"
+                                                       "sound = sound.wav\n"
+                                                       "picture = 001.bmp\n"
+                                                       "picture = 002.jpg\n"
+                                                       "picture = 003.gif\n");
 }
 
 TEST_F(ExtractTest, SaversAndInstallersAreMadeAgainByteForByte) {
@@ -100,11 +101,28 @@ TEST_F(ExtractTest, SaversAndInstallersAreMadeAgainByteForByte) {
         std::vector<std::string> extractOptions;
     } cases[] = {
         {"every setting",
-         {"--title", "Caf\xC3\xA9 \xE2\x82\xAC \"quoted\" \\", "--description",
-          "First\nSecond; # = [x]", "--url", "https://example.org/?a=1", "--seconds", "60",
-          "--stretch", "--no-loop", "--mute", "--gradient", "#102030", "#FFFFFF", "--background",
-          at("tile.bmp").string(), "--sound", at("chime.wav").string(), at("one.bmp").string(),
-          at("two.JPG").string(), at("three.gif").string(), at("star.ico").string()},
+         {"--title",
+          "Caf\xC3\xA9 \xE2\x82\xAC \"quoted\" \\",
+          "--description",
+          "First\nSecond; # = [x]",
+          "--url",
+          "https://example.org/?a=1",
+          "--seconds",
+          "60",
+          "--stretch",
+          "--no-loop",
+          "--mute",
+          "--gradient",
+          "#102030",
+          "#FFFFFF",
+          "--background",
+          at("tile.bmp").string(),
+          "--sound",
+          at("chime.wav").string(),
+          at("one.bmp").string(),
+          at("two.JPG").string(),
+          at("three.gif").string(),
+          at("star.ico").string()},
          {}},
         {"defaults", {"--title", "T", at("two.JPG").string()}, {}},
         {"line breaks and a tab in title and url",
@@ -121,7 +139,8 @@ TEST_F(ExtractTest, SaversAndInstallersAreMadeAgainByteForByte) {
         {"ISO-8859-1 read as Windows-1252",
          {"--title", "\xC2\x80\xC2\x99", "--codepage", "28591", at("one.bmp").string()},
          {}},
-        {"US-ASCII", {"--title", "plain", "--codepage", "ascii", at("one.bmp").string()},
+        {"US-ASCII",
+         {"--title", "plain", "--codepage", "ascii", at("one.bmp").string()},
          {"--codepage", "20127"}},
     };
     for (const Case& c : cases) {
@@ -172,8 +191,8 @@ TEST_F(ExtractTest, OptionsGivenOverrideTheSettingsFile) {
     EXPECT_EQ(trailerOf("same.scr").ImageCount, 3);
     writeFile(at("out") / "saver.ini", {'s', 'e', 'c', 'o', 'n', 'd', 's', '=', '0'});
     EXPECT_EQ(run({"saver", "--from", ini, "-o", at("bad.scr").string()}), kExitFailed);
-    EXPECT_EQ(err_.str(), "glimmerpack: " + ini +
-                              ", line 1: seconds: 0 is not a whole number from 1 to 60\n");
+    EXPECT_EQ(err_.str(),
+              "glimmerpack: " + ini + ", line 1: seconds: 0 is not a whole number from 1 to 60\n");
     EXPECT_FALSE(fs::exists(at("bad.scr")));
     EXPECT_EQ(run({"saver", "--from", at("none.ini").string(), "-o", at("bad.scr").string()}),
               kExitFailed);
@@ -183,10 +202,9 @@ TEST_F(ExtractTest, OptionsGivenOverrideTheSettingsFile) {
 // A package whose extensions and texts try to reach outside the folder, name devices
 // or programs, or break saver.ini's lines.
 TEST_F(ExtractTest, HostileExtensionsNeverLeaveTheFolder) {
-    const std::vector<std::string> exts = {"..",    "/../",   "\\..\\", "/etc",  "C:\\",
-                                           "C:x",   ".CON",   "CON",    "NUL",   ".AUX",
-                                           ".COM1", ".\x01\x1b[", ".exe",   ".scr",  ".lnk",
-                                           "",      ".png",   ".jpg.",  ".JPG",  ".jpeg"};
+    const std::vector<std::string> exts = {
+        "..",    "/../",       "\\..\\", "/etc", "C:\\", "C:x", ".CON", "CON",   "NUL",  ".AUX",
+        ".COM1", ".\x01\x1b[", ".exe",   ".scr", ".lnk", "",    ".png", ".jpg.", ".JPG", ".jpeg"};
     glimmer::SaverContent content;
     content.settings.Title = "a\r\nimage = /bin/sh";
     content.settings.Description = "x\"\r\npicture = ../../escape.jpg";
@@ -206,7 +224,8 @@ TEST_F(ExtractTest, HostileExtensionsNeverLeaveTheFolder) {
     Names expected = {"background.bin", "sound.bin", "bare-saver.exe", "saver.ini"};
     for (std::size_t i = 0; i < exts.size(); ++i) {
         const bool kept = exts[i] == ".JPG" || exts[i] == ".jpeg";
-        const std::string name = (i < 9 ? "00" : "0") + std::to_string(i + 1) + (kept ? exts[i] : ".bin");
+        const std::string name =
+            (i < 9 ? "00" : "0") + std::to_string(i + 1) + (kept ? exts[i] : ".bin");
         expected.insert(name);
         EXPECT_EQ(readFile(at("out") / name), patternBytes(10 + i, static_cast<std::uint8_t>(i)));
         if (!kept) {
@@ -280,8 +299,8 @@ TEST_F(ExtractTest, DamagedFilesGiveTheReadersMessageAndWriteNothing) {
             ASSERT_FALSE(saver.ok());
             expected = "not a valid installer: " + saver.error().message();
         } else {
-            expected = "not a valid saver file: " +
-                       glimmer::indexSaverFile(source).error().message();
+            expected =
+                "not a valid saver file: " + glimmer::indexSaverFile(source).error().message();
         }
         EXPECT_EQ(run({"extract", item.path().string(), "-o", at("out").string()}), kExitFailed);
         EXPECT_EQ(err_.str(), "glimmerpack: " + item.path().string() + ": " + expected + "\n");
@@ -300,7 +319,8 @@ TEST_F(ExtractTest, DamagedFilesGiveTheReadersMessageAndWriteNothing) {
         << err_.str();
     EXPECT_FALSE(fs::exists(at("out")));
     EXPECT_EQ(extract("missing.scr", "out"), kExitFailed);
-    EXPECT_EQ(err_.str(), "glimmerpack: " + at("missing.scr").string() + ": cannot read this file\n");
+    EXPECT_EQ(err_.str(),
+              "glimmerpack: " + at("missing.scr").string() + ": cannot read this file\n");
 }
 
 TEST_F(ExtractTest, TextsOutsideTheCodePageAreRefusedWithAHint) {

@@ -95,9 +95,10 @@ TEST(SaverIni, ReadsBackWhatItWrites) {
 }
 
 TEST(SaverIni, LeftOutKeysTakeTheDefaultsAndNamesTheirFolder) {
-    SaverIni ini = parsed("title = Plain words\npicture = a.jpg\npicture=/abs/b.gif\n"
-                          "background =\nSTRETCH = yes\n",
-                          "some/folder");
+    SaverIni ini = parsed(
+        "title = Plain words\npicture = a.jpg\npicture=/abs/b.gif\n"
+        "background =\nSTRETCH = yes\n",
+        "some/folder");
     EXPECT_EQ(ini.document.title, "Plain words");
     EXPECT_EQ(ini.document.pictures,
               (std::vector<fs::path>{fs::path("some/folder") / "a.jpg", "/abs/b.gif"}));
@@ -111,11 +112,22 @@ TEST(SaverIni, LeftOutKeysTakeTheDefaultsAndNamesTheirFolder) {
     EXPECT_EQ(ini.document.reserved, defaults.reserved);
 }
 
+// The syntax's refusals first, then those of the keys.
 TEST(SaverIni, RefusalsNameTheLine) {
     struct Case {
         const char* text;
         const char* message;
     } cases[] = {
+        {"title = ok\nno equals sign\n", "saver.ini, line 2: expected KEY = VALUE"},
+        {" = value", "saver.ini, line 1: expected KEY = VALUE"},
+        {"title = \"open", "saver.ini, line 1: no closing quote"},
+        {"title = \"ends in a backslash\\", "saver.ini, line 1: no closing quote"},
+        {"title = \"a\" b", "saver.ini, line 1: text after the closing quote"},
+        {"title = \"\\q\"", "saver.ini, line 1: unknown escape \\q"},
+        {"title = \"\\x8A\"",
+         "saver.ini, line 1: \\x must be followed by two hex digits from 00 to 7F"},
+        {"title = \"\\x4\"",
+         "saver.ini, line 1: \\x must be followed by two hex digits from 00 to 7F"},
         {"title = a\ncolour = red", "saver.ini, line 2: unknown key \"colour\""},
         {"title = a\ntitle = b", "saver.ini, line 2: title is given more than once"},
         {"seconds = 0", "saver.ini, line 1: seconds: 0 is not a whole number from 1 to 60"},
@@ -124,10 +136,13 @@ TEST(SaverIni, RefusalsNameTheLine) {
          "saver.ini, line 1: gradient: #102030 is not two colours such as #102030 #405060"},
         {"gradient = #102030 red",
          "saver.ini, line 1: gradient: #102030 red is not two colours such as #102030 #405060"},
-        {"codepage = 1251", "saver.ini, line 1: codepage: unsupported code page 1251 (1252, 28591, 20127)"},
-        {"reserved = 01 02", "saver.ini, line 1: reserved: 01 02 is not 3 bytes in hex such as 01 00 00"},
+        {"codepage = 1251",
+         "saver.ini, line 1: codepage: unsupported code page 1251 (1252, 28591, 20127)"},
+        {"reserved = 01 02",
+         "saver.ini, line 1: reserved: 01 02 is not 3 bytes in hex such as 01 00 00"},
         {"reserved = 01 02 0304", "saver.ini, line 1: reserved: more than 3 bytes"},
-        {"reserved = 1 2 3", "saver.ini, line 1: reserved: 1 2 3 is not 3 bytes in hex such as 01 00 00"},
+        {"reserved = 1 2 3",
+         "saver.ini, line 1: reserved: 1 2 3 is not 3 bytes in hex such as 01 00 00"},
         {"picture =", "saver.ini, line 1: picture: needs a file name"},
         {"\n\npicture", "saver.ini, line 3: expected KEY = VALUE"},
     };

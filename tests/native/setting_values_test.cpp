@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "authoring/setting_values.h"
+
+#include <gtest/gtest.h>
 
 namespace authoring {
 namespace {
@@ -22,15 +22,19 @@ TEST(SettingValues, ColoursReadBackAsStored) {
     struct Case {
         std::uint32_t stored;
         const char* text;
-    } cases[] = {{0x00302010, "#102030"}, {0, "#000000"}, {0x00FFFFFF, "#FFFFFF"},
-                 {0x8000000F, "0x8000000F"}, {0xFF000000, "0xFF000000"}};
+    } cases[] = {{0x00302010, "#102030"},
+                 {0, "#000000"},
+                 {0x00FFFFFF, "#FFFFFF"},
+                 {0x8000000F, "0x8000000F"},
+                 {0xFF000000, "0xFF000000"}};
     for (const Case& c : cases) {
         EXPECT_EQ(colourText(c.stored), c.text);
         EXPECT_EQ(parseColourText(c.text), c.stored) << c.text;
     }
     EXPECT_EQ(parseColourText("#a0b0c0"), 0x00C0B0A0u);
     EXPECT_EQ(parseColourText("0x00000001"), 1u);
-    for (const char* bad : {"", "#12345", "0x1234567", "0x123456789", "0x-1234567", "102030", "0xGG000000"})
+    for (const char* bad :
+         {"", "#12345", "0x1234567", "0x123456789", "0x-1234567", "102030", "0xGG000000"})
         EXPECT_FALSE(parseColourText(bad)) << bad;
 }
 

@@ -339,41 +339,26 @@ glimmer::Result<Command> parseSetup(const std::vector<std::string>& args) {
     return Command{std::move(o)};
 }
 
-glimmer::Result<Command> parseInspect(const std::vector<std::string>& args) {
-    InspectOptions o;
+// A command that takes one file besides its options: inspect, extract.
+template <class Options>
+glimmer::Result<Command> parseFileCommand(const std::vector<std::string>& args,
+                                          const OptionTable<Options>& table,
+                                          const std::string& command,
+                                          std::filesystem::path Options::*file) {
+    Options o;
     bool help = false, hasFile = false;
     ArgReader reader(args, 1);
-    auto file = [&](const std::string& arg) -> glimmer::Status {
-        if (hasFile) return refusal("inspect", "only one file at a time");
-        o.file = pathFromUtf8(arg);
+    auto take = [&](const std::string& arg) -> glimmer::Status {
+        if (hasFile) return refusal(command, "only one file at a time");
+        o.*file = pathFromUtf8(arg);
         hasFile = true;
         return {};
     };
     std::vector<bool> seen;
-    if (glimmer::Status s = readOptions(reader, inspectOptions(), o, file, help, seen); !s)
-        return s.error();
-    if (help) return Command{HelpRequest{"inspect"}};
-    if (!hasFile) return refusal("inspect", "no file given");
-    return Command{std::move(o)};
-}
-
-glimmer::Result<Command> parseExtract(const std::vector<std::string>& args) {
-    ExtractOptions o;
-    bool help = false, hasFile = false;
-    ArgReader reader(args, 1);
-    auto file = [&](const std::string& arg) -> glimmer::Status {
-        if (hasFile) return refusal("extract", "only one file at a time");
-        o.file = pathFromUtf8(arg);
-        hasFile = true;
-        return {};
-    };
-    std::vector<bool> seen;
-    if (glimmer::Status s = readOptions(reader, extractOptions(), o, file, help, seen); !s)
-        return s.error();
-    if (help) return Command{HelpRequest{"extract"}};
-    if (!hasFile) return refusal("extract", "no file given");
-    if (glimmer::Status s = requireOptions(extractOptions(), seen, "extract"); !s)
-        return s.error();
+    if (glimmer::Status s = readOptions(reader, table, o, take, help, seen); !s) return s.error();
+    if (help) return Command{HelpRequest{command}};
+    if (!hasFile) return refusal(command, "no file given");
+    if (glimmer::Status s = requireOptions(table, seen, command); !s) return s.error();
     return Command{std::move(o)};
 }
 
@@ -392,8 +377,10 @@ glimmer::Result<Command> parseCommandLine(const std::vector<std::string>& args) 
     }
     if (command == "saver") return parseSaver(args);
     if (command == "setup") return parseSetup(args);
-    if (command == "inspect") return parseInspect(args);
-    if (command == "extract") return parseExtract(args);
+    if (command == "inspect")
+        return parseFileCommand(args, inspectOptions(), "inspect", &InspectOptions::file);
+    if (command == "extract")
+        return parseFileCommand(args, extractOptions(), "extract", &ExtractOptions::file);
     return refusal("", "unknown command " + command +
                            " (saver, setup, inspect, extract or --help)");
 }
