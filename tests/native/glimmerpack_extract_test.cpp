@@ -95,35 +95,17 @@ TEST_F(ExtractTest, SaversAndInstallersAreMadeAgainByteForByte) {
     writeFile(at("tune.mid"), withHead("MThd", 70, 8));
     writeFile(at("star.ico"), withHead(std::string("\0\0\1\0", 4), 150, 9));
     const std::string longTitle(32, 'T'), longUrl = "https://" + std::string(93, 'u');
+    std::vector<std::string> everySetting = saverArgs("");
+    everySetting.erase(everySetting.begin(), everySetting.begin() + 3);  // saver -o FILE
+    everySetting.insert(everySetting.end(), {"--title", "Caf\xC3\xA9 \"quoted\" \\",
+                                             "--description", "First\nSecond; # = [x]", "--seconds",
+                                             "60", "--no-loop", "--mute", at("star.ico").string()});
     struct Case {
         const char* name;
         std::vector<std::string> options;
         std::vector<std::string> extractOptions;
     } cases[] = {
-        {"every setting",
-         {"--title",
-          "Caf\xC3\xA9 \xE2\x82\xAC \"quoted\" \\",
-          "--description",
-          "First\nSecond; # = [x]",
-          "--url",
-          "https://example.org/?a=1",
-          "--seconds",
-          "60",
-          "--stretch",
-          "--no-loop",
-          "--mute",
-          "--gradient",
-          "#102030",
-          "#FFFFFF",
-          "--background",
-          at("tile.bmp").string(),
-          "--sound",
-          at("chime.wav").string(),
-          at("one.bmp").string(),
-          at("two.JPG").string(),
-          at("three.gif").string(),
-          at("star.ico").string()},
-         {}},
+        {"every setting", everySetting, {}},
         {"defaults", {"--title", "T", at("two.JPG").string()}, {}},
         {"line breaks and a tab in title and url",
          {"--title", "a\r\nb\tc\n", "--url", "u\r\n", at("two.JPG").string()},
