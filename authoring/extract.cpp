@@ -15,21 +15,23 @@
 namespace authoring {
 namespace {
 
-// A stored text in UTF-8; refused with a hint at a code page that reads every byte.
-glimmer::Result<std::string> storedText(std::string_view bytes, const char* field, CodePage page) {
-    auto text = codePageToUtf8(bytes, page);
-    if (!text)
-        return refusal(field, text.error().detail +
-                                  (page == CodePage::Latin1 ? "" : " (try --codepage 28591)"));
-    return text;
-}
-
-// A document's description has LF line breaks where the stored one has CR LF.
-std::string crLfToLf(std::string_view text) {
+// The stored texts as the document's UTF-8, line breaks of the description as LF; a
+// byte the code page lacks is refused with a hint at one that reads every byte.
+glimmer::Status readTexts(const glimmer::SaverTrailer& t, CodePage page, SaverDocument& d) {
+    for (auto [target, bytes, field] : {std::tuple{&d.title, &t.Title, "title"},
+                                        {&d.description, &t.Description, "description"},
+                                        {&d.url, &t.WebsiteUrl, "url"}}) {
+        auto text = codePageToUtf8(*bytes, page);
+        if (!text)
+            return refusal(field, text.error().detail +
+                                      (page == CodePage::Latin1 ? "" : " (try --codepage 28591)"));
+        *target = std::move(*text);
+    }
     std::string lf;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (text.substr(i, 2) != "\r\n") lf.push_back(text[i]);
-    return lf;
+    for (std::size_t i = 0; i < d.description.size(); ++i)
+        if (d.description.compare(i, 2, "\r\n") != 0) lf.push_back(d.description[i]);
+    d.description = std::move(lf);
+    return {};
 }
 
 // The name a block is written under; a note where its stored extension was not kept.
@@ -84,14 +86,7 @@ glimmer::Result<Extraction> planExtraction(const glimmer::ByteSource& file, Code
     const glimmer::SaverTrailer& t = index->header.trailer;
     SaverIni ini;
     SaverDocument& d = ini.document;
-    for (auto [target, bytes, field] : {std::tuple{&d.title, &t.Title, "title"},
-                                        {&d.description, &t.Description, "description"},
-                                        {&d.url, &t.WebsiteUrl, "url"}}) {
-        auto text = storedText(*bytes, field, page);
-        if (!text) return refusal(name, text.error().message());
-        *target = std::move(*text);
-    }
-    d.description = crLfToLf(d.description);
+    if (glimmer::Status s = readTexts(t, page, d); !s) return refusal(name, s.error().message());
     if (glimmer::Status s = saver.read(index->header.trailerOffset + glimmer::kTrailerReserved.at,
                                        d.reserved, "trailer");
         !s)
