@@ -1,6 +1,7 @@
 #include "authoring/package_texts.h"
 
 #include "authoring/refusal.h"
+#include "authoring/setting_values.h"
 #include "authoring/utf8_path.h"
 #include "common/ascii.h"
 #include "common/block_types.h"
@@ -43,6 +44,8 @@ glimmer::Result<glimmer::SaverTrailer> saverSettings(const SaverDocument& o) {
     if (auto fault = descriptionFault(*description)) return refusal("description", *fault);
     auto url = fieldText(o.url, "url", glimmer::kWebsiteUrlWidth - 1, o.codePage);
     if (!url) return url.error();
+    if (!secondsInRange(o.seconds))
+        return refusal("seconds", std::to_string(o.seconds) + " is not " + secondsRange());
     t.Title = *title;
     t.Description = *description;
     t.WebsiteUrl = *url;

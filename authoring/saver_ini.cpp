@@ -142,8 +142,9 @@ const std::vector<IniKey>& iniKeys() {
         {"seconds", false,
          [](const SaverIni& i) { return std::vector{std::to_string(i.document.seconds)}; },
          [](SaverIni& i, Value v, std::size_t, Folder) -> glimmer::Status {
-             auto seconds = parseSeconds(v);
-             if (!seconds) return refusal("", v + " is not " + secondsRange());
+             // Its range is compose's to check, as for every document.
+             auto seconds = parseWholeNumber(v);
+             if (!seconds) return refusal("", v + " is not a whole number");
              i.document.seconds = *seconds;
              return {};
          }},

@@ -168,14 +168,25 @@ TEST_F(ExtractTest, OptionsGivenOverrideTheSettingsFile) {
     EXPECT_EQ(t.ImageCount, 1);
     EXPECT_EQ(t.Description, "First\r\nSecond");  // from the file
     EXPECT_EQ(t.BackgroundSize, 120);
-    // Without pictures on the command line the file's are taken; a bad line is named.
+    // Without pictures on the command line the file's are taken.
     ASSERT_EQ(run({"saver", "--from", ini, "-o", at("same.scr").string()}), kExitOk);
     EXPECT_EQ(trailerOf("same.scr").ImageCount, 3);
-    writeFile(at("out") / "saver.ini", {'s', 'e', 'c', 'o', 'n', 'd', 's', '=', '0'});
+    // A bad line is named; a value out of range (as a foreign file may store it) is
+    // refused by compose, unless the command line mends it.
+    const auto withLine = [&](const std::string& line) {
+        const std::string text = line + "\npicture = 002.jpg\ntitle = T\n";
+        writeFile(at("out") / "saver.ini", Bytes(text.begin(), text.end()));
+    };
+    withLine("mute = maybe");
     EXPECT_EQ(run({"saver", "--from", ini, "-o", at("bad.scr").string()}), kExitFailed);
-    EXPECT_EQ(err_.str(),
-              "glimmerpack: " + ini + ", line 1: seconds: 0 is not a whole number from 1 to 60\n");
+    EXPECT_EQ(err_.str(), "glimmerpack: " + ini + ", line 1: mute: maybe is neither on nor off\n");
+    withLine("seconds = 0");
+    EXPECT_EQ(run({"saver", "--from", ini, "-o", at("bad.scr").string()}), kExitFailed);
+    EXPECT_EQ(err_.str(), "glimmerpack: seconds: 0 is not a whole number from 1 to 60\n");
     EXPECT_FALSE(fs::exists(at("bad.scr")));
+    EXPECT_EQ(run({"saver", "--from", ini, "-o", at("mended.scr").string(), "--seconds", "4"}),
+              kExitOk)
+        << err_.str();
     EXPECT_EQ(run({"saver", "--from", at("none.ini").string(), "-o", at("bad.scr").string()}),
               kExitFailed);
     EXPECT_EQ(run({"saver", "-o", at("bad.scr").string(), "--from"}), kExitUsage);
