@@ -96,7 +96,9 @@ glimmer::Status readReserved(glimmer::TrailerReserved& reserved, const std::stri
         byte = static_cast<std::uint8_t>(parsed);
         at = next;
     }
-    if (at != end) return refusal("", "more than " + std::to_string(reserved.size()) + " bytes");
+    if (at != end)
+        return refusal("",
+                       value + " holds more than " + std::to_string(reserved.size()) + " bytes");
     return {};
 }
 
