@@ -47,6 +47,7 @@ glimmer::Result<glimmer::SaverTrailer> saverSettings(const SaverOptions& o) {
     t.WebsiteUrl = *url;
     t.Seconds = o.seconds;
     t.Stretch = o.stretch;
+    t.KeepProportions = o.keepProportions;
     t.Loop = o.loop;
     t.Mute = o.mute;
     t.GradientColorStart = o.gradientStart;
