@@ -211,8 +211,8 @@ void TSSWindow::startSlideshow(bool preview) {
         application().terminate();
         return;
     }
-    // The setting itself stays as it is: only the small preview is filled, or with Keep
-    // proportions filled as far as the shape the full screen shows allows.
+    // Stretched, the small preview is filled; with Keep proportions too, as far as the
+    // picture's shape allows, as the full screen shows it. The setting stays as it is.
     if (preview) screens_.front()->Picture.setStretch(true);
     TimerTimer();
     Timer.setEnabled(true);
