@@ -22,6 +22,7 @@ struct SaverDocument {
     std::string url;
     int seconds = kDefaultSeconds;
     bool stretch = false;
+    bool keepProportions = false;
     bool loop = true;
     bool mute = false;
     std::uint32_t gradientStart = 0;  // 0x00BBGGRR, black
@@ -30,7 +31,7 @@ struct SaverDocument {
     std::optional<std::filesystem::path> sound;
     std::vector<std::filesystem::path> pictures;  // in show order
     CodePage codePage = CodePage::Windows1252;
-    // Settings of a newer version found in a saver taken apart, written back as they were.
+    // Flags of a newer version found in a saver taken apart, written back as they were.
     glimmer::TrailerReserved reserved{};
 };
 

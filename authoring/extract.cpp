@@ -87,10 +87,10 @@ glimmer::Result<Extraction> planExtraction(const glimmer::ByteSource& file, Code
     SaverIni ini;
     SaverDocument& d = ini.document;
     if (glimmer::Status s = readTexts(t, page, d); !s) return refusal(name, s.error().message());
-    if (glimmer::Status s = saver.read(index->header.trailerOffset + glimmer::kTrailerReserved.at,
-                                       d.reserved, "trailer");
-        !s)
+    glimmer::SaverTrailerBytes trailer{};
+    if (glimmer::Status s = saver.read(index->header.trailerOffset, trailer, "trailer"); !s)
         return refusal(name, s.error().message());
+    d.reserved = glimmer::unknownFlagBits(trailer);
     forEachPlainSetting(d, t, [](auto& to, const auto& from) { to = from; });
     d.codePage = page;
 

@@ -34,6 +34,7 @@ template <class Document, class Trailer, class Copy>
 void forEachPlainSetting(Document& d, Trailer& t, Copy copy) {
     copy(d.seconds, t.Seconds);
     copy(d.stretch, t.Stretch);
+    copy(d.keepProportions, t.KeepProportions);
     copy(d.loop, t.Loop);
     copy(d.mute, t.Mute);
     copy(d.gradientStart, t.GradientColorStart);

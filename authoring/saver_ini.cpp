@@ -155,6 +155,13 @@ const std::vector<IniKey>& iniKeys() {
          [](SaverIni& i, Value v, std::size_t, Folder) {
              return readSwitch(i.document.stretch, v);
          }},
+        {"keep-proportions", false,
+         [](const SaverIni& i) {
+             return std::vector<std::string>{switchText(i.document.keepProportions)};
+         },
+         [](SaverIni& i, Value v, std::size_t, Folder) {
+             return readSwitch(i.document.keepProportions, v);
+         }},
         {"loop", false,
          [](const SaverIni& i) { return std::vector<std::string>{switchText(i.document.loop)}; },
          [](SaverIni& i, Value v, std::size_t, Folder) { return readSwitch(i.document.loop, v); }},

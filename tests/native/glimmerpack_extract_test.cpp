@@ -80,6 +80,7 @@ TEST_F(ExtractTest, WritesTheBlocksAndEverySetting) {
                                                        "url = \"https://example.org/\"\n"
                                                        "seconds = 7\n"
                                                        "stretch = on\n"
+                                                       "keep-proportions = off\n"
                                                        "loop = on\n"
                                                        "mute = off\n"
                                                        "gradient = #102030 #405060\n"
@@ -97,9 +98,10 @@ TEST_F(ExtractTest, SaversAndInstallersAreMadeAgainByteForByte) {
     const std::string longTitle(32, 'T'), longUrl = "https://" + std::string(93, 'u');
     std::vector<std::string> everySetting = saverArgs("");
     everySetting.erase(everySetting.begin(), everySetting.begin() + 3);  // saver -o FILE
-    everySetting.insert(everySetting.end(), {"--title", "Caf\xC3\xA9 \"quoted\" \\",
-                                             "--description", "First\nSecond; # = [x]", "--seconds",
-                                             "60", "--no-loop", "--mute", at("star.ico").string()});
+    everySetting.insert(
+        everySetting.end(),
+        {"--title", "Caf\xC3\xA9 \"quoted\" \\", "--description", "First\nSecond; # = [x]",
+         "--seconds", "60", "--keep-proportions", "--no-loop", "--mute", at("star.ico").string()});
     struct Case {
         const char* name;
         std::vector<std::string> options;
@@ -143,13 +145,14 @@ TEST_F(ExtractTest, ReservedBitsOfANewerVersionAreCarriedOver) {
     ASSERT_EQ(run(saverArgs("newer.scr")), kExitOk) << err_.str();
     Bytes newer = readFile(at("newer.scr"));
     const std::size_t reserved = newer.size() - 394 + 381;
-    newer[reserved] = 0x01;  // a setting this version does not know
+    newer[reserved] = 0x03;  // Keep proportions and a flag this version does not know
     newer[reserved + 2] = 0x80;
     writeFile(at("newer.scr"), newer);
     EXPECT_EQ(madeAgain("newer.scr", "out"), newer);
-    const Bytes ini = readFile(at("out") / "saver.ini");
-    EXPECT_NE(std::string(ini.begin(), ini.end()).find("\nreserved = 01 00 80\n"),
-              std::string::npos);
+    const Bytes bytes = readFile(at("out") / "saver.ini");
+    const std::string ini(bytes.begin(), bytes.end());
+    EXPECT_NE(ini.find("\nkeep-proportions = on\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("\nreserved = 02 00 80\n"), std::string::npos) << ini;
 }
 
 TEST_F(ExtractTest, OptionsGivenOverrideTheSettingsFile) {
@@ -157,13 +160,15 @@ TEST_F(ExtractTest, OptionsGivenOverrideTheSettingsFile) {
     ASSERT_EQ(extract("my.scr", "out"), kExitOk) << err_.str();
     const std::string ini = (at("out") / "saver.ini").string();
     ASSERT_EQ(run({"saver", "--from", ini, "-o", at("other.scr").string(), "--title", "Other",
-                   "--seconds", "3", "--no-stretch", "--mute", at("two.JPG").string()}),
+                   "--seconds", "3", "--no-stretch", "--keep-proportions", "--mute",
+                   at("two.JPG").string()}),
               kExitOk)
         << err_.str();
     const glimmer::SaverTrailer t = trailerOf("other.scr");
     EXPECT_EQ(t.Title, "Other");
     EXPECT_EQ(t.Seconds, 3);
     EXPECT_FALSE(t.Stretch);
+    EXPECT_TRUE(t.KeepProportions);
     EXPECT_TRUE(t.Mute);
     EXPECT_EQ(t.ImageCount, 1);
     EXPECT_EQ(t.Description, "First\r\nSecond");  // from the file

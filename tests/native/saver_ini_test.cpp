@@ -16,6 +16,7 @@ SaverIni fullIni() {
     d.url = "https://example.org/";
     d.seconds = 7;
     d.stretch = true;
+    d.keepProportions = true;
     d.loop = false;
     d.mute = true;
     d.gradientStart = 0x00302010;
@@ -36,6 +37,7 @@ void expectSame(const SaverIni& a, const SaverIni& b) {
     EXPECT_EQ(x.url, y.url);
     EXPECT_EQ(x.seconds, y.seconds);
     EXPECT_EQ(x.stretch, y.stretch);
+    EXPECT_EQ(x.keepProportions, y.keepProportions);
     EXPECT_EQ(x.loop, y.loop);
     EXPECT_EQ(x.mute, y.mute);
     EXPECT_EQ(x.gradientStart, y.gradientStart);
@@ -64,6 +66,7 @@ TEST(SaverIni, TextOfEverySetting) {
               "url = \"https://example.org/\"\n"
               "seconds = 7\n"
               "stretch = on\n"
+              "keep-proportions = on\n"
               "loop = off\n"
               "mute = on\n"
               "gradient = #102030 0x80000005\n"
