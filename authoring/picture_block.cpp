@@ -42,7 +42,7 @@ glimmer::Result<glimmer::BlockInput> pictureBlock(const std::filesystem::path& p
         if (!block) return refusal(name, "cannot read this file");
         return block;
     }
-    auto raster = decodePhoto(description->kind, *bytes);
+    auto raster = photoDecoder(description->kind)->decode(*bytes);
     // The compressed file is not needed beside the pixels any more.
     bytes = std::vector<std::uint8_t>();
     if (!raster) return refusal(name, raster.error().message());
