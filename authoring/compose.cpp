@@ -42,10 +42,24 @@ glimmer::Status writeAtomically(const std::filesystem::path& target, WriteFn wri
     return (*output)->commit();
 }
 
+std::uint64_t fileBytes(const std::filesystem::path& path) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    return ec ? 0 : size;
+}
+
 }  // namespace
 
+std::uint64_t pictureFileBytes(const SaverDocument& document) {
+    std::uint64_t total = 0;
+    for (const auto& path : document.pictures) total += fileBytes(path);
+    if (document.background) total += fileBytes(*document.background);
+    return total;
+}
+
 glimmer::Result<PreparedSaver> prepareSaver(const SaverDocument& document,
-                                            const std::filesystem::path& spoolParent) {
+                                            const std::filesystem::path& spoolParent,
+                                            const glimmer::ProgressFn& progress) {
     auto settings = saverSettings(document);
     if (!settings) return settings.error();
     PreparedSaver saver;
@@ -53,13 +67,20 @@ glimmer::Result<PreparedSaver> prepareSaver(const SaverDocument& document,
     saver.spool = std::make_unique<Spool>(spoolParent);
     // Transparency shows what the saver paints behind a picture: its gradient's start.
     const ConversionSettings conversion{document.quality, settings->GradientColorStart, {}};
-    for (const auto& path : document.pictures) {
+    std::uint64_t done = 0;
+    auto take = [&](const std::filesystem::path& path) {
         auto block = pictureBlock(path, conversion, *saver.spool);
+        done += fileBytes(path);
+        if (block && progress) progress(done);
+        return block;
+    };
+    for (const auto& path : document.pictures) {
+        auto block = take(path);
         if (!block) return block.error();
         saver.content.pictures.push_back(std::move(*block));
     }
     if (document.background) {
-        auto background = pictureBlock(*document.background, conversion, *saver.spool);
+        auto background = take(*document.background);
         if (!background) return background.error();
         saver.content.background = std::move(*background);
     }
