@@ -13,6 +13,7 @@
 #include "common/setup_package.h"
 #include "tests/native/package_fixtures.h"
 #include "tests/native/pe_image_fixture.h"
+#include "tests/native/test_directory.h"
 #include "tools/media/pictures.h"
 #include "tools/glimmerpack/commands.h"
 
@@ -44,10 +45,7 @@ Bytes withHead(std::string_view head, std::size_t size, std::uint8_t seed) {
 class GlimmerpackTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("glimmerpack-test-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
+        dir_ = glimmer::testing::freshTestDirectory("glimmerpack-test-");
         fs::create_directories(dir_ / "tool" / "bin");
         fs::create_directories(dir_ / "win64" / "bin");
         env_.exeDir = dir_ / "tool" / "bin";

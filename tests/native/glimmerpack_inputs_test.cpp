@@ -14,6 +14,7 @@
 #include "picture/jpeg_reader.h"
 #include "tests/inputs/input_cases.h"
 #include "tests/native/package_fixtures.h"
+#include "tests/native/test_directory.h"
 #include "tools/glimmerpack/commands.h"
 #include "tools/media/file.h"
 
@@ -58,11 +59,7 @@ bool near(std::uint32_t a, std::uint32_t b) {
 class GlimmerpackInputsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("glimmerpack-inputs-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = glimmer::testing::freshTestDirectory("glimmerpack-inputs-");
         media::writeFile(dir_ / "saver.exe", glimmer::testing::patternBytes(1000, 1));
     }
     void TearDown() override { fs::remove_all(dir_); }
