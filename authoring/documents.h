@@ -15,6 +15,7 @@
 namespace authoring {
 
 inline constexpr int kDefaultSeconds = 5;
+inline constexpr int kDefaultJpegQuality = 92;
 
 struct SaverDocument {
     std::string title;
@@ -30,6 +31,7 @@ struct SaverDocument {
     std::optional<std::filesystem::path> background;
     std::optional<std::filesystem::path> sound;
     std::vector<std::filesystem::path> pictures;  // in show order
+    int quality = kDefaultJpegQuality;            // of pictures converted to JPEG, 1 to 100
     CodePage codePage = CodePage::Windows1252;
     // Flags of a newer version found in a saver taken apart, written back as they were.
     glimmer::TrailerReserved reserved{};

@@ -35,11 +35,11 @@ glimmer::Status readTexts(const glimmer::SaverTrailer& t, CodePage page, SaverDo
 }
 
 // The name a block is written under; a note where its stored extension was not kept.
-std::string blockName(std::string name, std::string_view storedExt, BlockKind kind,
+std::string blockName(std::string name, std::string_view storedExt, ExtractedKind kind,
                       std::vector<std::string>& notes) {
     if (extractedExtension(storedExt, kind) != storedExt)
         notes.push_back(name + ": the stored extension " + quotedValue(storedExt) + " names no " +
-                        (kind == BlockKind::Sound ? "sound" : "picture") + " type");
+                        (kind == ExtractedKind::Sound ? "sound" : "picture") + " type");
     return name;
 }
 
@@ -103,18 +103,18 @@ glimmer::Result<Extraction> planExtraction(const glimmer::ByteSource& file, Code
     const std::size_t count = index->pictures.size();
     for (std::size_t i = 0; i < count; ++i) {
         const std::string& ext = index->entries[i].ImageExt;
-        d.pictures.push_back(add(
-            blockName(pictureFileName(i, count, ext), ext, BlockKind::Picture, extraction.notes),
-            index->pictures[i]));
+        d.pictures.push_back(add(blockName(pictureFileName(i, count, ext), ext,
+                                           ExtractedKind::Picture, extraction.notes),
+                                 index->pictures[i]));
     }
     if (index->background)
         d.background = add(blockName(backgroundFileName(t.BackgroundExt), t.BackgroundExt,
-                                     BlockKind::Background, extraction.notes),
+                                     ExtractedKind::Picture, extraction.notes),
                            *index->background);
     if (index->sound)
-        d.sound = add(
-            blockName(soundFileName(t.SoundExt), t.SoundExt, BlockKind::Sound, extraction.notes),
-            *index->sound);
+        d.sound = add(blockName(soundFileName(t.SoundExt), t.SoundExt, ExtractedKind::Sound,
+                                extraction.notes),
+                      *index->sound);
     extraction.pictures = count;
     extraction.iniText = saverIniText(ini, found->comments);
     return extraction;

@@ -16,12 +16,6 @@ std::optional<int> parseWholeNumber(std::string_view text) {
     return n;
 }
 
-std::optional<int> parseSeconds(std::string_view text) {
-    auto n = parseWholeNumber(text);
-    if (!n || !secondsInRange(*n)) return std::nullopt;
-    return n;
-}
-
 bool secondsInRange(int seconds) {
     return seconds >= glimmer::kMinSeconds && seconds <= glimmer::kMaxSeconds;
 }

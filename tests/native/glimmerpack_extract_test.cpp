@@ -94,7 +94,7 @@ TEST_F(ExtractTest, WritesTheBlocksAndEverySetting) {
 
 TEST_F(ExtractTest, SaversAndInstallersAreMadeAgainByteForByte) {
     writeFile(at("tune.mid"), withHead("MThd", 70, 8));
-    writeFile(at("star.ico"), withHead(std::string("\0\0\1\0", 4), 150, 9));
+    writeFile(at("star.ico"), media::encode(media::Ico{media::Canvas::solid(4, 4, {1, 2, 3})}));
     const std::string longTitle(32, 'T'), longUrl = "https://" + std::string(93, 'u');
     std::vector<std::string> everySetting = saverArgs("");
     everySetting.erase(everySetting.begin(), everySetting.begin() + 3);  // saver -o FILE
@@ -172,7 +172,7 @@ TEST_F(ExtractTest, OptionsGivenOverrideTheSettingsFile) {
     EXPECT_TRUE(t.Mute);
     EXPECT_EQ(t.ImageCount, 1);
     EXPECT_EQ(t.Description, "First\r\nSecond");  // from the file
-    EXPECT_EQ(t.BackgroundSize, 120);
+    EXPECT_EQ(t.BackgroundSize, static_cast<std::int32_t>(background_.size()));
     // Without pictures on the command line the file's are taken.
     ASSERT_EQ(run({"saver", "--from", ini, "-o", at("same.scr").string()}), kExitOk);
     EXPECT_EQ(trailerOf("same.scr").ImageCount, 3);

@@ -1,6 +1,6 @@
 // glimmerpack run as a whole, as a user would, on small fixture files in a temporary
-// folder of its own per test: the bare images where the tool looks for them, pictures
-// of each kind with the bytes their type starts with, a background and a sound.
+// folder of its own per test: the bare images where the tool looks for them, real
+// pictures of three kinds, a background and a sound.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "tests/native/package_fixtures.h"
+#include "tests/native/test_directory.h"
+#include "tools/media/pictures.h"
 #include "tools/glimmerpack/commands.h"
 
 namespace glimmerpack {
@@ -42,10 +44,7 @@ inline Bytes withHead(std::string_view head, std::size_t size, std::uint8_t seed
 class GlimmerpackTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("glimmerpack-test-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
+        dir_ = glimmer::testing::freshTestDirectory("glimmerpack-test-");
         fs::create_directories(dir_ / "tool" / "bin");
         fs::create_directories(dir_ / "win64" / "bin");
         env_.exeDir = dir_ / "tool" / "bin";
@@ -53,10 +52,12 @@ class GlimmerpackTest : public ::testing::Test {
         setupImage_ = patternBytes(2000, 2);
         writeFile(dir_ / "win64" / "bin" / "saver.exe", saverImage_);
         writeFile(dir_ / "win64" / "bin" / "setup.exe", setupImage_);
-        bmp_ = withHead("BM", 300, 3);
-        jpg_ = withHead("\xFF\xD8", 500, 4);
-        gif_ = withHead("GIF89a", 200, 5);
-        background_ = withHead("BM", 120, 6);
+        // Real pictures: each passes the saver's own checks.
+        bmp_ = media::encode(media::Bmp{media::Canvas::solid(8, 6, {200, 10, 10})});
+        jpg_ = media::encode(media::Jpeg{media::Canvas::solid(16, 16, {10, 200, 10})});
+        gif_ = media::encode(
+            media::Gif{media::Canvas::solid(5, 5, {0, 0, 255}), {{0, 0, 0}, {0, 0, 255}}, {}});
+        background_ = media::encode(media::Bmp{media::Canvas::solid(4, 4, {9, 9, 9})});
         wav_ = withHead("RIFF", 90, 7);
         writeFile(dir_ / "one.bmp", bmp_);
         writeFile(dir_ / "two.JPG", jpg_);

@@ -5,11 +5,15 @@
 namespace authoring {
 namespace {
 
-TEST(SettingValues, SecondsWithinTheSaversRange) {
-    EXPECT_EQ(parseSeconds("1"), 1);
-    EXPECT_EQ(parseSeconds("60"), 60);
-    for (const char* bad : {"0", "61", "-5", "5s", " 5", "", "99999999999"})
-        EXPECT_FALSE(parseSeconds(bad)) << bad;
+TEST(SettingValues, WholeNumbersAndTheSaversRangeOfSeconds) {
+    EXPECT_EQ(parseWholeNumber("-5"), -5);
+    EXPECT_EQ(parseWholeNumber("2147483647"), 2147483647);
+    for (const char* bad : {"5s", " 5", "", "2147483648", "+5", "0x10"})
+        EXPECT_FALSE(parseWholeNumber(bad)) << bad;
+    EXPECT_TRUE(secondsInRange(1));
+    EXPECT_TRUE(secondsInRange(60));
+    EXPECT_FALSE(secondsInRange(0));
+    EXPECT_FALSE(secondsInRange(61));
 }
 
 TEST(SettingValues, Switches) {
