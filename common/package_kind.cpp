@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/package_end.h"
 #include "common/package_marker.h"
 #include "common/saver_package.h"
 #include "common/setup_package.h"
@@ -10,10 +11,11 @@ namespace glimmer {
 
 PackageKind packageKind(const ByteSource& file) {
     std::array<std::uint8_t, kMarkerSize> inner{};
+    const auto end = findPackageEnd(file);
     const bool installer =
-        file.size() >= kSetupTailSize + kMarkerSize &&
-        file.read(file.size() - kSetupTailSize - kMarkerSize, inner, "marker") &&
-        isPackageMarker(inner) && checkPackageMarker(file).ok() && !indexSaverFile(file).ok();
+        end && *end >= kSetupTailSize + kMarkerSize &&
+        file.read(*end - kSetupTailSize - kMarkerSize, inner, "marker") &&
+        isPackageMarker(inner) && !indexSaverFile(file).ok();
     return installer ? PackageKind::Installer : PackageKind::Saver;
 }
 

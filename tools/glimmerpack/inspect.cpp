@@ -214,7 +214,7 @@ void inspectSaver(const ByteSource& file, Report& report, const std::string& in)
     const glimmer::SaverTrailer& t = header->trailer;
     std::ostream& out = report.out();
     out << in << "saver package, trailer at " << header->trailerOffset << ", marker at "
-        << header->fileSize - glimmer::kMarkerSize << "\n";
+        << header->packageEnd - glimmer::kMarkerSize << "\n";
     printFields(out, in, glimmer::kSaverTrailerFields, t);
 
     glimmer::SaverTrailerBytes raw{};
@@ -286,7 +286,7 @@ void inspectSetup(const ByteSource& file, Report& report) {
     }
     const glimmer::SetupTrailer& t = header->trailer;
     report.out() << "installer package, trailer at " << header->trailerOffset << ", marker at "
-                 << header->fileSize - glimmer::kMarkerSize << "\n";
+                 << header->packageEnd - glimmer::kMarkerSize << "\n";
     printFields(report.out(), "", glimmer::kSetupTrailerFields, t);
     glimmer::SetupTrailerBytes raw{};
     if (file.read(header->trailerOffset, raw, "setup trailer"))
