@@ -43,8 +43,8 @@ Result<std::vector<CertificateEntry>> readCertificateEntries(const ByteSource& f
                              "length " + std::to_string(*length) + " with " +
                                  std::to_string(end - at) + " bytes left in the table");
         entries.push_back({at, *length, *revision, *type});
-        const std::uint64_t padded = (std::uint64_t{*length} + kEntryAlignment - 1) /
-                                     kEntryAlignment * kEntryAlignment;
+        const std::uint64_t padded =
+            (std::uint64_t{*length} + kEntryAlignment - 1) / kEntryAlignment * kEntryAlignment;
         at += padded;
     }
     return entries;

@@ -24,17 +24,17 @@ Result<bool> markerEndsAt(const ByteSource& file, std::uint64_t end) {
 // only zero bytes up to the table.
 Result<std::uint64_t> endBefore(const ByteSource& file, Block table) {
     const std::uint64_t size = file.size();
-    const std::string where = std::to_string(table.size) + " bytes at " +
-                              std::to_string(table.offset);
+    const std::string where =
+        std::to_string(table.size) + " bytes at " + std::to_string(table.offset);
     if (table.size == 0) return notAPackage(table.offset, "certificate table", "0 bytes");
     if (table.offset > size || table.size > size - table.offset)
-        return notAPackage(table.offset, "certificate table",
-                           where + " pass the end of the file of " + std::to_string(size) +
-                               " bytes");
+        return notAPackage(
+            table.offset, "certificate table",
+            where + " pass the end of the file of " + std::to_string(size) + " bytes");
     if (table.offset + table.size != size)
-        return notAPackage(table.offset, "certificate table",
-                           where + " end before the end of the file of " + std::to_string(size) +
-                               " bytes");
+        return notAPackage(
+            table.offset, "certificate table",
+            where + " end before the end of the file of " + std::to_string(size) + " bytes");
     std::array<std::uint8_t, kMaxCertificatePadding + 1> before{};
     std::uint64_t padding = 0;
     const std::uint64_t span = std::min<std::uint64_t>(table.offset, before.size());
@@ -48,17 +48,17 @@ Result<std::uint64_t> endBefore(const ByteSource& file, Block table) {
         if (!marked) return marked.error();
         if (*marked) return end;
     }
-    return notAPackage(end >= kMarkerSize ? std::optional<std::uint64_t>(end - kMarkerSize)
-                                          : std::nullopt,
-                       "marker", "none before the certificate table at " +
-                                     std::to_string(table.offset));
+    return notAPackage(
+        end >= kMarkerSize ? std::optional<std::uint64_t>(end - kMarkerSize) : std::nullopt,
+        "marker", "none before the certificate table at " + std::to_string(table.offset));
 }
 
 }  // namespace
 
 Result<std::uint64_t> findPackageEnd(const ByteSource& file) {
     const std::uint64_t size = file.size();
-    if (size < kMarkerSize) return notAPackage(std::nullopt, "marker", "file shorter than the marker");
+    if (size < kMarkerSize)
+        return notAPackage(std::nullopt, "marker", "file shorter than the marker");
     auto marked = markerEndsAt(file, size);
     if (!marked) return marked.error();
     if (*marked) return size;

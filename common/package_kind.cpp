@@ -8,14 +8,26 @@
 #include "common/setup_package.h"
 
 namespace glimmer {
+namespace {
+
+// The saver file inside ends where the installer's tail begins: with its marker, or,
+// when it is signed, with a certificate table that its own package end lies before.
+bool carriesSaverFile(const ByteSource& file, std::uint64_t end) {
+    std::array<std::uint8_t, kMarkerSize> inner{};
+    if (end >= kSetupTailSize + kMarkerSize &&
+        file.read(end - kSetupTailSize - kMarkerSize, inner, "marker") && isPackageMarker(inner))
+        return true;
+    auto header = readSetupHeader(file);
+    if (!header) return false;
+    auto saver = locateSaverFile(*header);
+    return saver && findPackageEnd(SliceSource(file, *saver)).ok();
+}
+
+}  // namespace
 
 PackageKind packageKind(const ByteSource& file) {
-    std::array<std::uint8_t, kMarkerSize> inner{};
     const auto end = findPackageEnd(file);
-    const bool installer =
-        end && *end >= kSetupTailSize + kMarkerSize &&
-        file.read(*end - kSetupTailSize - kMarkerSize, inner, "marker") &&
-        isPackageMarker(inner) && !indexSaverFile(file).ok();
+    const bool installer = end && carriesSaverFile(file, *end) && !indexSaverFile(file).ok();
     return installer ? PackageKind::Installer : PackageKind::Saver;
 }
 

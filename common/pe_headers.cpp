@@ -12,7 +12,6 @@ constexpr std::uint64_t kDosHeaderSize = 64;
 constexpr std::uint64_t kPeOffsetAt = 0x3C;
 constexpr std::uint64_t kPeHeaderSize = 24;  // "PE\0\0" and the COFF file header
 constexpr std::uint64_t kSectionSize = 40;
-constexpr std::uint64_t kDirectoryEntrySize = 8;
 constexpr std::uint64_t kChecksumAt = 64;  // in the optional header, 32 and 64 bits alike
 constexpr std::uint16_t kPe32 = 0x10B;
 constexpr std::uint16_t kPe32Plus = 0x20B;
@@ -31,7 +30,8 @@ Result<std::optional<PeHeaders>> readPeHeaders(const ByteSource& image) {
     auto dos = readAt(image, 0, kDosHeaderSize, "DOS header");
     if (!dos) return dos.error();
     if ((*dos)[0] != 'M' || (*dos)[1] != 'Z') return NoHeaders();
-    const auto peAt = ByteReader(*dos, ErrorKind::TooShort, "DOS header").u32At(kPeOffsetAt, "PE offset");
+    const auto peAt =
+        ByteReader(*dos, ErrorKind::TooShort, "DOS header").u32At(kPeOffsetAt, "PE offset");
     if (!peAt) return peAt.error();
     auto pe = readAt(image, *peAt, kPeHeaderSize, "PE header");
     if (!pe) return pe.error();
@@ -61,10 +61,10 @@ Result<std::optional<PeHeaders>> readPeHeaders(const ByteSource& image) {
     if (header.size() >= countAt + 4) {
         const auto stated = header.u32At(countAt, "data directory count");
         if (!stated) return stated.error();
-        const std::uint64_t held = (header.size() - countAt - 4) / kDirectoryEntrySize;
+        const std::uint64_t held = (header.size() - countAt - 4) / kDataDirectoryEntrySize;
         const std::uint64_t count = std::min<std::uint64_t>(*stated, held);
         for (std::uint64_t i = 0; i < count; ++i) {
-            const std::uint64_t at = countAt + 4 + i * kDirectoryEntrySize;
+            const std::uint64_t at = countAt + 4 + i * kDataDirectoryEntrySize;
             const auto address = header.u32At(at, "data directory");
             const auto size = header.u32At(at + 4, "data directory");
             if (auto failed = firstError(address, size)) return *failed;
@@ -72,8 +72,8 @@ Result<std::optional<PeHeaders>> readPeHeaders(const ByteSource& image) {
         }
     }
 
-    auto table = readAt(image, optionalAt + *optionalSize, *sectionCount * kSectionSize,
-                        "section table");
+    auto table =
+        readAt(image, optionalAt + *optionalSize, *sectionCount * kSectionSize, "section table");
     if (!table) return table.error();
     const ByteReader sections(*table, ErrorKind::TooShort, "section table",
                               optionalAt + *optionalSize);

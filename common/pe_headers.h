@@ -14,7 +14,8 @@ namespace glimmer {
 
 // Indexes among the data directories.
 inline constexpr std::size_t kResourceDirectory = 2;
-inline constexpr std::size_t kSecurityDirectory = 4;  // its address is a file offset
+inline constexpr std::size_t kSecurityDirectory = 4;         // its address is a file offset
+inline constexpr std::uint64_t kDataDirectoryEntrySize = 8;  // address, size
 
 // Where a section's bytes lie in the file and in the loaded program.
 struct PeSection {
@@ -32,10 +33,15 @@ struct DataDirectory {
 struct PeHeaders {
     // As many entries as the header states and its optional header holds.
     std::vector<DataDirectory> directories;
-    // Where entry 0 of the data directory lies in the file (8 bytes an entry).
+    // Where entry 0 of the data directory lies in the file.
     std::uint64_t directoryOffset = 0;
+    // Where the 32-bit image checksum lies in the file.
     std::uint64_t checksumOffset = 0;
     std::vector<PeSection> sections;
+
+    std::uint64_t directoryEntryOffset(std::size_t index) const {
+        return directoryOffset + index * kDataDirectoryEntrySize;
+    }
 
     // An absent entry when the header does not hold it.
     DataDirectory directory(std::size_t index) const {

@@ -1,10 +1,9 @@
-#include "common/saver_package.h"
-
 #include <algorithm>
 #include <initializer_list>
 
 #include "common/block_types.h"
 #include "common/checked_math.h"
+#include "common/saver_package.h"
 
 namespace glimmer {
 namespace {

@@ -7,6 +7,7 @@
 #include "common/saver_package.h"
 #include "common/setup_package.h"
 #include "glimmer_version.h"
+#include "tools/glimmerpack/bare_image.h"
 #include "tools/glimmerpack/block_signature.h"
 #include "tools/glimmerpack/commands.h"
 #include "tools/glimmerpack/output_file.h"
@@ -42,16 +43,22 @@ int refuse(std::ostream& err, const glimmer::Error& error) {
     return kExitFailed;
 }
 
-// Opens the bare executable image, explaining where a default one was looked for.
-glimmer::Result<std::unique_ptr<glimmer::FileSource>> openImage(
+// Opens the bare executable image, explaining where a default one was looked for. A
+// signed image is taken without its signature, and `out` says so.
+glimmer::Result<std::unique_ptr<BareImage>> openImage(
     const std::optional<std::filesystem::path>& given, const std::filesystem::path& fallback,
-    const char* program) {
+    const char* program, std::ostream& out) {
     const std::filesystem::path path = given ? *given : fallback;
-    auto image = glimmer::FileSource::open(path);
-    if (!image && !given)
+    auto file = glimmer::FileSource::open(path);
+    if (!file && !given)
         return glimmer::makeError(glimmer::ErrorKind::Io, std::nullopt, "image",
                                   std::string("no bare ") + program + " at " + utf8FromPath(path) +
                                       "; build it or pass --image");
+    if (!file) return file.error();
+    auto image = BareImage::open(std::move(*file));
+    if (image && (*image)->signatureLeftOut())
+        out << "left out the signature of " << utf8FromPath(path)
+            << " (sign the file composed from it)\n";
     return image;
 }
 
@@ -112,7 +119,7 @@ int runSaverCommand(const SaverOptions& o, const ToolEnv& env, std::ostream& out
         if (!sound) return refuse(err, sound.error());
         content.sound = std::move(*sound);
     }
-    auto image = openImage(o.image, defaultSaverImage(env), "saver.exe");
+    auto image = openImage(o.image, defaultSaverImage(env), "saver.exe", out);
     if (!image) return refuse(err, image.error());
     auto layout = glimmer::planSaverLayout((*image)->size(), content);
     if (!layout) return refuse(err, layout.error());
@@ -149,7 +156,7 @@ int runSetupCommand(const SetupOptions& o, const ToolEnv& env, std::ostream& out
         title = *converted;
     }
     if (title.empty()) return refuse(err, refusal("title", "must not be empty (pass --title)"));
-    auto image = openImage(o.image, defaultSetupImage(env), "setup.exe");
+    auto image = openImage(o.image, defaultSetupImage(env), "setup.exe", out);
     if (!image) return refuse(err, image.error());
     const std::uint64_t total = (*image)->size() + (*saver)->size() + glimmer::kSetupTailSize;
     glimmer::Status written =
