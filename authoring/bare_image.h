@@ -10,7 +10,7 @@
 #include "common/byte_source.h"
 #include "common/result.h"
 
-namespace glimmerpack {
+namespace authoring {
 
 class BareImage final : public glimmer::ByteSource {
   public:
@@ -33,4 +33,4 @@ class BareImage final : public glimmer::ByteSource {
     std::vector<glimmer::Block> zeroed_;
 };
 
-}  // namespace glimmerpack
+}  // namespace authoring

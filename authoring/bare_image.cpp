@@ -1,10 +1,10 @@
-#include "tools/glimmerpack/bare_image.h"
+#include "authoring/bare_image.h"
 
 #include <algorithm>
 
 #include "common/pe_headers.h"
 
-namespace glimmerpack {
+namespace authoring {
 
 glimmer::Result<std::unique_ptr<BareImage>> BareImage::open(
     std::unique_ptr<glimmer::ByteSource> file) {
@@ -38,4 +38,4 @@ glimmer::Status BareImage::readInside(std::uint64_t offset, std::span<std::uint8
     return {};
 }
 
-}  // namespace glimmerpack
+}  // namespace authoring
