@@ -1,5 +1,6 @@
 #include "common/package_end.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -35,13 +36,12 @@ Result<std::uint64_t> endBefore(const ByteSource& file, Block table) {
         return notAPackage(
             table.offset, "certificate table",
             where + " end before the end of the file of " + std::to_string(size) + " bytes");
-    std::array<std::uint8_t, kMaxCertificatePadding + 1> before{};
-    std::uint64_t padding = 0;
+    std::array<std::uint8_t, kMaxCertificatePadding> before{};
     const std::uint64_t span = std::min<std::uint64_t>(table.offset, before.size());
     if (Status s = file.read(table.offset - span, std::span(before).first(span), "padding"); !s)
         return s.error();
-    while (padding < span && padding < kMaxCertificatePadding && before[span - 1 - padding] == 0)
-        ++padding;
+    std::uint64_t padding = 0;
+    while (padding < span && before[span - 1 - padding] == 0) ++padding;
     const std::uint64_t end = table.offset - padding;
     if (end >= kMarkerSize) {
         auto marked = markerEndsAt(file, end);
