@@ -1,9 +1,10 @@
+#include "common/saver_package.h"
+
 #include <algorithm>
 #include <initializer_list>
 
 #include "common/block_types.h"
 #include "common/checked_math.h"
-#include "common/saver_package.h"
 
 namespace glimmer {
 namespace {

@@ -1,10 +1,9 @@
 // `glimmerpack saver` and `glimmerpack setup` over the authoring library's compose,
 // and the dispatch of every command.
-#include "authoring/compose.h"
-
 #include <optional>
 
 #include "authoring/bare_image.h"
+#include "authoring/compose.h"
 #include "authoring/utf8_path.h"
 #include "glimmer_version.h"
 #include "tools/glimmerpack/commands.h"

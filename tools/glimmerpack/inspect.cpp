@@ -189,9 +189,9 @@ void reportOptionalBlock(const ByteSource& file, Report& report, const std::stri
         report.out() << where << "none\n";
         return;
     }
-    reportBlock(
-        file, report, in, where,
-        located ? glimmer::Result<Block>(**located) : glimmer::Result<Block>(located.error()), ext);
+    reportBlock(file, report, in, where,
+                located ? glimmer::Result<Block>(**located) : glimmer::Result<Block>(located.error()),
+                ext);
 }
 
 // The version the program in front of the package states, when it states one.
