@@ -46,13 +46,14 @@ std::string blockName(std::string name, std::string_view storedExt, ExtractedKin
 // The saver file to take apart: the file itself, or the saver inside an installer.
 struct SaverInFile {
     std::optional<glimmer::SliceSource> slice;
-    std::uint64_t offset = 0;
+    glimmer::Block block;
     std::vector<std::string> comments;
 };
 
 glimmer::Result<SaverInFile> findSaver(const glimmer::ByteSource& file, CodePage page,
                                        const std::string& name) {
     SaverInFile saver;
+    saver.block = {0, file.size()};
     saver.comments.push_back("Taken apart by glimmerpack extract from " + name + ".");
     if (glimmer::packageKind(file) != glimmer::PackageKind::Installer) return saver;
     auto header = glimmer::readSetupHeader(file);
@@ -60,7 +61,7 @@ glimmer::Result<SaverInFile> findSaver(const glimmer::ByteSource& file, CodePage
     auto block = glimmer::locateSaverFile(*header);
     if (!block) return refusal(name, "not a valid installer: " + block.error().message());
     saver.slice.emplace(file, *block);
-    saver.offset = block->offset;
+    saver.block = *block;
     auto shown = [&](const std::string& bytes) {
         auto text = codePageToUtf8(bytes, page);
         return text ? quotedValue(*text) : "(not in " + std::string(codePageName(page)) + ")";
@@ -95,8 +96,9 @@ glimmer::Result<Extraction> planExtraction(const glimmer::ByteSource& file, Code
     d.codePage = page;
 
     Extraction extraction;
+    extraction.saver = found->block;
     auto add = [&](std::string fileName, glimmer::Block block) {
-        extraction.files.push_back({fileName, {found->offset + block.offset, block.size}});
+        extraction.files.push_back({fileName, block});
         return fileName;
     };
     ini.image = add(kBareSaverName, {0, index->directoryOffset});

@@ -15,7 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!plan) return 0;
     for (const authoring::ExtractedFile& file : plan->files) {
         const std::wstring wide(file.name.begin(), file.name.end());
-        if (!glimmer::isPlainFileName(wide) || !source.checkInside(file.block, "block"))
+        const glimmer::Block inFile{plan->saver.offset + file.block.offset, file.block.size};
+        if (!glimmer::isPlainFileName(wide) || !source.checkInside(inFile, "block") ||
+            file.block.offset + file.block.size > plan->saver.size)
             std::abort();
     }
     if (!authoring::parseSaverIni(plan->iniText, "", "saver.ini")) std::abort();

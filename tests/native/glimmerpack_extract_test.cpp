@@ -10,6 +10,8 @@
 #include "common/saver_package.h"
 #include "common/setup_package.h"
 #include "tests/native/glimmerpack_fixture.h"
+#include "tests/native/pe_image_fixture.h"
+#include "tests/native/signing_fixture.h"
 
 namespace glimmerpack {
 namespace {
@@ -153,6 +155,24 @@ TEST_F(ExtractTest, ReservedBitsOfANewerVersionAreCarriedOver) {
     const std::string ini(bytes.begin(), bytes.end());
     EXPECT_NE(ini.find("\nkeep-proportions = on\n"), std::string::npos) << ini;
     EXPECT_NE(ini.find("\nreserved = 02 00 80\n"), std::string::npos) << ini;
+}
+
+// A signed saver, alone or inside a signed installer, is taken apart into what it was
+// composed from: the bare image without the fields that signing set.
+TEST_F(ExtractTest, SignedSaversAreTakenApartAsTheyWereComposed) {
+    const auto& signer = glimmer::testing::Signer::instance();
+    writeFile(dir_ / "win64" / "bin" / "saver.exe", glimmer::testing::buildPeImage());
+    writeFile(dir_ / "win64" / "bin" / "setup.exe", glimmer::testing::buildPeImage());
+    ASSERT_EQ(run(saverArgs("plain.scr")), kExitOk) << err_.str();
+    const Bytes plain = readFile(at("plain.scr"));
+    writeFile(at("signed.scr"), signer.sign(plain));
+    EXPECT_EQ(madeAgain("signed.scr", "saver"), plain);
+    ASSERT_EQ(
+        run({"setup", "-o", at("unsigned.exe").string(), "--saver", at("signed.scr").string()}),
+        kExitOk)
+        << err_.str();
+    writeFile(at("signed.exe"), signer.sign(readFile(at("unsigned.exe"))));
+    EXPECT_EQ(madeAgain("signed.exe", "installer"), plain);
 }
 
 TEST_F(ExtractTest, OptionsGivenOverrideTheSettingsFile) {
