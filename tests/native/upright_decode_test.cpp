@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
 #include "picture/decode_plan.h"
 #include "picture/exif_reader.h"
 #include "picture/jpeg_reader.h"
+#include "tools/media/colour.h"
 #include "tools/media/pictures.h"
 
 using picture::Orientation;
@@ -18,25 +18,13 @@ namespace {
 
 constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF;
 
-// 64 x 32, stored with a quarter of each colour: red top left, green top right, blue
-// bottom left, white bottom right; the edges lie on the coder's blocks.
+// 64 x 32, stored with a quarter of each colour; the edges lie on the coder's blocks.
 media::Bytes quarters(int orientation) {
-    const media::Canvas canvas = media::Canvas::drawn(64, 32, [](int x, int y) -> media::Rgb {
-        if (y < 16) return x < 32 ? media::Rgb{255, 0, 0} : media::Rgb{0, 255, 0};
-        return x < 32 ? media::Rgb{0, 0, 255} : media::Rgb{255, 255, 255};
-    });
     media::Exif exif;
     exif.orientation = static_cast<std::uint16_t>(orientation);
-    return media::encode(media::Jpeg{canvas, 95, media::JpegColours::YCbCr, exif});
-}
-
-bool near(std::uint32_t pixel, std::uint32_t colour) {
-    for (int shift : {0, 8, 16}) {
-        if (std::abs(static_cast<int>((pixel >> shift) & 0xFF) -
-                     static_cast<int>((colour >> shift) & 0xFF)) > 24)
-            return false;
-    }
-    return true;
+    return media::encode(media::Jpeg{
+        media::Canvas::quarters(64, 32, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}), 95,
+        media::JpegColours::YCbCr, exif});
 }
 
 }  // namespace
@@ -77,10 +65,10 @@ TEST(UprightDecode, EachOrientationShowsItsCornerTopLeftWholeScaledAndCut) {
             std::vector<std::uint32_t> pixels(stride *
                                               static_cast<std::size_t>(plan.output.height));
             ASSERT_TRUE(picture::decodeUpright(*reader, orientation, plan, pixels, stride).ok());
-            EXPECT_TRUE(near(pixels[0], c.topLeft))
+            EXPECT_TRUE(media::closeTo(pixels[0] & 0xFFFFFF, c.topLeft, 24))
                 << c.value << " plan " << plan.output.width << "x" << plan.output.height << ": "
                 << std::hex << pixels[0];
-            EXPECT_TRUE(near(pixels[width - 1], c.topRight))
+            EXPECT_TRUE(media::closeTo(pixels[width - 1] & 0xFFFFFF, c.topRight, 24))
                 << c.value << " plan " << plan.output.width << "x" << plan.output.height << ": "
                 << std::hex << pixels[width - 1];
         }
