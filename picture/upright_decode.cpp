@@ -9,10 +9,12 @@ glimmer::Status decodeUpright(JpegReader& reader, Orientation orientation, const
     if (orientation == Orientation::Upright) return reader.decodePart(plan, pixels, stride);
     const DecodePlan stored = storedPlan(plan, reader.size(), orientation);
     const auto width = static_cast<std::size_t>(stored.output.width);
-    std::vector<std::uint32_t> decoded(width * static_cast<std::size_t>(stored.output.height));
-    if (glimmer::Status done = reader.decodePart(stored, decoded, width); !done) return done;
-    turnPixels(decoded, stored.output, width, pixels, stride, orientation);
-    return {};
+    // A band small enough to stay in the cache while it is turned into place.
+    constexpr int kBandRows = 16;
+    std::vector<std::uint32_t> band(width * kBandRows);
+    return reader.decodePartInBands(stored, band, width, kBandRows, [&](int firstRow, int rows) {
+        turnRows(band, width, stored.output, firstRow, rows, pixels, stride, orientation);
+    });
 }
 
 }  // namespace picture

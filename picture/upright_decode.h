@@ -16,7 +16,8 @@ namespace picture {
 // Decodes what `plan`, made for the picture of `shownSize(reader.size(), orientation)`,
 // asks for into `plan.output.height` rows of `plan.output.width` pixels, row y at
 // `pixels[y * stride]`, as JpegReader::decodePart does. An upright picture is decoded
-// straight into `pixels`; any other through a bitmap of the output's size. Once per reader.
+// straight into `pixels`; any other a band of rows at a time, each turned into place.
+// Once per reader.
 glimmer::Status decodeUpright(JpegReader& reader, Orientation orientation, const DecodePlan& plan,
                               std::span<std::uint32_t> pixels, std::size_t stride);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "picture/decode_plan.h"
@@ -46,6 +47,11 @@ TEST(Orientation, EachPutsItsCornersWhereTheValueSays) {
     for (const auto& c : cases) {
         const auto value = static_cast<int>(c.orientation);
         EXPECT_EQ(picture::shownSize(kStored, c.orientation), c.shown) << value;
+        const Orientation back = picture::inverseOf(c.orientation);
+        EXPECT_EQ(picture::storedPoint(picture::storedPoint({1, 2}, kStored, c.orientation),
+                                       c.shown, back),
+                  (Point{1, 2}))
+            << value;
         EXPECT_EQ(picture::storedPoint({0, 0}, kStored, c.orientation), c.topLeft) << value;
         EXPECT_EQ(picture::storedPoint({c.shown.width - 1, 0}, kStored, c.orientation), c.topRight)
             << value;
@@ -65,8 +71,14 @@ TEST(Orientation, RectanglesAndPixelsTurnAsPointsDo) {
     for (const Orientation orientation : kAll) {
         SCOPED_TRACE(static_cast<int>(orientation));
         const Size shown = picture::shownSize(kStored, orientation);
+        // Whole, and in bands of two rows and one, as a decoder hands them over.
         std::vector<std::uint32_t> turned(kToStride * 5, 0xBEEF);
-        picture::turnPixels(stored, kStored, kFromStride, turned, kToStride, orientation);
+        picture::turnRows(stored, kFromStride, kStored, 0, 3, turned, kToStride, orientation);
+        std::vector<std::uint32_t> inBands(turned.size(), 0xBEEF);
+        picture::turnRows(stored, kFromStride, kStored, 0, 2, inBands, kToStride, orientation);
+        picture::turnRows(std::span(stored).subspan(2 * kFromStride), kFromStride, kStored, 2, 1,
+                          inBands, kToStride, orientation);
+        EXPECT_EQ(inBands, turned);
         for (int y = 0; y < shown.height; ++y) {
             for (int x = 0; x < shown.width; ++x) {
                 const Point at = picture::storedPoint({x, y}, kStored, orientation);
