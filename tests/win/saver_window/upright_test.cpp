@@ -83,34 +83,24 @@ struct Upright : testing::Test {
 };
 
 TEST_F(Upright, EachOrientationShowsItsCornerTopLeftCentredStretchedAndInThePreview) {
+    const struct {
+        const char* label;
+        bool stretch;
+        const wchar_t* arguments;
+        bool fills;  // over the whole picture control, or centred at its turned size
+    } modes[] = {{"centred", false, L"/s", false},
+                 {"stretched", true, L"/s", true},
+                 {"preview", false, L"/p", true}};
     for (const Shown& shown : kOrientations) {
-        SCOPED_TRACE(shown.orientation);
-        {
-            SaverRun run(
-                fixtures::writeSaverFile("upright", contentOf(photo(shown.orientation), false)),
-                L"/s", {{0, 0, 600, 400}});
+        for (const auto& mode : modes) {
+            SCOPED_TRACE(testing::Message() << shown.orientation << " " << mode.label);
+            SaverRun run(fixtures::writeSaverFile(
+                             "upright", contentOf(photo(shown.orientation), mode.stretch)),
+                         mode.arguments, {{0, 0, 600, 400}});
             run.waitForPicture();
-            SCOPED_TRACE("centred");
             const HWND picture = fixtures::screenOf(run.window()).Picture.window();
-            expectCorners(picture, centredIn(picture, shown), shown);
-        }
-        {
-            SaverRun run(
-                fixtures::writeSaverFile("upright", contentOf(photo(shown.orientation), true)),
-                L"/s", {{0, 0, 600, 400}});
-            run.waitForPicture();
-            SCOPED_TRACE("stretched");
-            const HWND picture = fixtures::screenOf(run.window()).Picture.window();
-            expectCorners(picture, wholeOf(picture), shown);
-        }
-        {
-            SaverRun run(
-                fixtures::writeSaverFile("upright", contentOf(photo(shown.orientation), false)),
-                L"/p");
-            run.waitForPicture();
-            SCOPED_TRACE("preview");
-            const HWND picture = fixtures::screenOf(run.window()).Picture.window();
-            expectCorners(picture, wholeOf(picture), shown);
+            expectCorners(picture, mode.fills ? wholeOf(picture) : centredIn(picture, shown),
+                          shown);
         }
     }
 }
