@@ -4,10 +4,12 @@
 
 #include <vector>
 
+#include "picture/placement.h"
 #include "tests/win/saver_runtime/picture_fixtures.h"
 #include "tests/win/saver_window/saver_run.h"
 #include "tools/media/colour.h"
 #include "tools/media/pictures.h"
+#include "ui/image_control.h"
 #include "ui/window.h"
 
 namespace {
@@ -57,64 +59,64 @@ void expectCorners(HWND window, picture::Rect place, const Shown& shown) {
         << "bottom right";
 }
 
-glimmer::SaverContent contentOf(glimmer::BlockInput picture, bool stretch) {
+glimmer::SaverContent contentOf(glimmer::BlockInput picture, picture::PictureMode mode) {
     glimmer::SaverContent content;
     content.settings = fixtures::packageSettings("Upright");
-    content.settings.Stretch = stretch;
+    content.settings.Stretch = mode.stretch;
+    content.settings.KeepProportions = mode.keepProportions;
     content.pictures.push_back(std::move(picture));
     return content;
 }
 
-picture::Rect wholeOf(HWND window) {
-    const picture::Size size = ui::clientSize(window);
-    return {0, 0, size.width, size.height};
-}
-
-// Where a picture of the photo's size, 32 x 64 when it stands, is centred in `window`.
-picture::Rect centredIn(HWND window, const Shown& shown) {
-    const picture::Size size = ui::clientSize(window);
+// Where the photo, 32 x 64 when it stands, lands in the picture control as it fits it.
+picture::Rect placed(const ui::ImageControl& control, const Shown& shown) {
     const picture::Size photo = shown.portrait ? picture::Size{32, 64} : picture::Size{64, 32};
-    const int left = (size.width - photo.width) / 2, top = (size.height - photo.height) / 2;
-    return {left, top, left + photo.width, top + photo.height};
+    return picture::placePicture(photo, ui::clientSize(control.window()),
+                                 {control.stretch(), control.keepProportions()});
 }
 
 struct Upright : testing::Test {
     SettingsKey key{"Upright"};
 };
 
-TEST_F(Upright, EachOrientationShowsItsCornerTopLeftCentredStretchedAndInThePreview) {
+TEST_F(Upright, EachOrientationShowsItsCornerTopLeftInEveryModeAndInThePreview) {
     const struct {
         const char* label;
-        bool stretch;
+        picture::PictureMode mode;
         const wchar_t* arguments;
-        bool fills;  // over the whole picture control, or centred at its turned size
-    } modes[] = {{"centred", false, L"/s", false},
-                 {"stretched", true, L"/s", true},
-                 {"preview", false, L"/p", true}};
+    } modes[] = {{"centred", {false, false}, L"/s"},
+                 {"stretched", {true, false}, L"/s"},
+                 {"kept in proportion", {false, true}, L"/s"},
+                 {"scaled in proportion", {true, true}, L"/s"},
+                 {"preview", {false, false}, L"/p"},
+                 {"preview in proportion", {false, true}, L"/p"}};
     for (const Shown& shown : kOrientations) {
         for (const auto& mode : modes) {
             SCOPED_TRACE(testing::Message() << shown.orientation << " " << mode.label);
-            SaverRun run(fixtures::writeSaverFile(
-                             "upright", contentOf(photo(shown.orientation), mode.stretch)),
-                         mode.arguments, {{0, 0, 600, 400}});
+            SaverRun run(
+                fixtures::writeSaverFile("upright", contentOf(photo(shown.orientation), mode.mode)),
+                mode.arguments, {{0, 0, 600, 400}});
             run.waitForPicture();
-            const HWND picture = fixtures::screenOf(run.window()).Picture.window();
-            expectCorners(picture, mode.fills ? wholeOf(picture) : centredIn(picture, shown),
-                          shown);
+            const ui::ImageControl& picture = fixtures::screenOf(run.window()).Picture;
+            expectCorners(picture.window(), placed(picture, shown), shown);
         }
     }
 }
 
-TEST_F(Upright, EveryMonitorShowsThePhotoUpright) {
+TEST_F(Upright, EveryMonitorShowsThePhotoUprightInProportion) {
     const Shown& turnedRight = kOrientations[5];
-    SaverRun run(fixtures::writeSaverFile("upright_monitors", contentOf(photo(6), true)), L"/s",
-                 {{0, 0, 600, 400}, {-400, 0, 0, 300}});
+    SaverRun run(fixtures::writeSaverFile("upright_monitors", contentOf(photo(6), {true, true})),
+                 L"/s", {{0, 0, 600, 400}, {-400, 0, 0, 300}});
     run.waitForPicture();
     ASSERT_EQ(run.window().state().screens.size(), 2u);
     for (std::size_t m = 0; m < 2; ++m) {
         SCOPED_TRACE(m);
-        const HWND picture = fixtures::screenOf(run.window(), m).Picture.window();
-        expectCorners(picture, wholeOf(picture), turnedRight);
+        const ui::ImageControl& picture = fixtures::screenOf(run.window(), m).Picture;
+        const picture::Rect place = placed(picture, turnedRight);
+        // A portrait on a landscape monitor: as high as the monitor, narrower than it.
+        EXPECT_EQ(place.height(), ui::clientSize(picture.window()).height);
+        EXPECT_LT(place.width(), place.height());
+        expectCorners(picture.window(), place, turnedRight);
     }
 }
 
