@@ -84,7 +84,7 @@ Canvas star() {
 }
 
 // A phone photo taken upright, 3000 x 4000: a tower against the evening sky, the number
-// 5 beside it, the ground at the bottom.
+// 5 in the top left corner, the ground at the bottom.
 Canvas tower() {
     Canvas c(3000, 4000);
     c.verticalGradient({20, 40, 120}, {250, 170, 90});
@@ -92,7 +92,7 @@ Canvas tower() {
     c.rect(1350, 900, 300, 2700, {60, 50, 70});
     c.rect(1250, 800, 500, 140, {90, 70, 90});
     c.rect(0, 3600, 3000, 400, {30, 50, 30});
-    c.number(5, 1050, 1750, 28, kWhite);
+    c.number(5, 200, 200, 60, kWhite);
     return c;
 }
 
