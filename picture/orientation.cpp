@@ -80,6 +80,11 @@ DecodePlan storedPlan(const DecodePlan& shown, Size stored, Orientation orientat
             shownSize(shown.output, orientation)};
 }
 
+void turnPixels(std::span<const std::uint32_t> from, Size fromSize, std::size_t fromStride,
+                std::span<std::uint32_t> to, std::size_t toStride, Orientation orientation) {
+    turnRows(from, fromStride, fromSize, 0, fromSize.height, to, toStride, orientation);
+}
+
 void turnRows(std::span<const std::uint32_t> band, std::size_t bandStride, Size stored,
               int firstRow, int rowCount, std::span<std::uint32_t> to, std::size_t toStride,
               Orientation orientation) {

@@ -57,10 +57,16 @@ Rect storedRect(Rect shown, Size stored, Orientation orientation);
 // stored picture however the decoder rounds the part's first row and column down.
 DecodePlan storedPlan(const DecodePlan& shown, Size stored, Orientation orientation);
 
-// Turns rows [firstRow, firstRow + rowCount) of a picture stored at `stored`, held in
+// Turns `from`, decoded in the stored orientation at `fromSize` with rows `fromStride`
+// pixels apart, into `to`, shown at `shownSize(fromSize)` with rows `toStride` apart.
+// The two must not overlap.
+void turnPixels(std::span<const std::uint32_t> from, Size fromSize, std::size_t fromStride,
+                std::span<std::uint32_t> to, std::size_t toStride, Orientation orientation);
+
+// The same for a band of the stored picture, as a decoder hands them over: turns rows
+// [firstRow, firstRow + rowCount) of a picture stored at `stored`, held in
 // `band` with rows `bandStride` pixels apart, into their place in `to`, the picture shown
-// at `shownSize(stored)` with rows `toStride` apart. The whole picture is the band of all
-// its rows. The buffers must not overlap.
+// at `shownSize(stored)` with rows `toStride` apart.
 void turnRows(std::span<const std::uint32_t> band, std::size_t bandStride, Size stored,
               int firstRow, int rowCount, std::span<std::uint32_t> to, std::size_t toStride,
               Orientation orientation);

@@ -73,7 +73,7 @@ TEST(Orientation, RectanglesAndPixelsTurnAsPointsDo) {
         const Size shown = picture::shownSize(kStored, orientation);
         // Whole, and in bands of two rows and one, as a decoder hands them over.
         std::vector<std::uint32_t> turned(kToStride * 5, 0xBEEF);
-        picture::turnRows(stored, kFromStride, kStored, 0, 3, turned, kToStride, orientation);
+        picture::turnPixels(stored, kStored, kFromStride, turned, kToStride, orientation);
         std::vector<std::uint32_t> inBands(turned.size(), 0xBEEF);
         picture::turnRows(stored, kFromStride, kStored, 0, 2, inBands, kToStride, orientation);
         picture::turnRows(std::span(stored).subspan(2 * kFromStride), kFromStride, kStored, 2, 1,
