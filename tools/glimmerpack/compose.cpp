@@ -64,7 +64,13 @@ std::string writingLabel(const std::filesystem::path& output) {
 
 int runSaverCommand(const SaverOptions& o, const ToolEnv& env, std::ostream& out,
                     std::ostream& err) {
-    auto saver = authoring::prepareSaver(o);
+    // Converting photos takes long: the files taken so far show on stderr.
+    auto saver = [&] {
+        ProgressLine progress("glimmerpack: taking pictures", authoring::pictureFileBytes(o),
+                              env.progress);
+        return authoring::prepareSaver(o, o.output.parent_path(),
+                                       [&](std::uint64_t done) { progress.update(done); });
+    }();
     if (!saver) return refuse(err, saver.error());
     auto image = openImage(o.image, defaultSaverImage(env), "saver.exe", out);
     if (!image) return refuse(err, image.error());
