@@ -1,0 +1,29 @@
+#include "authoring/jpeg_strip.h"
+
+namespace authoring {
+
+bool neededToShow(const JpegPart& part) {
+    if (part.kind == JpegPart::Kind::ScanData) return true;
+    if (part.kind == JpegPart::Kind::Trailer) return false;
+    if (part.marker == kComment) return false;
+    if (part.marker < kApp0 || part.marker > kApp15) return true;
+    return (part.isApp(0) && part.identifiedAs("JFIF")) ||
+           (part.isApp(2) && part.identifiedAs("ICC_PROFILE")) ||
+           (part.isApp(14) && part.head.size() >= 5 &&
+            std::equal(part.head.begin(), part.head.begin() + 5, "Adobe"));
+}
+
+std::vector<glimmer::Block> keptRanges(const JpegLayout& layout) {
+    std::vector<glimmer::Block> kept;
+    for (const JpegPart& part : layout.parts) {
+        if (!neededToShow(part)) continue;
+        if (!kept.empty() && kept.back().offset + kept.back().size == part.range.offset) {
+            kept.back().size += part.range.size;
+        } else {
+            kept.push_back(part.range);
+        }
+    }
+    return kept;
+}
+
+}  // namespace authoring
