@@ -30,7 +30,7 @@ TEST(CommandLine, SaverWithEveryOption) {
     EXPECT_EQ(o.gradientStop, 0x00FFFFFFu);
     EXPECT_EQ(o.background, std::filesystem::path("bg.bmp"));
     EXPECT_EQ(o.sound, std::filesystem::path("s.wav"));
-    EXPECT_EQ(o.codePage, CodePage::Latin1);
+    EXPECT_EQ(o.codePage, authoring::CodePage::Latin1);
     EXPECT_EQ(o.pictures, (std::vector<std::filesystem::path>{"a.jpg", "b.gif"}));
 }
 
@@ -45,7 +45,7 @@ TEST(CommandLine, SaverDefaults) {
     EXPECT_EQ(o.gradientStart, 0u);
     EXPECT_EQ(o.gradientStop, 0u);
     EXPECT_FALSE(o.image);
-    EXPECT_EQ(o.codePage, CodePage::Windows1252);
+    EXPECT_EQ(o.codePage, authoring::CodePage::Windows1252);
 }
 
 TEST(CommandLine, SetupAndInspectAndHelp) {

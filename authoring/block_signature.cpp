@@ -1,10 +1,10 @@
-#include "tools/glimmerpack/block_signature.h"
+#include "authoring/block_signature.h"
 
 #include <initializer_list>
 
 #include "common/block_types.h"
 
-namespace glimmerpack {
+namespace authoring {
 
 bool looksLike(std::string_view ext, std::span<const std::uint8_t> head) {
     auto starts = [&](std::initializer_list<std::uint8_t> magic, std::size_t at = 0) {
@@ -39,4 +39,4 @@ bool looksLike(std::string_view ext, std::span<const std::uint8_t> head) {
     return true;
 }
 
-}  // namespace glimmerpack
+}  // namespace authoring

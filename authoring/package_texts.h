@@ -1,4 +1,4 @@
-// The pure checks and conversions between the command line and the package fields:
+// The pure checks and conversions between a document and the package fields:
 // texts in the ANSI code page within their field limits, block extensions, the
 // installer's file name. Each refusal is a sentence with the field it concerns.
 #pragma once
@@ -8,13 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "authoring/documents.h"
+#include "authoring/text_encoding.h"
 #include "common/result.h"
 #include "common/saver_package.h"
 #include "common/setup_package.h"
-#include "tools/glimmerpack/options.h"
-#include "tools/glimmerpack/text_encoding.h"
 
-namespace glimmerpack {
+namespace authoring {
 
 // UTF-8 `text` as bytes of `page`, at most `limit` of them, without NUL.
 glimmer::Result<std::string> fieldText(std::string_view text, const char* field, std::size_t limit,
@@ -26,7 +26,7 @@ std::optional<std::string> descriptionFault(std::string_view text);
 
 // The trailer settings of a saver: texts converted (the description's LF line breaks
 // as CR LF), seconds, colours and booleans. Sizes and extensions are the writer's.
-glimmer::Result<glimmer::SaverTrailer> saverSettings(const SaverOptions& options);
+glimmer::Result<glimmer::SaverTrailer> saverSettings(const SaverDocument& document);
 
 enum class BlockKind { Picture, Background, Sound };
 
@@ -42,4 +42,4 @@ glimmer::Result<std::string> saverFileName(std::string_view name, CodePage page)
 // The rules above on a name's bytes, without conversion; the fault, if any.
 std::optional<std::string> fileNameFault(std::string_view name);
 
-}  // namespace glimmerpack
+}  // namespace authoring

@@ -6,7 +6,7 @@
 
 #include "common/result.h"
 
-namespace glimmerpack {
+namespace authoring {
 
 // "CONTEXT: WHY", or WHY alone when there is no context ("unknown option -x").
 inline glimmer::Error refusal(std::string context, std::string why) {
@@ -14,4 +14,4 @@ inline glimmer::Error refusal(std::string context, std::string why) {
                               std::move(why));
 }
 
-}  // namespace glimmerpack
+}  // namespace authoring

@@ -1,13 +1,13 @@
-#include "tools/glimmerpack/text_encoding.h"
+#include "authoring/text_encoding.h"
 
 #include <array>
 #include <cstdio>
 
+#include "authoring/refusal.h"
 #include "common/ascii.h"
 #include "common/colour_text.h"
-#include "tools/glimmerpack/refusal.h"
 
-namespace glimmerpack {
+namespace authoring {
 namespace {
 
 // Windows-1252 bytes 0x80..0x9F; 0 where the code page defines no character.
@@ -134,4 +134,4 @@ std::optional<std::uint32_t> parseColour(std::string_view text) {
     return glimmer::parseHexColour(text.substr(1));
 }
 
-}  // namespace glimmerpack
+}  // namespace authoring

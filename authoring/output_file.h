@@ -9,7 +9,7 @@
 #include "common/byte_source.h"
 #include "common/result.h"
 
-namespace glimmerpack {
+namespace authoring {
 
 class OutputFile {
   public:
@@ -32,4 +32,4 @@ class OutputFile {
     bool committed_ = false;
 };
 
-}  // namespace glimmerpack
+}  // namespace authoring

@@ -1,11 +1,12 @@
-#include "tools/glimmerpack/package_texts.h"
+#include "authoring/package_texts.h"
 
+#include "authoring/refusal.h"
+#include "authoring/utf8_path.h"
 #include "common/ascii.h"
 #include "common/block_types.h"
 #include "common/plain_file_name.h"
-#include "tools/glimmerpack/refusal.h"
 
-namespace glimmerpack {
+namespace authoring {
 
 glimmer::Result<std::string> fieldText(std::string_view text, const char* field, std::size_t limit,
                                        CodePage page) {
@@ -30,7 +31,7 @@ std::optional<std::string> descriptionFault(std::string_view text) {
     return std::nullopt;
 }
 
-glimmer::Result<glimmer::SaverTrailer> saverSettings(const SaverOptions& o) {
+glimmer::Result<glimmer::SaverTrailer> saverSettings(const SaverDocument& o) {
     glimmer::SaverTrailer t;
     auto title = fieldText(o.title, "title", glimmer::kTitleWidth, o.codePage);
     if (!title) return title.error();
@@ -86,4 +87,4 @@ glimmer::Result<std::string> saverFileName(std::string_view name, CodePage page)
     return fieldText(name, "name", glimmer::kSaverFileNameWidth, page);
 }
 
-}  // namespace glimmerpack
+}  // namespace authoring

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-namespace glimmerpack {
+namespace authoring {
 
 // Enough bytes for every signature (an enhanced metafile's sits at byte 40).
 inline constexpr std::size_t kSignatureBytes = 44;
@@ -16,4 +16,4 @@ inline constexpr std::size_t kSignatureBytes = 44;
 // an extension that names no known type: that is reported on its own.
 bool looksLike(std::string_view ext, std::span<const std::uint8_t> head);
 
-}  // namespace glimmerpack
+}  // namespace authoring

@@ -1,11 +1,11 @@
-#include "tools/glimmerpack/output_file.h"
+#include "authoring/output_file.h"
 
 #include <random>
 #include <system_error>
 
-#include "tools/glimmerpack/options.h"
+#include "authoring/utf8_path.h"
 
-namespace glimmerpack {
+namespace authoring {
 
 glimmer::Result<std::unique_ptr<OutputFile>> OutputFile::create(
     const std::filesystem::path& target) {
@@ -42,4 +42,4 @@ glimmer::Status OutputFile::commit() {
     return {};
 }
 
-}  // namespace glimmerpack
+}  // namespace authoring

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "tools/glimmerpack/package_texts.h"
-#include "tools/glimmerpack/text_encoding.h"
+#include "authoring/package_texts.h"
+#include "authoring/text_encoding.h"
 
-namespace glimmerpack {
+namespace authoring {
 namespace {
 
 // The converted bytes, or nothing with the refusal's message in `why`.
@@ -81,7 +81,7 @@ TEST(FieldText, LimitsCountCodePageBytes) {
 }
 
 TEST(SaverSettings, DescriptionIsStoredWithCrLfAndCountedSo) {
-    SaverOptions o;
+    SaverDocument o;
     o.title = "T";
     o.description = std::string(101, 'x') + "\n" + std::string(99, 'y');  // 202 after CR LF
     auto t = saverSettings(o);
@@ -126,4 +126,4 @@ TEST(SaverFileName, BareWindowsNamesEndingInScr) {
 }
 
 }  // namespace
-}  // namespace glimmerpack
+}  // namespace authoring

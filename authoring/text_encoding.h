@@ -9,7 +9,7 @@
 
 #include "common/result.h"
 
-namespace glimmerpack {
+namespace authoring {
 
 // The ANSI code pages that texts can be stored in. Each maps one character to one
 // byte, so a field's limit in bytes is its limit in characters.
@@ -35,4 +35,4 @@ std::string lfToCrLf(std::string_view text);
 // "#RRGGBB" (hex digits of either case) as the format's colour 0x00BBGGRR.
 std::optional<std::uint32_t> parseColour(std::string_view text);
 
-}  // namespace glimmerpack
+}  // namespace authoring
