@@ -6,6 +6,7 @@
 #include "authoring/block_signature.h"
 #include "authoring/output_file.h"
 #include "authoring/package_texts.h"
+#include "authoring/picture_block.h"
 #include "authoring/refusal.h"
 #include "authoring/utf8_path.h"
 #include "common/setup_package.h"
@@ -13,9 +14,9 @@
 namespace authoring {
 namespace {
 
-// A block file with its stored extension; empty files are refused.
-glimmer::Result<glimmer::BlockInput> blockFile(const std::filesystem::path& path, BlockKind kind) {
-    auto ext = blockExtension(path, kind);
+// A sound file with its stored extension; empty files are refused.
+glimmer::Result<glimmer::BlockInput> soundBlock(const std::filesystem::path& path) {
+    auto ext = soundExtension(path);
     if (!ext) return ext.error();
     const std::string name = utf8FromPath(path);
     auto block = glimmer::fileBlock(*ext, path);
@@ -43,23 +44,27 @@ glimmer::Status writeAtomically(const std::filesystem::path& target, WriteFn wri
 
 }  // namespace
 
-glimmer::Result<PreparedSaver> prepareSaver(const SaverDocument& document) {
+glimmer::Result<PreparedSaver> prepareSaver(const SaverDocument& document,
+                                            const std::filesystem::path& spoolParent) {
     auto settings = saverSettings(document);
     if (!settings) return settings.error();
     PreparedSaver saver;
     saver.content.settings = *settings;
+    saver.spool = std::make_unique<Spool>(spoolParent);
+    // Transparency shows what the saver paints behind a picture: its gradient's start.
+    const ConversionSettings conversion{document.quality, settings->GradientColorStart, {}};
     for (const auto& path : document.pictures) {
-        auto block = blockFile(path, BlockKind::Picture);
+        auto block = pictureBlock(path, conversion, *saver.spool);
         if (!block) return block.error();
         saver.content.pictures.push_back(std::move(*block));
     }
     if (document.background) {
-        auto background = blockFile(*document.background, BlockKind::Background);
+        auto background = pictureBlock(*document.background, conversion, *saver.spool);
         if (!background) return background.error();
         saver.content.background = std::move(*background);
     }
     if (document.sound) {
-        auto sound = blockFile(*document.sound, BlockKind::Sound);
+        auto sound = soundBlock(*document.sound);
         if (!sound) return sound.error();
         saver.content.sound = std::move(*sound);
     }

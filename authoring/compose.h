@@ -10,18 +10,24 @@
 #include <string>
 
 #include "authoring/documents.h"
+#include "authoring/spool.h"
 #include "common/byte_source.h"
 #include "common/result.h"
 #include "common/saver_package.h"
 
 namespace authoring {
 
-// A saver's settings and blocks, every one checked.
+// A saver's settings and blocks, every one checked; converted pictures wait in the spool.
 struct PreparedSaver {
     glimmer::SaverContent content;
+    std::unique_ptr<Spool> spool;
 };
 
-glimmer::Result<PreparedSaver> prepareSaver(const SaverDocument& document);
+// Pictures and the background are converted one after the other, each written to a
+// spool folder made in `spoolParent` (the output's folder: the same disk) before the
+// next is read.
+glimmer::Result<PreparedSaver> prepareSaver(const SaverDocument& document,
+                                            const std::filesystem::path& spoolParent);
 
 // The size of the file that writeSaver makes with an image of `imageSize` bytes.
 glimmer::Result<std::uint64_t> saverFileSize(const PreparedSaver& saver, std::uint64_t imageSize);

@@ -14,6 +14,7 @@
 namespace authoring {
 
 inline constexpr int kDefaultSeconds = 5;
+inline constexpr int kDefaultJpegQuality = 92;
 
 struct SaverDocument {
     std::string title;
@@ -28,6 +29,7 @@ struct SaverDocument {
     std::optional<std::filesystem::path> background;
     std::optional<std::filesystem::path> sound;
     std::vector<std::filesystem::path> pictures;  // in show order
+    int quality = kDefaultJpegQuality;            // of pictures converted to JPEG, 1 to 100
     CodePage codePage = CodePage::Windows1252;
 };
 

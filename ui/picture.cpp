@@ -7,20 +7,18 @@
 #include "common/block_types.h"
 #include "common/byte_source.h"
 #include "picture/jpeg_reader.h"
+#include "picture/picture_size.h"
 #include "ui/picture_decoders.h"
 
 namespace ui {
 namespace {
 
-// Far above any picture a package holds, far below what would exhaust memory.
-constexpr std::uint64_t kMaxPictureFileSize = 512ull * 1024 * 1024;
-
 glimmer::Result<std::vector<std::uint8_t>> readPictureFile(const std::filesystem::path& path) {
     auto file = glimmer::FileSource::open(path);
     if (!file) return file.error();
     const std::uint64_t size = (*file)->size();
-    if (size > kMaxPictureFileSize)
-        return glimmer::makeError(glimmer::ErrorKind::BadPicture, kMaxPictureFileSize,
+    if (size > picture::kMaxPictureFileBytes)
+        return glimmer::makeError(glimmer::ErrorKind::BadPicture, picture::kMaxPictureFileBytes,
                                   "picture file",
                                   std::to_string(size) + " bytes, more than a picture may have");
     return glimmer::readBlock(**file, {0, size}, "picture file");

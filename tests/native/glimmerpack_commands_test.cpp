@@ -13,6 +13,7 @@
 #include "common/setup_package.h"
 #include "tests/native/package_fixtures.h"
 #include "tests/native/pe_image_fixture.h"
+#include "tools/media/pictures.h"
 #include "tools/glimmerpack/commands.h"
 
 namespace glimmerpack {
@@ -54,10 +55,12 @@ class GlimmerpackTest : public ::testing::Test {
         setupImage_ = patternBytes(2000, 2);
         writeFile(dir_ / "win64" / "bin" / "saver.exe", saverImage_);
         writeFile(dir_ / "win64" / "bin" / "setup.exe", setupImage_);
-        bmp_ = withHead("BM", 300, 3);
-        jpg_ = withHead("\xFF\xD8", 500, 4);
-        gif_ = withHead("GIF89a", 200, 5);
-        background_ = withHead("BM", 120, 6);
+        // Real pictures: each passes the saver's own checks.
+        bmp_ = media::encode(media::Bmp{media::Canvas::solid(8, 6, {200, 10, 10})});
+        jpg_ = media::encode(media::Jpeg{media::Canvas::solid(16, 16, {10, 200, 10})});
+        gif_ = media::encode(
+            media::Gif{media::Canvas::solid(5, 5, {0, 0, 255}), {{0, 0, 0}, {0, 0, 255}}, {}});
+        background_ = media::encode(media::Bmp{media::Canvas::solid(4, 4, {9, 9, 9})});
         wav_ = withHead("RIFF", 90, 7);
         writeFile(dir_ / "one.bmp", bmp_);
         writeFile(dir_ / "two.JPG", jpg_);
@@ -111,25 +114,29 @@ TEST_F(GlimmerpackTest, SaverIsLaidOutByteForByte) {
     const Bytes file = readFile(at("my.scr"));
     // The expected file, assembled by hand from the writing algorithm.
     Bytes expected = saverImage_;
+    const std::uint32_t pictureBytes =
+        static_cast<std::uint32_t>(bmp_.size() + jpg_.size() + gif_.size());
+    const auto backgroundBytes = static_cast<std::uint32_t>(background_.size());
     std::uint32_t offset = 3000 + 3 * 16;
-    for (auto [size, ext] : {std::pair{300u, ".bmp"}, {500u, ".jpg"}, {200u, ".gif"}}) {
+    for (auto [size, ext] : {std::pair{bmp_.size(), ".bmp"}, {jpg_.size(), ".jpg"},
+                             {gif_.size(), ".gif"}}) {
         Bytes entry(16, 0);
         glimmer::testing::putU32At(entry, 0, offset);
-        glimmer::testing::putU32At(entry, 4, size);
+        glimmer::testing::putU32At(entry, 4, static_cast<std::uint32_t>(size));
         std::copy(ext, ext + 4, entry.begin() + 8);
         expected.insert(expected.end(), entry.begin(), entry.end());
-        offset += size;
+        offset += static_cast<std::uint32_t>(size);
     }
     for (const Bytes* block : {&bmp_, &jpg_, &gif_, &background_, &wav_})
         expected.insert(expected.end(), block->begin(), block->end());
     ASSERT_EQ(file.size(), expected.size() + 394);
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), file.begin()));
     const std::size_t t = expected.size();
-    EXPECT_EQ(u32At(file, t + 0), 48u + 1000 + 120 + 90 + 394);  // DataSize
+    EXPECT_EQ(u32At(file, t + 0), 48u + pictureBytes + backgroundBytes + 90 + 394);  // DataSize
     EXPECT_EQ(u32At(file, t + 4), 3u);
     EXPECT_EQ(u32At(file, t + 8), 7u);
-    EXPECT_EQ(u32At(file, t + 12), 48u + 1000);
-    EXPECT_EQ(u32At(file, t + 16), 120u);
+    EXPECT_EQ(u32At(file, t + 12), 48u + pictureBytes);
+    EXPECT_EQ(u32At(file, t + 16), backgroundBytes);
     EXPECT_EQ(u32At(file, t + 20), 90u);
     EXPECT_EQ(u32At(file, t + 24), 0x00302010u);
     EXPECT_EQ(u32At(file, t + 28), 0x00605040u);
@@ -190,14 +197,16 @@ TEST_F(GlimmerpackTest, RefusalsLeaveAnEarlierFileUntouched) {
     writeFile(at("empty.jpg"), {});
     writeFile(at("notasaver.scr"), patternBytes(1000, 3));
     writeFile(at("image.exe"), saverImage_);
-    writeFile(at("bitmap.jpg"), bmp_);
+    writeFile(at("notes.png"), {'n', 'o', 't', 'e', 's'});
+    writeFile(at("cut.jpg"), Bytes(jpg_.begin(), jpg_.begin() + 30));
     const std::string out = at("out.scr").string();
     const std::string pic = at("one.bmp").string();
     struct Case {
         std::vector<std::string> args;
         const char* message;
     } cases[] = {
-        {{"saver", "-o", out, "--title", "T", at("x.png").string()}, "unknown picture type"},
+        {{"saver", "-o", out, "--title", "T", at("notes.png").string()},
+         "notes.png: not a picture of an accepted kind"},
         {{"saver", "-o", out, "--title", "T", "--sound", at("one.bmp").string(), pic},
          "unknown sound type"},
         {{"saver", "-o", out, "--title", std::string(33, 't'), pic}, "title: 33 characters"},
@@ -207,8 +216,11 @@ TEST_F(GlimmerpackTest, RefusalsLeaveAnEarlierFileUntouched) {
          "description: 203"},
         {{"saver", "-o", out, "--title", "T", at("missing.bmp").string()}, "cannot read"},
         {{"saver", "-o", out, "--title", "T", at("empty.jpg").string()}, "empty file"},
-        {{"saver", "-o", out, "--title", "T", at("bitmap.jpg").string()},
-         "bytes are not those of a \".jpg\" file"},
+        {{"saver", "-o", out, "--title", "T", at("cut.jpg").string()},
+         "cut.jpg: offset"},
+        {{"saver", "-o", out, "--title", "T", "--background", at("notes.png").string(), pic},
+         "notes.png: not a picture of an accepted kind"},
+
         {{"saver", "-o", out, "--title", "T", "--description", "a\tb", pic},
          "description: holds a control character"},
         {{"saver", "-o", out, "--title", "T", "--description", "a\rb", pic},
@@ -262,8 +274,9 @@ TEST_F(GlimmerpackTest, InspectGoodFiles) {
     ASSERT_EQ(run(saverArgs("good.scr")), kExitOk);
     EXPECT_EQ(run({"inspect", at("good.scr").string()}), kExitOk) << err_.str();
     EXPECT_NE(out_.str().find("no faults"), std::string::npos);
-    EXPECT_NE(out_.str().find("picture 1: 500 bytes at 3348, \".jpg\" (JPEG)"), std::string::npos)
-        << out_.str();
+    const std::string jpegLine = "picture 1: " + std::to_string(jpg_.size()) + " bytes at " +
+                                 std::to_string(3048 + bmp_.size()) + ", \".jpg\" (JPEG)";
+    EXPECT_NE(out_.str().find(jpegLine), std::string::npos) << out_.str();
     EXPECT_NE(out_.str().find("Title               \"Caf\\xE9 \\x80\""), std::string::npos);
     ASSERT_EQ(run({"setup", "-o", at("i.exe").string(), "--saver", at("good.scr").string()}),
               kExitOk);
@@ -326,7 +339,8 @@ TEST_F(GlimmerpackTest, InspectReportsEveryFault) {
         {"huge count", [&](Bytes& f) { glimmer::testing::putU32At(f, t + 4, 2000000000); },
          "ImageCount: bad count"},
         {"truncated", [](Bytes& f) { f.erase(f.begin(), f.begin() + 3100); }, "DataSize"},
-        {"not a JPEG", [&](Bytes& f) { f[3348] = 'x'; }, "picture 1: bytes do not look like"},
+        {"not a JPEG", [&](Bytes& f) { f[3048 + bmp_.size()] = 'x'; },
+         "picture 1: bytes do not look like"},
         {"blocks do not add up", [&](Bytes& f) { glimmer::testing::putU32At(f, t + 20, 89); },
          "fault: DataSize: "},
         {"negative sound", [&](Bytes& f) { glimmer::testing::putU32At(f, t + 20, 0xFFFFFFFFu); },

@@ -57,7 +57,7 @@ std::string writingLabel(const std::filesystem::path& output) {
 
 int runSaverCommand(const SaverOptions& o, const ToolEnv& env, std::ostream& out,
                     std::ostream& err) {
-    auto saver = authoring::prepareSaver(o);
+    auto saver = authoring::prepareSaver(o, o.output.parent_path());
     if (!saver) return refuse(err, saver.error());
     auto image = openImage(o.image, defaultSaverImage(env), "saver.exe");
     if (!image) return refuse(err, image.error());

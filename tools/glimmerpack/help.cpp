@@ -24,7 +24,10 @@ target and renamed over it only when complete.
 constexpr const char* kSaver = R"(glimmerpack saver -o OUT.scr --title T [options] PICTURE...
 
 Appends a saver package to the bare saver.exe. Pictures are shown in the order
-given; each is .bmp, .ico, .wmf, .emf, .jpg, .jpeg or .gif (any letter case).
+given, each told by its bytes, not its name: BMP, ICO, WMF, EMF, JPEG and GIF
+are stored as they are; PNG, WebP (of an animation the first frame) and HEIC
+are converted to JPEG, a picture with transparency composed over the gradient's
+start colour first. The background picture is taken the same way.
 
 )";
 
