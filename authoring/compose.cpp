@@ -54,14 +54,17 @@ glimmer::Result<PreparedSaver> prepareSaver(const SaverDocument& document,
     // Transparency shows what the saver paints behind a picture: its gradient's start.
     const ConversionSettings conversion{document.quality, settings->GradientColorStart, {}};
     for (const auto& path : document.pictures) {
-        auto block = pictureBlock(path, conversion, *saver.spool);
-        if (!block) return block.error();
-        saver.content.pictures.push_back(std::move(*block));
+        auto picture = pictureBlock(path, conversion, document.photo, *saver.spool);
+        if (!picture) return picture.error();
+        saver.content.pictures.push_back(std::move(picture->block));
+        saver.reports.push_back(picture->report);
     }
     if (document.background) {
-        auto background = pictureBlock(*document.background, conversion, *saver.spool);
+        auto background =
+            pictureBlock(*document.background, conversion, document.photo, *saver.spool);
         if (!background) return background.error();
-        saver.content.background = std::move(*background);
+        saver.content.background = std::move(background->block);
+        saver.reports.push_back(background->report);
     }
     if (document.sound) {
         auto sound = soundBlock(*document.sound);

@@ -75,6 +75,15 @@ bool JpegPart::identifiedAs(const char* identifier) const {
     return kind == Kind::Marker && head.size() >= n && std::memcmp(head.data(), identifier, n) == 0;
 }
 
+bool JpegPart::isAdobe() const {
+    return isApp(14) && head.size() >= 5 && std::memcmp(head.data(), "Adobe", 5) == 0;
+}
+
+bool JpegPart::isFrame() const {
+    return kind == Kind::Marker && marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 &&
+           marker != 0xC8 && marker != 0xCC;
+}
+
 glimmer::Result<JpegLayout> walkJpeg(const glimmer::ByteSource& source, JpegExtent extent) {
     JpegLayout layout;
     std::uint8_t start[2] = {};

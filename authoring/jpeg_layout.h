@@ -24,6 +24,9 @@ inline constexpr std::uint8_t kApp15 = 0xEF;
 // identifier looked for is the 35 bytes of "http://ns.adobe.com/xmp/extension/" and NUL.
 inline constexpr std::size_t kHeadBytes = 40;
 
+// An EXIF segment's payload is "Exif", two NULs, then the TIFF data.
+inline constexpr std::size_t kExifHeaderBytes = 6;
+
 struct JpegPart {
     enum class Kind {
         Marker,     // a marker, with its length field and payload where it has one
@@ -40,6 +43,23 @@ struct JpegPart {
     bool isApp(std::uint8_t n) const { return kind == Kind::Marker && marker == kApp0 + n; }
     // Whether the payload starts with `identifier`, its terminating NUL included.
     bool identifiedAs(const char* identifier) const;
+
+    // The segments told apart by their marker and identifier.
+    bool isJfif() const { return isApp(0) && identifiedAs("JFIF"); }
+    bool isExif() const { return isApp(1) && identifiedAs("Exif"); }
+    // XMP, or a piece of a packet too long for one segment.
+    bool isXmp() const {
+        return isApp(1) && (identifiedAs("http://ns.adobe.com/xap/1.0/") ||
+                            identifiedAs("http://ns.adobe.com/xmp/extension/"));
+    }
+    bool isIccProfile() const { return isApp(2) && identifiedAs("ICC_PROFILE"); }
+    // Photoshop's resources, IPTC among them.
+    bool isPhotoshop() const { return isApp(13) && identifiedAs("Photoshop 3.0"); }
+    // Adobe's colour transform; its identifier has no NUL.
+    bool isAdobe() const;
+    bool isComment() const { return kind == Kind::Marker && marker == kComment; }
+    // A frame header (start of frame), which gives the size and the components.
+    bool isFrame() const;
 };
 
 // How far to read: the segments in front of the first scan hold what a camera writes

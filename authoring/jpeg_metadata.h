@@ -1,5 +1,6 @@
 // The personal metadata a JPEG carries, looked for in every segment that can hold it:
-// XMP (with its extension segments) and the IPTC records of Photoshop's APP13.
+// EXIF (read as the saver reads it), XMP with its extension segments, and the IPTC
+// records of Photoshop's APP13.
 #pragma once
 
 #include "authoring/jpeg_layout.h"

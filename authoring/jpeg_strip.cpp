@@ -5,12 +5,9 @@ namespace authoring {
 bool neededToShow(const JpegPart& part) {
     if (part.kind == JpegPart::Kind::ScanData) return true;
     if (part.kind == JpegPart::Kind::Trailer) return false;
-    if (part.marker == kComment) return false;
+    if (part.isComment()) return false;
     if (part.marker < kApp0 || part.marker > kApp15) return true;
-    return (part.isApp(0) && part.identifiedAs("JFIF")) ||
-           (part.isApp(2) && part.identifiedAs("ICC_PROFILE")) ||
-           (part.isApp(14) && part.head.size() >= 5 &&
-            std::equal(part.head.begin(), part.head.begin() + 5, "Adobe"));
+    return part.isJfif() || part.isIccProfile() || part.isAdobe();
 }
 
 std::vector<glimmer::Block> keptRanges(const JpegLayout& layout) {
