@@ -45,7 +45,8 @@ glimmer::Status writeAtomically(const std::filesystem::path& target, WriteFn wri
 }  // namespace
 
 glimmer::Result<PreparedSaver> prepareSaver(const SaverDocument& document,
-                                            const std::filesystem::path& spoolParent) {
+                                            const std::filesystem::path& spoolParent,
+                                            const glimmer::ProgressFn& progress) {
     auto settings = saverSettings(document);
     if (!settings) return settings.error();
     PreparedSaver saver;
@@ -53,11 +54,14 @@ glimmer::Result<PreparedSaver> prepareSaver(const SaverDocument& document,
     saver.spool = std::make_unique<Spool>(spoolParent);
     // Transparency shows what the saver paints behind a picture: its gradient's start.
     const ConversionSettings conversion{document.quality, settings->GradientColorStart, {}};
+    std::uint64_t taken = 0;
     for (const auto& path : document.pictures) {
         auto picture = pictureBlock(path, conversion, document.photo, *saver.spool);
         if (!picture) return picture.error();
         saver.content.pictures.push_back(std::move(picture->block));
         saver.reports.push_back(picture->report);
+        taken += picture->report.bytesIn;
+        if (progress) progress(taken);
     }
     if (document.background) {
         auto background =

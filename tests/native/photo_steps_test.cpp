@@ -14,6 +14,7 @@
 #include "picture/jpeg_reader.h"
 #include "tools/media/file.h"
 #include "tools/media/jpeg_segments.h"
+#include "tools/media/photos/photos.h"
 #include "tools/media/pictures.h"
 
 namespace authoring {
@@ -195,6 +196,15 @@ TEST_F(PhotoSteps, FitScalesOnlyWhatIsLarger) {
             EXPECT_EQ(result, photo) << c.name << ": kept byte for byte";
         }
     }
+}
+
+TEST_F(PhotoSteps, ConvertedPicturesAreFittedToo) {
+    const Bytes png = media::encode(media::Png{media::Canvas::solid(200, 100, kGrey)});
+    const PictureBlock block = stored(png, {.fit = Size{100, 100}}, "p.png");
+    EXPECT_EQ(decode(bytesOf(block.block)).size, (Size{100, 50}));
+    EXPECT_TRUE(block.report.converted);
+    EXPECT_TRUE(block.report.scaled);
+    EXPECT_FALSE(stored(png, {.fit = Size{300, 300}}, "q.png").report.scaled);
 }
 
 const std::string kXmpLocation =

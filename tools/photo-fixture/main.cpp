@@ -1,7 +1,7 @@
 // glimmer-photo-fixture OUT.jpg WIDTH HEIGHT: a photo as a phone leaves it, for the
 // benchmarks: a scene with fine grain (so that it compresses like a photo, about 3.3 bits a
-// pixel at quality 92), with the metadata a phone writes: XMP with a GPS position, an
-// IPTC byline and a comment.
+// pixel at quality 92), with the metadata a phone writes: EXIF with a GPS position and
+// the camera's serial number, XMP with the position again, an IPTC byline and a comment.
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -47,8 +47,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: glimmer-photo-fixture OUT.jpg WIDTH HEIGHT\n");
         return 2;
     }
+    media::Exif exif;
+    exif.gpsPosition = true;
+    exif.bodySerialNumber = "4711-0815";
     const media::Bytes photo = media::withSegments(
-        media::encode(media::Jpeg{scene(width, height), kQuality}),
+        media::encode(media::Jpeg{scene(width, height), kQuality, media::JpegColours::YCbCr, exif}),
         {media::xmpSegment(kXmp), media::iptcSegment({{80, "A. Photographer"}}),
          media::commentSegment("holiday")});
     if (!media::writeFile(argv[1], photo)) {
