@@ -54,8 +54,7 @@ glimmer::Result<std::vector<std::uint8_t>> insertSegments(std::span<const std::u
     auto layout = walkJpeg(source, JpegExtent::Header);
     if (!layout) return layout.error();
     const auto& parts = layout->parts;
-    const JpegPart& before =
-        parts.size() > 1 && parts[1].isJfif() ? parts[1] : parts[0];
+    const JpegPart& before = parts.size() > 1 && parts[1].isJfif() ? parts[1] : parts[0];
     const auto at = static_cast<std::ptrdiff_t>(before.range.offset + before.range.size);
     std::vector<std::uint8_t> joined(fresh.begin(), fresh.begin() + at);
     joined.insert(joined.end(), segments.begin(), segments.end());

@@ -33,12 +33,12 @@ bool endsScanData(std::uint8_t afterFF) {
 // Where the next marker starts at or after `from`, skipping what scan data may hold (the
 // data of a scan, or stray bytes); none when the file ends first.
 glimmer::Result<std::optional<std::uint64_t>> findNextMarker(const glimmer::ByteSource& source,
-                                                                std::uint64_t from) {
+                                                             std::uint64_t from) {
     // One byte more than a chunk, so that every 0xFF but the file's last has its successor.
     std::vector<std::uint8_t> chunk(kScanChunk + 1);
     for (std::uint64_t pos = from; pos < source.size(); pos += kScanChunk) {
-        const auto n = static_cast<std::size_t>(
-            std::min<std::uint64_t>(chunk.size(), source.size() - pos));
+        const auto n =
+            static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), source.size() - pos));
         if (glimmer::Status s = source.read(pos, {chunk.data(), n}, "JPEG: scan data"); !s)
             return s.error();
         const std::uint8_t* at = chunk.data();
@@ -113,7 +113,8 @@ glimmer::Result<JpegLayout> walkJpeg(const glimmer::ByteSource& source, JpegExte
             layout.parts.push_back({JpegPart::Kind::Marker, *marker, {at, 2}, {}});
             pos = at + 2;
             if (pos < source.size())
-                layout.parts.push_back({JpegPart::Kind::Trailer, 0, {pos, source.size() - pos}, {}});
+                layout.parts.push_back(
+                    {JpegPart::Kind::Trailer, 0, {pos, source.size() - pos}, {}});
             layout.complete = true;
             return layout;
         }

@@ -29,13 +29,13 @@ inline constexpr std::size_t kExifHeaderBytes = 6;
 
 struct JpegPart {
     enum class Kind {
-        Marker,     // a marker, with its length field and payload where it has one
-        ScanData,   // entropy-coded data after a start-of-scan segment
-        Trailer,    // bytes after the end-of-image marker
+        Marker,    // a marker, with its length field and payload where it has one
+        ScanData,  // entropy-coded data after a start-of-scan segment
+        Trailer,   // bytes after the end-of-image marker
     };
     Kind kind = Kind::Marker;
-    std::uint8_t marker = 0;        // for Kind::Marker
-    glimmer::Block range;           // all of the part's bytes in the file
+    std::uint8_t marker = 0;         // for Kind::Marker
+    glimmer::Block range;            // all of the part's bytes in the file
     std::vector<std::uint8_t> head;  // the payload's first bytes, at most kHeadBytes
 
     // A marker segment's payload: its bytes after the marker and the length field.

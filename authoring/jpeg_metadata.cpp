@@ -12,7 +12,8 @@ namespace {
 // EXIF data the reader refuses tells nothing; the saver does not read it either.
 PersonalMetadata findInExif(std::span<const std::uint8_t> payload, std::uint64_t offset) {
     if (payload.size() < kExifHeaderBytes) return {};
-    const auto info = picture::readExif(payload.subspan(kExifHeaderBytes), offset + kExifHeaderBytes);
+    const auto info =
+        picture::readExif(payload.subspan(kExifHeaderBytes), offset + kExifHeaderBytes);
     if (!info) return {};
     return {.location = info->gpsPosition,
             .serialNumber = info->bodySerialNumber,
@@ -33,8 +34,8 @@ glimmer::Result<PersonalMetadata> findPersonalMetadata(const glimmer::ByteSource
             found |= findInPhotoshopResources(*payload);
         } else {
             // An extension segment holds a piece of a longer packet, searched on its own.
-            found |= findInXmp(std::string_view(reinterpret_cast<const char*>(payload->data()),
-                                                payload->size()));
+            found |= findInXmp(
+                std::string_view(reinterpret_cast<const char*>(payload->data()), payload->size()));
         }
     }
     return found;

@@ -12,8 +12,8 @@
 #include "authoring/lossless_turn.h"
 #include "authoring/photo_fit.h"
 #include "authoring/spliced_source.h"
-#include "picture/exif_reader.h"
 #include "authoring/utf8_path.h"
+#include "picture/exif_reader.h"
 
 namespace authoring {
 namespace {
@@ -67,8 +67,7 @@ glimmer::Result<JpegBlock> jpegBlock(const std::filesystem::path& path, const st
                                      picture::FileBytes file, picture::Size size,
                                      const PhotoOptions& options, int quality, Spool& spool) {
     glimmer::MemorySource source(file);
-    auto layout =
-        walkJpeg(source, options.stripMetadata ? JpegExtent::Whole : JpegExtent::Header);
+    auto layout = walkJpeg(source, options.stripMetadata ? JpegExtent::Whole : JpegExtent::Header);
     if (!layout) return layout.error();
     auto found = findPersonalMetadata(source, *layout);
     if (!found) return found.error();
@@ -94,9 +93,8 @@ glimmer::Result<JpegBlock> jpegBlock(const std::filesystem::path& path, const st
     const picture::Size stored = result.scaled ? fittedSize(shown, *options.fit) : shown;
     auto picture = remade(file, orientation, stored, result.scaled, quality);
     if (!picture) return picture.error();
-    auto carried =
-        carriedSegments(source, *layout, {.metadata = !options.stripMetadata,
-                                          .cmykProfile = !picture->decoded});
+    auto carried = carriedSegments(
+        source, *layout, {.metadata = !options.stripMetadata, .cmykProfile = !picture->decoded});
     if (!carried) return carried.error();
     auto joined = insertSegments(picture->bytes, *carried);
     if (!joined) return joined.error();

@@ -26,13 +26,12 @@ enum class JpegWay {
 
 // A photo shown at `shown` once turned by `orientation`. Without options it is kept as
 // the author gave it: the saver turns it when it shows it.
-JpegWay jpegWay(picture::Size shown, picture::Orientation orientation,
-                const PhotoOptions& options);
+JpegWay jpegWay(picture::Size shown, picture::Orientation orientation, const PhotoOptions& options);
 
 struct JpegBlock {
     glimmer::BlockInput block;
     bool scaled = false;
-    bool stripped = false;      // metadata was there and is not stored
+    bool stripped = false;     // metadata was there and is not stored
     PersonalMetadata carried;  // what the stored picture still tells
 };
 

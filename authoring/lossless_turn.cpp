@@ -1,8 +1,8 @@
 #include "authoring/lossless_turn.h"
 
-#include <memory>
-
 #include <turbojpeg.h>
+
+#include <memory>
 
 namespace authoring {
 namespace {
@@ -18,14 +18,22 @@ struct Turn {
 Turn turnFor(picture::Orientation orientation) {
     using picture::Orientation;
     switch (orientation) {
-        case Orientation::Mirrored: return {TJXOP_HFLIP, true, false};
-        case Orientation::Turned180: return {TJXOP_ROT180, true, true};
-        case Orientation::MirroredUpsideDown: return {TJXOP_VFLIP, false, true};
-        case Orientation::Transposed: return {TJXOP_TRANSPOSE, false, false};
-        case Orientation::TurnedRight: return {TJXOP_ROT90, false, true};
-        case Orientation::Transversed: return {TJXOP_TRANSVERSE, true, true};
-        case Orientation::TurnedLeft: return {TJXOP_ROT270, true, false};
-        case Orientation::Upright: break;
+        case Orientation::Mirrored:
+            return {TJXOP_HFLIP, true, false};
+        case Orientation::Turned180:
+            return {TJXOP_ROT180, true, true};
+        case Orientation::MirroredUpsideDown:
+            return {TJXOP_VFLIP, false, true};
+        case Orientation::Transposed:
+            return {TJXOP_TRANSPOSE, false, false};
+        case Orientation::TurnedRight:
+            return {TJXOP_ROT90, false, true};
+        case Orientation::Transversed:
+            return {TJXOP_TRANSVERSE, true, true};
+        case Orientation::TurnedLeft:
+            return {TJXOP_ROT270, true, false};
+        case Orientation::Upright:
+            break;
     }
     return {TJXOP_NONE, false, false};
 }
@@ -62,7 +70,8 @@ std::optional<std::vector<std::uint8_t>> turnLosslessly(std::span<const std::uin
     unsigned char* out = nullptr;
     unsigned long outSize = 0;
     // A warning (damaged data) fails too: the re-encoding decoder judges such a file.
-    const bool turned = tjTransform(handle.get(), bytes, size, 1, &out, &outSize, &transform, 0) == 0;
+    const bool turned =
+        tjTransform(handle.get(), bytes, size, 1, &out, &outSize, &transform, 0) == 0;
     std::optional<std::vector<std::uint8_t>> result;
     if (turned) result.emplace(out, out + outSize);
     tjFree(out);

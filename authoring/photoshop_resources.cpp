@@ -79,8 +79,7 @@ PersonalMetadata findInPhotoshopResources(std::span<const std::uint8_t> payload)
         auto id = in.number(2);
         auto nameLength = in.number(1);
         // The name with its length byte is padded to an even length; so is the data.
-        if (!id || !nameLength || !in.take(*nameLength + (*nameLength % 2 == 0 ? 1 : 0)))
-            break;
+        if (!id || !nameLength || !in.take(*nameLength + (*nameLength % 2 == 0 ? 1 : 0))) break;
         auto size = in.number(4);
         if (!size) break;
         auto data = in.take(*size);

@@ -4,8 +4,8 @@
 
 #include "authoring/input_description.h"
 #include "authoring/jpeg_photo.h"
-#include "authoring/photo_fit.h"
 #include "authoring/photo_decoders.h"
+#include "authoring/photo_fit.h"
 #include "authoring/refusal.h"
 #include "authoring/utf8_path.h"
 #include "common/byte_source.h"
@@ -42,8 +42,8 @@ glimmer::Result<PictureBlock> pictureBlock(const std::filesystem::path& path,
         const auto type = shownType(description->kind);
         const std::string ext = storedExtension(*type, utf8FromPath(path.extension()));
         if (description->kind == InputKind::Jpeg && description->size) {
-            auto jpeg = jpegBlock(path, ext, *bytes, *description->size, photo, settings.quality,
-                                  spool);
+            auto jpeg =
+                jpegBlock(path, ext, *bytes, *description->size, photo, settings.quality, spool);
             if (!jpeg) return refusal(name, jpeg.error().message());
             report.scaled = jpeg->scaled;
             report.stripped = jpeg->stripped;

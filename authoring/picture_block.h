@@ -21,7 +21,7 @@ struct PictureReport {
     std::uint64_t bytesOut = 0;  // of the stored block
     bool converted = false;
     bool scaled = false;
-    bool stripped = false;      // metadata was there and is not stored
+    bool stripped = false;     // metadata was there and is not stored
     PersonalMetadata carried;  // what the stored picture tells of places and people
 };
 

@@ -20,7 +20,6 @@ glimmer::Result<std::vector<std::uint32_t>> allocatePixels(picture::Size size);
 glimmer::Result<std::vector<std::uint32_t>> pixelsFromRaster(const Raster& raster);
 
 // 32-bit pixels of `size`, rows without padding, as an RGB raster.
-glimmer::Result<Raster> rasterFromPixels(std::span<const std::uint32_t> pixels,
-                                         picture::Size size);
+glimmer::Result<Raster> rasterFromPixels(std::span<const std::uint32_t> pixels, picture::Size size);
 
 }  // namespace authoring

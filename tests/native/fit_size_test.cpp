@@ -1,7 +1,7 @@
 // The sizes a photo is stored at.
-#include <gtest/gtest.h>
-
 #include "authoring/fit_size.h"
+
+#include <gtest/gtest.h>
 
 namespace authoring {
 namespace {

@@ -1,10 +1,11 @@
 // The JPEG marker walk and the copy without metadata: parts found where they lie,
 // damaged structures refused, and a stripped copy that decodes to the same pixels.
+#include "authoring/jpeg_layout.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
-#include "authoring/jpeg_layout.h"
 #include "authoring/jpeg_metadata.h"
 #include "authoring/jpeg_strip.h"
 #include "authoring/spliced_source.h"
@@ -79,7 +80,8 @@ Bytes stripped(const Bytes& jpeg) {
     auto layout = walkJpeg(source, JpegExtent::Whole);
     EXPECT_TRUE(layout) << layout.error().message();
     if (!layout) return {};
-    return readAll(SplicedSource(std::make_unique<glimmer::MemorySource>(jpeg), keptRanges(*layout)));
+    return readAll(
+        SplicedSource(std::make_unique<glimmer::MemorySource>(jpeg), keptRanges(*layout)));
 }
 
 std::vector<std::uint8_t> markersOf(const Bytes& jpeg) {

@@ -86,9 +86,9 @@ Decoded decode(const Bytes& jpeg) {
     auto reader = picture::JpegReader::open(jpeg);
     EXPECT_TRUE(reader);
     if (!reader) return {};
-    Decoded d{reader->size(), std::vector<std::uint32_t>(
-                                  static_cast<std::size_t>(reader->size().width) *
-                                  reader->size().height)};
+    Decoded d{reader->size(),
+              std::vector<std::uint32_t>(static_cast<std::size_t>(reader->size().width) *
+                                         reader->size().height)};
     EXPECT_TRUE(reader->decodePart(picture::wholePicture(d.size), d.pixels,
                                    static_cast<std::size_t>(d.size.width)));
     return d;
@@ -122,9 +122,9 @@ struct OrientationCase {
 };
 
 const OrientationCase kOrientations[] = {
-    {1, TopLeft, TopRight},     {2, TopRight, TopLeft},  {3, BottomRight, BottomLeft},
-    {4, BottomLeft, BottomRight}, {5, TopLeft, BottomLeft}, {6, BottomLeft, TopLeft},
-    {7, BottomRight, TopRight}, {8, TopRight, BottomRight},
+    {1, TopLeft, TopRight},       {2, TopRight, TopLeft},     {3, BottomRight, BottomLeft},
+    {4, BottomLeft, BottomRight}, {5, TopLeft, BottomLeft},   {6, BottomLeft, TopLeft},
+    {7, BottomRight, TopRight},   {8, TopRight, BottomRight},
 };
 
 TEST_F(PhotoSteps, EachOrientationIsAppliedTheMarkedCornerEndsTopLeft) {
@@ -149,8 +149,8 @@ TEST_F(PhotoSteps, EachOrientationIsAppliedTheMarkedCornerEndsTopLeft) {
             const auto orientation = *picture::orientationFromExif(o.value);
             Size expected = picture::shownSize(way.shownUpright, orientation);
             if (way.fitted) expected = picture::shownSize(*way.fitted, orientation);
-            const std::string label = std::string(way.way) + ", orientation " +
-                                      std::to_string(o.value);
+            const std::string label =
+                std::string(way.way) + ", orientation " + std::to_string(o.value);
             EXPECT_EQ(seen.size, expected) << label;
             EXPECT_TRUE(near(seen.corner(TopLeft), kRed)) << label;
             EXPECT_TRUE(near(seen.corner(TopRight), kGreen)) << label;
@@ -169,8 +169,8 @@ TEST_F(PhotoSteps, ATurnByMovingBlocksKeepsThePixels) {
     ASSERT_EQ(after.size, before.size);
     for (int y = 0; y < before.size.height; ++y)
         for (int x = 0; x < before.size.width; ++x)
-            ASSERT_EQ(after.at(x, y), before.at(before.size.width - 1 - x,
-                                                 before.size.height - 1 - y))
+            ASSERT_EQ(after.at(x, y),
+                      before.at(before.size.width - 1 - x, before.size.height - 1 - y))
                 << x << "," << y;
 }
 
@@ -227,9 +227,11 @@ TEST_F(PhotoSteps, MetadataIsFoundAndStripped) {
         {"serial number and owner in EXIF",
          exifWith({.bodySerialNumber = "A1234", .cameraOwnerName = "Kim"}),
          {.serialNumber = true, .personName = true}},
-        {"XMP with a location", media::withSegments(plain, {media::xmpSegment(kXmpLocation)}),
+        {"XMP with a location",
+         media::withSegments(plain, {media::xmpSegment(kXmpLocation)}),
          {.location = true}},
-        {"IPTC byline", media::withSegments(plain, {media::iptcSegment({{80, "Kim"}})}),
+        {"IPTC byline",
+         media::withSegments(plain, {media::iptcSegment({{80, "Kim"}})}),
          {.personName = true}},
         {"everything, and a comment",
          media::withSegments(exifWith({.gpsPosition = true, .cameraOwnerName = "Kim"}),

@@ -15,9 +15,7 @@ void putBig32(Bytes& out, std::size_t v) {
     putBig16(out, v & 0xFFFF);
 }
 
-void putText(Bytes& out, std::string_view text) {
-    out.insert(out.end(), text.begin(), text.end());
-}
+void putText(Bytes& out, std::string_view text) { out.insert(out.end(), text.begin(), text.end()); }
 
 Bytes segment(std::uint8_t marker, const Bytes& payload) {
     Bytes out;

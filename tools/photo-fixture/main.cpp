@@ -1,7 +1,7 @@
 // glimmer-photo-fixture OUT.jpg WIDTH HEIGHT: a photo as a phone leaves it, for the
-// benchmarks: a scene with fine grain (so that it compresses like a photo, about 3.3 bits a
-// pixel at quality 92), with the metadata a phone writes: EXIF with a GPS position and
-// the camera's serial number, XMP with the position again, an IPTC byline and a comment.
+// benchmarks: the media library's photo scene at quality 92 with the metadata a phone
+// writes: EXIF with a GPS position and the camera's serial number, XMP with the position
+// again, an IPTC byline and a comment.
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -10,24 +10,11 @@
 #include "tools/media/file.h"
 #include "tools/media/jpeg_segments.h"
 #include "tools/media/pictures.h"
+#include "tools/media/scene.h"
 
 namespace {
 
 constexpr int kQuality = 92;
-constexpr int kGrain = 36;  // the grain's range, in levels of each channel
-
-std::uint8_t clampLevel(int v) { return static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v); }
-
-media::Canvas scene(int width, int height) {
-    std::uint32_t seed = 12345;
-    return media::Canvas::drawn(width, height, [&](int x, int y) {
-        seed = seed * 1664525u + 1013904223u;
-        const int grain = static_cast<int>(seed >> 24) % kGrain - kGrain / 2;
-        const int sky = 255 * y / height;
-        return media::Rgb{clampLevel(60 + sky / 2 + grain), clampLevel(120 + grain + (x * 64 / width)),
-                          clampLevel(230 - sky / 3 + grain)};
-    });
-}
 
 const char kXmp[] =
     R"(<x:xmpmeta xmlns:x="adobe:ns:meta/"><rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#">)"
@@ -50,10 +37,11 @@ int main(int argc, char** argv) {
     media::Exif exif;
     exif.gpsPosition = true;
     exif.bodySerialNumber = "4711-0815";
-    const media::Bytes photo = media::withSegments(
-        media::encode(media::Jpeg{scene(width, height), kQuality, media::JpegColours::YCbCr, exif}),
-        {media::xmpSegment(kXmp), media::iptcSegment({{80, "A. Photographer"}}),
-         media::commentSegment("holiday")});
+    const media::Bytes photo =
+        media::withSegments(media::encode(media::Jpeg{media::photoScene(width, height), kQuality,
+                                                      media::JpegColours::YCbCr, exif}),
+                            {media::xmpSegment(kXmp), media::iptcSegment({{80, "A. Photographer"}}),
+                             media::commentSegment("holiday")});
     if (!media::writeFile(argv[1], photo)) {
         std::fprintf(stderr, "glimmer-photo-fixture: cannot write %s\n", argv[1]);
         return 1;
