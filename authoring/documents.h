@@ -29,6 +29,7 @@ struct SaverDocument {
     std::string url;
     int seconds = kDefaultSeconds;
     bool stretch = false;
+    bool keepProportions = false;
     bool loop = true;
     bool mute = false;
     std::uint32_t gradientStart = 0;  // 0x00BBGGRR, black

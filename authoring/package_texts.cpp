@@ -48,6 +48,7 @@ glimmer::Result<glimmer::SaverTrailer> saverSettings(const SaverDocument& o) {
     t.WebsiteUrl = *url;
     t.Seconds = o.seconds;
     t.Stretch = o.stretch;
+    t.KeepProportions = o.keepProportions;
     t.Loop = o.loop;
     t.Mute = o.mute;
     t.GradientColorStart = o.gradientStart;

@@ -29,7 +29,8 @@ void paintImage(HDC dc, picture::Size client, const ImageState& state, HWND self
     const PictureFrame& frame = state.frame;
     const picture::Rect part = frame.plan.part;
     if (!frame.image || part.width() <= 0 || part.height() <= 0) return;
-    const picture::Rect whole = picture::placePicture(frame.whole, client, state.stretch);
+    const picture::Rect whole = picture::placePicture(frame.whole, client,
+                                                         {state.stretch, state.keepProportions});
     drawDib(dc, picture::placePart(whole, frame.whole, part), frame.image);
 }
 
@@ -53,7 +54,7 @@ Dib ImageControl::showFrame(PictureFrame frame, PictureSource source) {
 picture::PictureView ImageControl::view() const {
     RECT client{};
     ::GetClientRect(handle(), &client);
-    return {{client.right, client.bottom}, state_.stretch};
+    return {{client.right, client.bottom}, state_.stretch, state_.keepProportions};
 }
 
 glimmer::Status ImageControl::render(const glimmer::Result<Picture>& picture) {
@@ -82,6 +83,11 @@ LRESULT ImageControl::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
 
 void ImageControl::setStretch(bool stretch) {
     state_.stretch = stretch;
+    followView();
+}
+
+void ImageControl::setKeepProportions(bool keepProportions) {
+    state_.keepProportions = keepProportions;
     followView();
 }
 

@@ -95,6 +95,7 @@ std::string fieldValue(const glimmer::PackageField<Record>& field, const Record&
         case glimmer::FieldKind::Colour:
             return colour(record.*field.colour);
         case glimmer::FieldKind::Flag:
+        case glimmer::FieldKind::Bit:
             return record.*field.flag ? "1" : "0";
         case glimmer::FieldKind::Text:
             return escapedText(record.*field.text);
@@ -117,7 +118,7 @@ void printFields(std::ostream& out, const std::string& in,
 }
 
 // The rules on a record's bytes that decoding forgives: booleans 0 or 1, zero padding
-// behind a text, the NUL a text must keep, reserved bytes 0.
+// behind a text, the NUL a text must keep, reserved bytes and bits 0.
 template <class Record, std::size_t N>
 void checkFieldBytes(Report& report, const std::string& in,
                      const glimmer::PackageField<Record> (&fields)[N],
@@ -138,6 +139,14 @@ void checkFieldBytes(Report& report, const std::string& in,
                     report.fault(where, "no NUL inside the field");
                 break;
             }
+            case glimmer::FieldKind::Bit:
+                if (const unsigned others = bytes[0] & ~unsigned{field.mask}; others != 0) {
+                    char text[48];
+                    std::snprintf(text, sizeof text, "reserved bits 0x%02X of the byte not 0",
+                                  others);
+                    report.fault(where, text);
+                }
+                break;
             case glimmer::FieldKind::Reserved:
                 if (std::any_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b != 0; }))
                     report.fault(where, "not 0");
