@@ -42,7 +42,20 @@ glimmer::Status writeAtomically(const std::filesystem::path& target, WriteFn wri
     return (*output)->commit();
 }
 
+std::uint64_t fileBytes(const std::filesystem::path& path) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    return ec ? 0 : size;
+}
+
 }  // namespace
+
+std::uint64_t pictureFileBytes(const SaverDocument& document) {
+    std::uint64_t total = 0;
+    for (const auto& path : document.pictures) total += fileBytes(path);
+    if (document.background) total += fileBytes(*document.background);
+    return total;
+}
 
 glimmer::Result<PreparedSaver> prepareSaver(const SaverDocument& document,
                                             const std::filesystem::path& spoolParent,
@@ -54,21 +67,24 @@ glimmer::Result<PreparedSaver> prepareSaver(const SaverDocument& document,
     saver.spool = std::make_unique<Spool>(spoolParent);
     // Transparency shows what the saver paints behind a picture: its gradient's start.
     const ConversionSettings conversion{document.quality, settings->GradientColorStart, {}};
-    std::uint64_t taken = 0;
-    for (const auto& path : document.pictures) {
+    std::uint64_t done = 0;
+    auto take = [&](const std::filesystem::path& path) {
         auto picture = pictureBlock(path, conversion, document.photo, *saver.spool);
+        done += fileBytes(path);
+        if (!picture) return picture;
+        saver.reports.push_back(picture->report);
+        if (progress) progress(done);
+        return picture;
+    };
+    for (const auto& path : document.pictures) {
+        auto picture = take(path);
         if (!picture) return picture.error();
         saver.content.pictures.push_back(std::move(picture->block));
-        saver.reports.push_back(picture->report);
-        taken += picture->report.bytesIn;
-        if (progress) progress(taken);
     }
     if (document.background) {
-        auto background =
-            pictureBlock(*document.background, conversion, document.photo, *saver.spool);
+        auto background = take(*document.background);
         if (!background) return background.error();
         saver.content.background = std::move(background->block);
-        saver.reports.push_back(background->report);
     }
     if (document.sound) {
         auto sound = soundBlock(*document.sound);

@@ -67,7 +67,7 @@ glimmer::Result<InputDescription> describeInput(picture::FileBytes file) {
         description.size = *size;
         return description;
     }
-    auto header = readPhotoHeader(*kind, file);
+    auto header = photoDecoder(*kind)->readHeader(file);
     if (!header) return header.error();
     description.size = header->size;
     description.transparency = header->transparency;

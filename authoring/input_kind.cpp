@@ -85,48 +85,10 @@ std::optional<glimmer::PictureType> shownType(InputKind kind) {
     return std::nullopt;
 }
 
-const char* kindName(InputKind kind) {
-    switch (kind) {
-        case InputKind::Bitmap:
-            return "bitmap";
-        case InputKind::Icon:
-            return "icon";
-        case InputKind::Metafile:
-            return "Windows metafile";
-        case InputKind::EnhancedMetafile:
-            return "enhanced metafile";
-        case InputKind::Jpeg:
-            return "JPEG";
-        case InputKind::Gif:
-            return "GIF";
-        case InputKind::Png:
-            return "PNG";
-        case InputKind::Webp:
-            return "WebP";
-        case InputKind::Heif:
-            return "HEIC/HEIF";
-    }
-    return "?";
-}
-
 std::string storedExtension(glimmer::PictureType type, const std::string& fileExtension) {
     const std::string lower = glimmer::asciiLower(fileExtension);
     if (glimmer::pictureTypeFromExtension(lower) == type) return lower;
-    switch (type) {
-        case glimmer::PictureType::Bitmap:
-            return ".bmp";
-        case glimmer::PictureType::Icon:
-            return ".ico";
-        case glimmer::PictureType::Metafile:
-            return ".wmf";
-        case glimmer::PictureType::EnhancedMetafile:
-            return ".emf";
-        case glimmer::PictureType::Jpeg:
-            return ".jpg";
-        case glimmer::PictureType::Gif:
-            return ".gif";
-    }
-    return ".jpg";
+    return std::string(glimmer::usualExtension(type));
 }
 
 }  // namespace authoring

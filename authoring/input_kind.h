@@ -25,9 +25,6 @@ std::optional<InputKind> recogniseInput(std::span<const std::uint8_t> head);
 // converted.
 std::optional<glimmer::PictureType> shownType(InputKind kind);
 
-// "PNG", "HEIC/HEIF": the kind in messages.
-const char* kindName(InputKind kind);
-
 // The extension a block of this kind is stored with when it keeps its bytes: the file's
 // own where it names the kind (".jpeg", ".JPG" as ".jpg"), else the kind's usual one.
 std::string storedExtension(glimmer::PictureType type, const std::string& fileExtension);

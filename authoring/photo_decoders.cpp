@@ -4,32 +4,20 @@
 
 namespace authoring {
 
-glimmer::Result<PhotoHeader> readPhotoHeader(InputKind kind, picture::FileBytes file) {
+const PhotoDecoder* photoDecoder(InputKind kind) {
+    static constexpr PhotoDecoder kPng{readPngHeader, decodePng};
+    static constexpr PhotoDecoder kWebp{readWebpHeader, decodeWebp};
+    static constexpr PhotoDecoder kHeif{readHeifHeader, decodeHeif};
     switch (kind) {
         case InputKind::Png:
-            return readPngHeader(file);
+            return &kPng;
         case InputKind::Webp:
-            return readWebpHeader(file);
+            return &kWebp;
         case InputKind::Heif:
-            return readHeifHeader(file);
+            return &kHeif;
         default:
-            break;
+            return nullptr;
     }
-    return photoRefusal(kindName(kind), "not a kind that is converted");
-}
-
-glimmer::Result<Raster> decodePhoto(InputKind kind, picture::FileBytes file) {
-    switch (kind) {
-        case InputKind::Png:
-            return decodePng(file);
-        case InputKind::Webp:
-            return decodeWebp(file);
-        case InputKind::Heif:
-            return decodeHeif(file);
-        default:
-            break;
-    }
-    return photoRefusal(kindName(kind), "not a kind that is converted");
 }
 
 glimmer::Error photoRefusal(const char* kind, std::string detail) {

@@ -27,10 +27,13 @@ glimmer::Result<Raster> decodeWebp(picture::FileBytes file);
 glimmer::Result<PhotoHeader> readHeifHeader(picture::FileBytes file);
 glimmer::Result<Raster> decodeHeif(picture::FileBytes file);
 
-// By kind; only for PNG, WebP and HEIF. The raster is RGBA where the header said
-// transparency, RGB otherwise.
-glimmer::Result<PhotoHeader> readPhotoHeader(InputKind kind, picture::FileBytes file);
-glimmer::Result<Raster> decodePhoto(InputKind kind, picture::FileBytes file);
+// The decoder of a converted kind; nothing for the kinds the saver shows. The raster is
+// RGBA where the header said transparency, RGB otherwise.
+struct PhotoDecoder {
+    glimmer::Result<PhotoHeader> (*readHeader)(picture::FileBytes file);
+    glimmer::Result<Raster> (*decode)(picture::FileBytes file);
+};
+const PhotoDecoder* photoDecoder(InputKind kind);
 
 // A decoder's own failure: "PNG: damaged or unsupported picture (DETAIL)".
 glimmer::Error photoRefusal(const char* kind, std::string detail);

@@ -56,7 +56,7 @@ glimmer::Result<PictureBlock> pictureBlock(const std::filesystem::path& path,
         report.bytesOut = block->size;
         return PictureBlock{std::move(*block), report};
     }
-    auto raster = decodePhoto(description->kind, *bytes);
+    auto raster = photoDecoder(description->kind)->decode(*bytes);
     // The compressed file is not needed beside the pixels any more.
     bytes = std::vector<std::uint8_t>();
     if (!raster) return refusal(name, raster.error().message());

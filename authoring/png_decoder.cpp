@@ -3,6 +3,7 @@
 #include <spng.h>
 
 #include <memory>
+#include <string>
 
 #include "authoring/photo_decoders.h"
 #include "picture/picture_size.h"
@@ -16,7 +17,34 @@ constexpr std::size_t kChunkCacheLimit = 8 * 1024 * 1024;
 
 using Context = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
 
+// Deflate codes at most 1032 bytes in one, so a header claiming more rows than its file
+// could hold is refused before their pixels are allocated.
+constexpr std::uint64_t kDeflateMaxRatio = 1032;
+
 glimmer::Error spngRefusal(int code) { return photoRefusal(kKind, spng_strerror(code)); }
+
+int samplesPerPixel(std::uint8_t colourType) {
+    switch (colourType) {
+        case SPNG_COLOR_TYPE_TRUECOLOR:
+            return 3;
+        case SPNG_COLOR_TYPE_GRAYSCALE_ALPHA:
+            return 2;
+        case SPNG_COLOR_TYPE_TRUECOLOR_ALPHA:
+            return 4;
+        default:  // grey, palette indices
+            return 1;
+    }
+}
+
+glimmer::Status checkDataCanHold(const spng_ihdr& ihdr, std::uint64_t fileBytes) {
+    const std::uint64_t rowBytes =
+        1 + (std::uint64_t{ihdr.width} * samplesPerPixel(ihdr.color_type) * ihdr.bit_depth + 7) / 8;
+    const std::uint64_t filtered = rowBytes * ihdr.height;
+    if (fileBytes * kDeflateMaxRatio >= filtered) return {};
+    return photoRefusal(kKind, std::to_string(ihdr.width) + " x " + std::to_string(ihdr.height) +
+                                   " pixels cannot be in a file of " + std::to_string(fileBytes) +
+                                   " bytes");
+}
 
 struct OpenPng {
     Context ctx{nullptr, spng_ctx_free};
@@ -35,6 +63,7 @@ glimmer::Result<OpenPng> openPng(picture::FileBytes file) {
     if (int e = spng_get_ihdr(ctx, &ihdr)) return spngRefusal(e);
     png.header.size = {static_cast<int>(ihdr.width), static_cast<int>(ihdr.height)};
     if (glimmer::Status s = checkPhotoSize(kKind, png.header.size); !s) return s.error();
+    if (glimmer::Status s = checkDataCanHold(ihdr, file.size()); !s) return s.error();
     spng_trns trns{};
     png.header.transparency = ihdr.color_type == SPNG_COLOR_TYPE_GRAYSCALE_ALPHA ||
                               ihdr.color_type == SPNG_COLOR_TYPE_TRUECOLOR_ALPHA ||

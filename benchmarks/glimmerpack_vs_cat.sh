@@ -20,11 +20,16 @@ mkdir -p "$work"
 trap 'rm -rf "$work"' EXIT
 . "$root/benchmarks/timing.sh"
 
-pictures() { # count, MiB each: JPEG-headed random bytes (the tool checks the first bytes)
+pictures() { # count, MiB each: a small real JPEG followed by random bytes after its end
+  # (the tool runs the saver's own checks on every picture, which read only up to the end)
   rm -f "$work"/p*.jpg
+  convert -size 64x48 xc:'#336699' "$work/small.jpg"
+  local small
+  small=$(stat -c %s "$work/small.jpg")
   for i in $(seq -w "$1"); do
-    { printf '\xff\xd8\xff\xe0'; head -c $(($2 * 1048576 - 4)) /dev/urandom; } >"$work/p$i.jpg"
+    { cat "$work/small.jpg"; head -c $(($2 * 1048576 - small)) /dev/urandom; } >"$work/p$i.jpg"
   done
+  rm -f "$work/small.jpg"
 }
 
 best_of_three() { # command... -> seconds of the fastest run, output synced

@@ -35,6 +35,22 @@ Bytes spoiled(Bytes bytes, std::size_t from) {
     return bytes;
 }
 
+// A PNG whose header claims another size, its check sum made right again.
+Bytes claiming(Bytes png, std::uint32_t width, std::uint32_t height) {
+    auto put32 = [&](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) png[at + i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+    };
+    put32(16, width);
+    put32(20, height);
+    std::uint32_t crc = 0xFFFFFFFF;  // over the chunk type and data: bytes 12 to 28
+    for (std::size_t i = 12; i < 29; ++i) {
+        crc ^= png[i];
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+    }
+    put32(29, ~crc);
+    return png;
+}
+
 std::uint32_t rgbOf(Rgb c) { return std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b; }
 
 InputCase kept(std::string file, Bytes bytes, std::string ext) {
@@ -105,6 +121,9 @@ std::vector<InputCase> damagedInputs() {
         refused("cut.png", cut(png(), png().size() - 20), "PNG: damaged or unsupported"),
         refused("header-only.png", cut(png(), 33), "PNG: damaged or unsupported"),
         refused("spoiled.png", spoiled(png(), 40), "PNG: damaged or unsupported"),
+        refused("claims-more.png", claiming(png(), 8000, 8000),
+                "8000 x 8000 pixels cannot be in a file of"),
+        refused("too-wide.png", claiming(png(), 20000, 10), "PNG: damaged or unsupported"),
         refused("cut.webp", cut(webp(), webp().size() / 2), "WebP: damaged or unsupported"),
         refused("spoiled.webp", spoiled(webp(), 40), "WebP: damaged or unsupported"),
         needsHeif(refused("cut.heic", cut(heic(), heic().size() / 2), "HEIC/HEIF: damaged")),

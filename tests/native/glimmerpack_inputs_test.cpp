@@ -61,15 +61,23 @@ class GlimmerpackInputsTest : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    int pack(const InputCase& c, const fs::path& output) {
+    int pack(const InputCase& c, const fs::path& output, std::vector<std::string> more = {}) {
         media::writeFile(dir_ / c.file, c.bytes);
         out_.str("");
         err_.str("");
-        return runGlimmerpack({"saver", "-o", output.string(), "--title", "T", "--image",
-                               (dir_ / "saver.exe").string(), "--gradient",
-                               glimmer::testing::kInputGradientStart, "#000000",
-                               (dir_ / c.file).string()},
-                              ToolEnv{}, out_, err_);
+        std::vector<std::string> args = {"saver",
+                                          "-o",
+                                          output.string(),
+                                          "--title",
+                                          "T",
+                                          "--image",
+                                          (dir_ / "saver.exe").string(),
+                                          "--gradient",
+                                          glimmer::testing::kInputGradientStart,
+                                          "#000000"};
+        args.insert(args.end(), more.begin(), more.end());
+        args.push_back((dir_ / c.file).string());
+        return runGlimmerpack(args, ToolEnv{}, out_, err_);
     }
 
     fs::path dir_;
@@ -115,6 +123,33 @@ TEST_F(GlimmerpackInputsTest, DamagedInputsAreRefusedInOneLineAndNothingIsWritte
     for (const auto& item : fs::directory_iterator(dir_))
         EXPECT_EQ(item.path().filename().string().find(".glimmerpack-"), std::string::npos)
             << "left behind: " << item.path();
+}
+
+// The background picture takes the same way as the pictures: a PNG with transparency is
+// converted and composed over the gradient's start colour, a JPEG under a PNG's name kept.
+TEST_F(GlimmerpackInputsTest, TheBackgroundTakesTheSameWay) {
+    const auto inputs = glimmer::testing::recognisedInputs();
+    auto named = [&](const std::string& file) {
+        return *std::find_if(inputs.begin(), inputs.end(),
+                             [&](const InputCase& c) { return c.file == file; });
+    };
+    const InputCase picture = named("bitmap.jpg");
+    for (const char* file : {"cut-out.png", "photo.png"}) {
+        SCOPED_TRACE(file);
+        const InputCase background = named(file);
+        media::writeFile(dir_ / background.file, background.bytes);
+        ASSERT_EQ(pack(picture, dir_ / "out.scr", {"--background", (dir_ / file).string()}),
+                  kExitOk)
+            << err_.str();
+        const Bytes saver = readFile(dir_ / "out.scr");
+        glimmer::MemorySource source(saver);
+        auto index = glimmer::indexSaverFile(source);
+        ASSERT_TRUE(index) << index.error().message();
+        EXPECT_EQ(index->header.trailer.BackgroundExt, background.storedExt);
+        const Bytes stored = *glimmer::readBlock(source, *index->background, "background");
+        EXPECT_EQ(stored == background.bytes, background.kept);
+        if (background.centreRgb) EXPECT_TRUE(near(centreOf(stored), *background.centreRgb));
+    }
 }
 
 }  // namespace

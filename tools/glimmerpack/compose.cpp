@@ -50,18 +50,6 @@ glimmer::Result<std::unique_ptr<glimmer::FileSource>> openImage(
     return image;
 }
 
-// What the pictures' files hold together, for the progress of taking them in; a file
-// that cannot be measured is refused later, with its reason.
-std::uint64_t picturesSize(const std::vector<std::filesystem::path>& pictures) {
-    std::uint64_t total = 0;
-    for (const auto& path : pictures) {
-        std::error_code ec;
-        const std::uintmax_t size = std::filesystem::file_size(path, ec);
-        if (!ec) total += size;
-    }
-    return total;
-}
-
 std::string writingLabel(const std::filesystem::path& output) {
     return "glimmerpack: writing " + utf8FromPath(output.filename());
 }
@@ -70,8 +58,9 @@ std::string writingLabel(const std::filesystem::path& output) {
 
 int runSaverCommand(const SaverOptions& o, const ToolEnv& env, std::ostream& out,
                     std::ostream& err) {
+    // Converting photos takes long: the files taken so far show on stderr.
     auto saver = [&] {
-        ProgressLine progress("glimmerpack: taking pictures", picturesSize(o.pictures),
+        ProgressLine progress("glimmerpack: taking pictures", authoring::pictureFileBytes(o),
                               env.progress);
         return authoring::prepareSaver(o, o.output.parent_path(),
                                        [&](std::uint64_t done) { progress.update(done); });
