@@ -8,17 +8,8 @@
 #   benchmarks/glimmerpack_photo_memory.sh [GLIMMERPACK] [WORKDIR]
 # As glimmerpack_strip_vs_cat.sh; the photos are hard links to one file.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-pack=${1:-$root/build/release/native/bin/glimmerpack}
-work=${2:-$root/out/bench-photo-memory}
-image=$root/build/release/win64/bin/saver.exe
-[ -f "$image" ] || image=$root/build/win64/bin/saver.exe
-fixture=$(dirname "$pack")/glimmer-photo-fixture
-[ -x "$fixture" ] || fixture=$root/build/native/bin/glimmer-photo-fixture
-[ -x "$pack" ] && [ -f "$image" ] && [ -x "$fixture" ] || { echo "build first: make dist" >&2; exit 1; }
-mkdir -p "$work"
-trap 'rm -rf "$work"' EXIT
-. "$root/benchmarks/timing.sh"
+. "$(dirname "$0")/timing.sh"
+bench_setup bench-photo-memory "$@"
 
 "$fixture" "$work/photo.jpg" 6000 4000
 echo "one photo's pixels: $((6000 * 4000 * 4 / 1048576)) MiB"

@@ -11,17 +11,8 @@
 # from beside it or from build/native. WORKDIR (default: a new folder under out/) must be
 # on the disk to measure.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-pack=${1:-$root/build/release/native/bin/glimmerpack}
-work=${2:-$root/out/bench-strip}
-image=$root/build/release/win64/bin/saver.exe
-[ -f "$image" ] || image=$root/build/win64/bin/saver.exe
-fixture=$(dirname "$pack")/glimmer-photo-fixture
-[ -x "$fixture" ] || fixture=$root/build/native/bin/glimmer-photo-fixture
-[ -x "$pack" ] && [ -f "$image" ] && [ -x "$fixture" ] || { echo "build first: make dist" >&2; exit 1; }
-mkdir -p "$work"
-trap 'rm -rf "$work"' EXIT
-. "$root/benchmarks/timing.sh"
+. "$(dirname "$0")/timing.sh"
+bench_setup bench-strip "$@"
 
 "$fixture" "$work/photo.jpg" 6000 4000
 for i in $(seq -w 48); do cp "$work/photo.jpg" "$work/p$i.jpg"; done
@@ -36,6 +27,6 @@ done
 cat_s=$(median <<<"$cat_times")
 pack_s=$(median <<<"$pack_times")
 peak=$(peak_kib sh -c "exec $strip")
-echo "48 photos of $(($(stat -c %s "$work/p01.jpg") / 1000000)) MB, --strip-metadata:" \
+echo "48 photos of $(awk -v b="$(stat -c %s "$work/p01.jpg")" 'BEGIN { printf "%.1f", b / 1e6 }') MB, --strip-metadata:" \
   "cat ${cat_s} s, glimmerpack ${pack_s} s, ratio $(ratio "$pack_s" "$cat_s")," \
   "glimmerpack peak memory $((peak / 1024)) MiB"

@@ -10,15 +10,8 @@
 # GLIMMERPACK defaults to the release build of make dist; WORKDIR (default: a new
 # folder under out/) must be on the disk to measure.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-pack=${1:-$root/build/release/native/bin/glimmerpack}
-work=${2:-$root/out/bench-glimmerpack}
-image=$root/build/release/win64/bin/saver.exe
-[ -f "$image" ] || image=$root/build/win64/bin/saver.exe
-[ -x "$pack" ] && [ -f "$image" ] || { echo "build first: make dist" >&2; exit 1; }
-mkdir -p "$work"
-trap 'rm -rf "$work"' EXIT
-. "$root/benchmarks/timing.sh"
+. "$(dirname "$0")/timing.sh"
+bench_setup bench-glimmerpack "$@"
 
 pictures() { # count, MiB each: a small real JPEG followed by random bytes after its end
   # (the tool runs the saver's own checks on every picture, which read only up to the end)

@@ -1,5 +1,21 @@
-# Helpers of the benchmark scripts, sourced after setting $work: each run writes
-# $work/out.scr, starts with nothing pending on the disk and ends with its output synced.
+# Helpers of the benchmark scripts: the programs they time, and runs that each write
+# $work/out.scr, start with nothing pending on the disk and end with their output synced.
+
+bench_setup() { # default work folder name, then the script's [GLIMMERPACK] [WORKDIR]
+  # Sets root, pack (default: the release build of make dist), image (the bare
+  # saver.exe), fixture (glimmer-photo-fixture, from beside pack or from build/native)
+  # and work, made now and removed at the end.
+  root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+  pack=${2:-$root/build/release/native/bin/glimmerpack}
+  work=${3:-$root/out/$1}
+  image=$root/build/release/win64/bin/saver.exe
+  [ -f "$image" ] || image=$root/build/win64/bin/saver.exe
+  fixture=$(dirname "$pack")/glimmer-photo-fixture
+  [ -x "$fixture" ] || fixture=$root/build/native/bin/glimmer-photo-fixture
+  [ -x "$pack" ] && [ -f "$image" ] && [ -x "$fixture" ] || { echo "build first: make dist" >&2; exit 1; }
+  mkdir -p "$work"
+  trap 'rm -rf "$work"' EXIT
+}
 
 # The time program, not the shell's keyword: it reports peak memory too. `command -v`
 # answers with the keyword, so the path is searched for the program itself.
