@@ -60,6 +60,9 @@ std::optional<std::vector<std::uint8_t>> turnLosslessly(std::span<const std::uin
     int width = 0, height = 0, sampling = 0, colours = 0;
     if (tjDecompressHeader3(handle.get(), bytes, size, &width, &height, &sampling, &colours) != 0)
         return std::nullopt;
+    // The transform writes an Adobe segment for ink of its own, which would make plain
+    // CMYK read as inverted: such photos are decoded and encoded as RGB instead.
+    if (colours == TJCS_CMYK || colours == TJCS_YCCK) return std::nullopt;
     if (sampling < 0 || sampling >= TJ_NUMSAMP ||
         !turnsWithoutLoss({width, height}, {tjMCUWidth[sampling], tjMCUHeight[sampling]},
                           orientation))

@@ -20,9 +20,9 @@ namespace authoring {
 bool turnsWithoutLoss(picture::Size size, picture::Size mcu, picture::Orientation orientation);
 
 // `jpeg` turned upright, without its application segments and comments (the caller puts
-// back what is to be carried); none when its size does not allow
-// a lossless turn or libjpeg-turbo cannot turn it cleanly (a sampling it does not know,
-// damaged data): the caller re-encodes, and refuses what cannot be decoded.
+// back what is to be carried). None when its size does not allow a lossless turn, when
+// libjpeg-turbo cannot turn it cleanly (a sampling it does not know, damaged data) or when
+// its colours are ink (CMYK): the caller re-encodes, and refuses what cannot be decoded.
 std::optional<std::vector<std::uint8_t>> turnLosslessly(std::span<const std::uint8_t> jpeg,
                                                         picture::Orientation orientation);
 

@@ -161,6 +161,30 @@ TEST_F(PhotoSteps, EachOrientationIsAppliedTheMarkedCornerEndsTopLeft) {
     }
 }
 
+// Plain ink (CMYK without Adobe's segment, which would say it is inverted) is turned by
+// decoding: moving its blocks would bring an Adobe segment along and invert the colours.
+TEST_F(PhotoSteps, PlainCmykIsTurnedInItsColours) {
+    media::Canvas canvas = media::Canvas::solid(64, 48, kGrey);
+    canvas.rect(48, 32, 16, 16, kRed);  // seen top left once turned half round
+    media::Exif exif;
+    exif.orientation = 3;
+    const Bytes inverted = media::encode(media::Jpeg{canvas, 95, media::JpegColours::Cmyk, exif});
+    glimmer::MemorySource source(inverted);
+    auto layout = walkJpeg(source, JpegExtent::Whole);
+    ASSERT_TRUE(layout);
+    Bytes plain;
+    for (const JpegPart& part : layout->parts)
+        if (!part.isAdobe())
+            plain.insert(plain.end(),
+                         inverted.begin() + static_cast<std::ptrdiff_t>(part.range.offset),
+                         inverted.begin() +
+                             static_cast<std::ptrdiff_t>(part.range.offset + part.range.size));
+    ASSERT_LT(plain.size(), inverted.size());
+    const Decoded seen = decode(bytesOf(stored(plain, {.stripMetadata = true}).block));
+    EXPECT_TRUE(near(seen.corner(TopLeft), kRed));
+    EXPECT_TRUE(near(seen.corner(BottomRight), kGrey));
+}
+
 TEST_F(PhotoSteps, ATurnByMovingBlocksKeepsThePixels) {
     // Turned 180 degrees twice over: once by the file's own orientation, once here.
     const Bytes photo = markedPhoto({64, 48}, 3, BottomRight, BottomLeft);
