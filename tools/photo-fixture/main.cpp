@@ -1,7 +1,8 @@
-// glimmer-photo-fixture OUT.jpg WIDTH HEIGHT: a photo as a phone leaves it, for the
-// benchmarks: the media library's photo scene at quality 92 with the metadata a phone
-// writes: EXIF with a GPS position and the camera's serial number, XMP with the position
-// again, an IPTC byline and a comment.
+// glimmer-photo-fixture OUT.jpg WIDTH HEIGHT [ORIENTATION]: a photo as a phone leaves
+// it, for the benchmarks and the end-to-end runs: the media library's photo scene at
+// quality 92 with the metadata a phone writes: EXIF with a GPS position, the camera's
+// serial number and the EXIF orientation given (1 to 8), XMP with the position again, an
+// IPTC byline and a comment.
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -29,14 +30,16 @@ bool parseSide(const char* text, int& side) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int width = 0, height = 0;
-    if (argc != 4 || !parseSide(argv[2], width) || !parseSide(argv[3], height)) {
-        std::fprintf(stderr, "usage: glimmer-photo-fixture OUT.jpg WIDTH HEIGHT\n");
+    int width = 0, height = 0, orientation = 0;
+    if ((argc != 4 && argc != 5) || !parseSide(argv[2], width) || !parseSide(argv[3], height) ||
+        (argc == 5 && (!parseSide(argv[4], orientation) || orientation > 8))) {
+        std::fprintf(stderr, "usage: glimmer-photo-fixture OUT.jpg WIDTH HEIGHT [ORIENTATION]\n");
         return 2;
     }
     media::Exif exif;
     exif.gpsPosition = true;
     exif.bodySerialNumber = "4711-0815";
+    if (orientation > 0) exif.orientation = static_cast<std::uint16_t>(orientation);
     const media::Bytes photo =
         media::withSegments(media::encode(media::Jpeg{media::photoScene(width, height), kQuality,
                                                       media::JpegColours::YCbCr, exif}),
