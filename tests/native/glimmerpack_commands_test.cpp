@@ -6,13 +6,14 @@
 #include <iterator>
 #include <sstream>
 
-#include "glimmer_version.h"
-
 #include "common/package_marker.h"
 #include "common/saver_package.h"
 #include "common/setup_package.h"
+#include "glimmer_version.h"
 #include "tests/native/package_fixtures.h"
 #include "tests/native/pe_image_fixture.h"
+#include "tests/native/signing_fixture.h"
+#include "tests/native/test_directory.h"
 #include "tools/media/pictures.h"
 #include "tools/glimmerpack/commands.h"
 
@@ -44,10 +45,7 @@ Bytes withHead(std::string_view head, std::size_t size, std::uint8_t seed) {
 class GlimmerpackTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("glimmerpack-test-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
+        dir_ = glimmer::testing::freshTestDirectory("glimmerpack-test-");
         fs::create_directories(dir_ / "tool" / "bin");
         fs::create_directories(dir_ / "win64" / "bin");
         env_.exeDir = dir_ / "tool" / "bin";
@@ -469,6 +467,70 @@ TEST_F(GlimmerpackTest, InspectNamesTheProgramVersion) {
     writeFile(at("none.scr"), none);
     EXPECT_EQ(run({"inspect", at("none.scr").string()}), kExitOk) << err_.str();
     EXPECT_EQ(out_.str().find("program version"), std::string::npos) << out_.str();
+}
+
+// Signed files as a maker makes them: the saver composed and signed, the installer
+// composed around the signed saver and signed. inspect shows each certificate table
+// and that the package lies inside what is signed.
+TEST_F(GlimmerpackTest, InspectSignedFiles) {
+    const auto& signer = glimmer::testing::Signer::instance();
+    writeFile(dir_ / "win64" / "bin" / "saver.exe", glimmer::testing::buildPeImage());
+    writeFile(dir_ / "win64" / "bin" / "setup.exe", glimmer::testing::buildPeImage());
+    ASSERT_EQ(run(saverArgs("s.scr")), kExitOk) << err_.str();
+    const Bytes saver = signer.sign(readFile(at("s.scr")));
+    writeFile(at("signed.scr"), saver);
+    ASSERT_EQ(run({"setup", "-o", at("s.exe").string(), "--saver", at("signed.scr").string()}),
+              kExitOk)
+        << err_.str();
+    const Bytes installer = signer.sign(readFile(at("s.exe")));
+    writeFile(at("signed.exe"), installer);
+
+    const std::uint32_t saverTable = u32At(saver, glimmer::testing::pe::kSecurityAddressAt);
+    auto saverLines = [&](const std::string& in) {
+        return in + "certificate table: " + std::to_string(saver.size() - saverTable) +
+               " bytes at " + std::to_string(saverTable) + "\n" + in + "  certificate: ";
+    };
+    EXPECT_EQ(run({"inspect", at("signed.scr").string()}), kExitOk) << err_.str();
+    EXPECT_NE(out_.str().find(saverLines("")), std::string::npos) << out_.str();
+    EXPECT_NE(out_.str().find(", revision 0x0200, type 2 (PKCS #7 signed data)\n"
+                              "package inside the signed range\n"),
+              std::string::npos)
+        << out_.str();
+
+    EXPECT_EQ(run({"inspect", at("signed.exe").string()}), kExitOk) << err_.str();
+    const std::uint32_t table = u32At(installer, glimmer::testing::pe::kSecurityAddressAt);
+    EXPECT_NE(out_.str().find("certificate table: " + std::to_string(installer.size() - table) +
+                              " bytes at " + std::to_string(table) + "\n"),
+              std::string::npos)
+        << out_.str();
+    // The saver inside, with its own table counted from its own first byte.
+    EXPECT_NE(out_.str().find(saverLines("  ")), std::string::npos) << out_.str();
+    EXPECT_NE(out_.str().find("  package inside the signed range\n"), std::string::npos);
+
+    // A package appended to a signed file lies outside what its signature covers.
+    Bytes appended = signer.sign(glimmer::testing::buildPeImage());
+    const Bytes package = readFile(at("s.scr"));
+    appended.insert(appended.end(), package.begin() + 1024, package.end());
+    writeFile(at("appended.scr"), appended);
+    EXPECT_EQ(run({"inspect", at("appended.scr").string()}), kExitFailed);
+    EXPECT_NE(out_.str().find("package outside (appended after signing) the signed range\n"),
+              std::string::npos)
+        << out_.str();
+}
+
+// A signed bare image is composed without its signature, so that the composed file can
+// be signed; the file reads as one composed from the unsigned image.
+TEST_F(GlimmerpackTest, SignedBareImageLosesItsSignature) {
+    const auto& signer = glimmer::testing::Signer::instance();
+    const Bytes image = glimmer::testing::buildPeImage();
+    writeFile(dir_ / "win64" / "bin" / "saver.exe", image);
+    ASSERT_EQ(run(saverArgs("plain.scr")), kExitOk) << err_.str();
+    EXPECT_EQ(out_.str().find("signature"), std::string::npos) << out_.str();
+    writeFile(dir_ / "win64" / "bin" / "saver.exe", signer.sign(image));
+    ASSERT_EQ(run(saverArgs("from-signed.scr")), kExitOk) << err_.str();
+    EXPECT_NE(out_.str().find("left out the signature of "), std::string::npos) << out_.str();
+    EXPECT_EQ(readFile(at("from-signed.scr")), readFile(at("plain.scr")));
+    EXPECT_TRUE(signer.verifies(signer.sign(readFile(at("from-signed.scr")))));
 }
 
 TEST_F(GlimmerpackTest, HelpAndUsageErrors) {

@@ -14,6 +14,7 @@
 #include "picture/jpeg_reader.h"
 #include "tests/inputs/input_cases.h"
 #include "tests/native/package_fixtures.h"
+#include "tests/native/test_directory.h"
 #include "tools/glimmerpack/commands.h"
 #include "tools/media/file.h"
 
@@ -41,6 +42,12 @@ std::uint32_t centreOf(const Bytes& jpeg) {
            0xFFFFFF;  // BGRA in memory: 0xAARRGGBB
 }
 
+InputCase recognisedInput(const std::string& file) {
+    const auto inputs = glimmer::testing::recognisedInputs();
+    return *std::find_if(inputs.begin(), inputs.end(),
+                         [&](const InputCase& c) { return c.file == file; });
+}
+
 bool near(std::uint32_t a, std::uint32_t b) {
     for (int shift : {0, 8, 16})
         if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) >
@@ -52,11 +59,7 @@ bool near(std::uint32_t a, std::uint32_t b) {
 class GlimmerpackInputsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("glimmerpack-inputs-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = glimmer::testing::freshTestDirectory("glimmerpack-inputs-");
         media::writeFile(dir_ / "saver.exe", glimmer::testing::patternBytes(1000, 1));
     }
     void TearDown() override { fs::remove_all(dir_); }
@@ -110,9 +113,12 @@ TEST_F(GlimmerpackInputsTest, DamagedInputsAreRefusedInOneLineAndNothingIsWritte
     const Bytes earlier = glimmer::testing::patternBytes(77, 9);
     const fs::path output = dir_ / "out.scr";
     media::writeFile(output, earlier);
+    // A picture converted before the damaged one: its spool must go as well.
+    const InputCase good = recognisedInput("graphic.png");
+    media::writeFile(dir_ / good.file, good.bytes);
     for (const InputCase& c : glimmer::testing::damagedInputs()) {
         SCOPED_TRACE(c.file);
-        EXPECT_EQ(pack(c, output), kExitFailed);
+        EXPECT_EQ(pack(c, output, {(dir_ / good.file).string()}), kExitFailed);
         const std::string err = err_.str();
         EXPECT_EQ(err.find((dir_ / c.file).string() + ": "), std::string("glimmerpack: ").size())
             << err;
@@ -128,15 +134,10 @@ TEST_F(GlimmerpackInputsTest, DamagedInputsAreRefusedInOneLineAndNothingIsWritte
 // The background picture takes the same way as the pictures: a PNG with transparency is
 // converted and composed over the gradient's start colour, a JPEG under a PNG's name kept.
 TEST_F(GlimmerpackInputsTest, TheBackgroundTakesTheSameWay) {
-    const auto inputs = glimmer::testing::recognisedInputs();
-    auto named = [&](const std::string& file) {
-        return *std::find_if(inputs.begin(), inputs.end(),
-                             [&](const InputCase& c) { return c.file == file; });
-    };
-    const InputCase picture = named("bitmap.jpg");
+    const InputCase picture = recognisedInput("bitmap.jpg");
     for (const char* file : {"cut-out.png", "photo.png"}) {
         SCOPED_TRACE(file);
-        const InputCase background = named(file);
+        const InputCase background = recognisedInput(file);
         media::writeFile(dir_ / background.file, background.bytes);
         ASSERT_EQ(pack(picture, dir_ / "out.scr", {"--background", (dir_ / file).string()}),
                   kExitOk)

@@ -2,6 +2,7 @@
 // and the dispatch of every command.
 #include <optional>
 
+#include "authoring/bare_image.h"
 #include "authoring/compose.h"
 #include "authoring/utf8_path.h"
 #include "glimmer_version.h"
@@ -37,16 +38,22 @@ int refuse(std::ostream& err, const glimmer::Error& error) {
     return kExitFailed;
 }
 
-// Opens the bare executable image, explaining where a default one was looked for.
-glimmer::Result<std::unique_ptr<glimmer::FileSource>> openImage(
+// Opens the bare executable image, explaining where a default one was looked for. A
+// signed image is taken without its signature, and `out` says so.
+glimmer::Result<std::unique_ptr<authoring::BareImage>> openImage(
     const std::optional<std::filesystem::path>& given, const std::filesystem::path& fallback,
-    const char* program) {
+    const char* program, std::ostream& out) {
     const std::filesystem::path path = given ? *given : fallback;
-    auto image = glimmer::FileSource::open(path);
-    if (!image && !given)
+    auto file = glimmer::FileSource::open(path);
+    if (!file && !given)
         return glimmer::makeError(glimmer::ErrorKind::Io, std::nullopt, "image",
                                   std::string("no bare ") + program + " at " + utf8FromPath(path) +
                                       "; build it or pass --image");
+    if (!file) return file.error();
+    auto image = authoring::BareImage::open(std::move(*file));
+    if (image && (*image)->signatureLeftOut())
+        out << "left out the signature of " << utf8FromPath(path)
+            << " (sign the file composed from it)\n";
     return image;
 }
 
@@ -67,7 +74,7 @@ int runSaverCommand(const SaverOptions& o, const ToolEnv& env, std::ostream& out
     }();
     if (!saver) return refuse(err, saver.error());
     for (const std::string& warning : metadataWarnings(saver->reports)) err << warning << "\n";
-    auto image = openImage(o.image, defaultSaverImage(env), "saver.exe");
+    auto image = openImage(o.image, defaultSaverImage(env), "saver.exe", out);
     if (!image) return refuse(err, image.error());
     auto size = authoring::saverFileSize(*saver, (*image)->size());
     if (!size) return refuse(err, size.error());
@@ -85,7 +92,7 @@ int runSetupCommand(const SetupOptions& o, const ToolEnv& env, std::ostream& out
                     std::ostream& err) {
     auto setup = authoring::prepareSetup(o);
     if (!setup) return refuse(err, setup.error());
-    auto image = openImage(o.image, defaultSetupImage(env), "setup.exe");
+    auto image = openImage(o.image, defaultSetupImage(env), "setup.exe", out);
     if (!image) return refuse(err, image.error());
     const std::uint64_t total = authoring::setupFileSize(*setup, (*image)->size());
     ProgressLine progress(writingLabel(o.output), total, env.progress);

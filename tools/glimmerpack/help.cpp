@@ -19,6 +19,10 @@ Usage:
 Exit codes: 0 success; 1 refused input, unreadable file or faults found;
 2 wrong command line. Output files are written to a temporary file beside the
 target and renamed over it only when complete.
+
+Signing, in this order: compose the saver, sign it, compose the installer with
+the signed saver, sign the installer. A signed bare image is composed without
+its signature.
 )";
 
 constexpr const char* kSaver = R"(glimmerpack saver -o OUT.scr --title T [options] PICTURE...
@@ -44,7 +48,8 @@ in, converted, scaled and stripped, and their bytes before and after.
 constexpr const char* kSetup = R"(glimmerpack setup -o OUT.exe --saver SAVER.scr [options]
 
 Appends an installer package holding SAVER.scr to the bare setup.exe. The
-saver file must pass the saver's reading checks.
+saver file must pass the saver's reading checks. A signed saver is carried
+and installed with its signature; sign the installer afterwards.
 
 )";
 // An installer ends in its tail, which the saver's marker comes right before.
@@ -56,9 +61,13 @@ std::string inspectHelp() {
 Prints what a saver or installer file holds: every trailer field, the
 directory and each block with its type and position; for an installer also
 the saver inside; the file version of each executable image that has a
-version resource ("program version: 1.0.0"). A file whose bytes )" +
-           markerFrom + " to " + markerTo + R"( before its end are the marker
-is taken for an installer. Checks every rule of the format (layout of the
+version resource ("program version: 1.0.0"); of a signed file its
+certificate table, each certificate's size, revision and type, and whether
+the package lies inside the signed range (whether the signature holds is for
+Windows to say). A package ends with its marker, or just before a
+certificate table that ends the file. A file whose bytes )" +
+           markerFrom + " to " + markerTo + R"( before the end of its package
+are the marker is taken for an installer. Checks every rule of the format (layout of the
 writing algorithm, sizes, extensions, booleans 0/1, texts and reserved bytes)
 and prints one line "fault: ..." on stderr per fault found; exits 1 if any.
 )";
