@@ -12,6 +12,7 @@
 #include "authoring/picture_block.h"
 #include "picture/exif_reader.h"
 #include "picture/jpeg_reader.h"
+#include "tests/native/test_directory.h"
 #include "tools/media/file.h"
 #include "tools/media/jpeg_segments.h"
 #include "tools/media/photos/photos.h"
@@ -32,11 +33,7 @@ enum Corner { TopLeft, TopRight, BottomLeft, BottomRight };
 class PhotoSteps : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("glimmer-photo-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = glimmer::testing::freshTestDirectory("glimmer-photo-");
         spool_ = std::make_unique<Spool>(dir_);
     }
     void TearDown() override {
