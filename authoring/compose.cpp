@@ -70,20 +70,22 @@ glimmer::Result<PreparedSaver> prepareSaver(const SaverDocument& document,
     const ConversionSettings conversion{document.quality, settings->GradientColorStart, {}};
     std::uint64_t done = 0;
     auto take = [&](const std::filesystem::path& path) {
-        auto block = pictureBlock(path, conversion, *saver.spool);
+        auto picture = pictureBlock(path, conversion, document.photo, *saver.spool);
         done += fileBytes(path);
-        if (block && progress) progress(done);
-        return block;
+        if (!picture) return picture;
+        saver.reports.push_back(picture->report);
+        if (progress) progress(done);
+        return picture;
     };
     for (const auto& path : document.pictures) {
-        auto block = take(path);
-        if (!block) return block.error();
-        saver.content.pictures.push_back(std::move(*block));
+        auto picture = take(path);
+        if (!picture) return picture.error();
+        saver.content.pictures.push_back(std::move(picture->block));
     }
     if (document.background) {
         auto background = take(*document.background);
         if (!background) return background.error();
-        saver.content.background = std::move(*background);
+        saver.content.background = std::move(background->block);
     }
     if (document.sound) {
         auto sound = soundBlock(*document.sound);

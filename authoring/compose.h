@@ -10,6 +10,7 @@
 #include <string>
 
 #include "authoring/documents.h"
+#include "authoring/picture_block.h"
 #include "authoring/spool.h"
 #include "common/byte_source.h"
 #include "common/result.h"
@@ -21,6 +22,7 @@ namespace authoring {
 struct PreparedSaver {
     glimmer::SaverContent content;
     std::unique_ptr<Spool> spool;
+    std::vector<PictureReport> reports;  // the pictures', then the background's
 };
 
 // Pictures and the background are converted one after the other, each written to a

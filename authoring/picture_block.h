@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "authoring/documents.h"
+#include "authoring/personal_metadata.h"
 #include "authoring/photo_conversion.h"
 #include "authoring/spool.h"
 #include "common/result.h"
@@ -12,9 +14,26 @@
 
 namespace authoring {
 
-// Refused in one sentence that names the file.
-glimmer::Result<glimmer::BlockInput> pictureBlock(const std::filesystem::path& file,
-                                                  const ConversionSettings& settings,
-                                                  Spool& spool);
+// What became of a picture on its way in, for the author's summary.
+struct PictureReport {
+    std::filesystem::path file;
+    std::uint64_t bytesIn = 0;
+    std::uint64_t bytesOut = 0;  // of the stored block
+    bool converted = false;
+    bool scaled = false;
+    bool stripped = false;     // metadata was there and is not stored
+    PersonalMetadata carried;  // what the stored picture tells of places and people
+};
+
+struct PictureBlock {
+    glimmer::BlockInput block;
+    PictureReport report;
+};
+
+// Refused in one sentence that names the file. `photo` says what happens to JPEGs and
+// converted pictures beyond what the saver needs.
+glimmer::Result<PictureBlock> pictureBlock(const std::filesystem::path& file,
+                                           const ConversionSettings& settings,
+                                           const PhotoOptions& photo, Spool& spool);
 
 }  // namespace authoring

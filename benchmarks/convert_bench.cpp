@@ -87,7 +87,7 @@ double direct(const media::Bytes& png, std::vector<std::uint8_t>& pixels,
 double pipeline(const fs::path& file, const fs::path& work) {
     return bestOfFive([&] {
         authoring::Spool spool(work);
-        auto block = authoring::pictureBlock(file, {}, spool);
+        auto block = authoring::pictureBlock(file, {}, {}, spool);
         if (!block) std::fprintf(stderr, "convert_bench: %s\n", block.error().message().c_str());
     });
 }

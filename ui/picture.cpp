@@ -8,6 +8,7 @@
 #include "common/byte_source.h"
 #include "picture/jpeg_reader.h"
 #include "picture/picture_size.h"
+#include "picture/upright_decode.h"
 #include "ui/picture_decoders.h"
 
 namespace ui {
@@ -99,7 +100,9 @@ glimmer::Status Picture::renderPart(const picture::DecodePlan& plan, Dib& target
         auto reader = picture::JpegReader::open(jpeg->bytes);
         if (!reader) return reader.error();
         const auto stride = static_cast<std::size_t>(target.size().width);
-        if (glimmer::Status decoded = reader->decodePart(plan, target.pixels(), stride); !decoded)
+        if (glimmer::Status decoded =
+                picture::decodeUpright(*reader, jpeg->orientation, plan, target.pixels(), stride);
+            !decoded)
             return decoded;
         target.setOpaque(true);
         return {};

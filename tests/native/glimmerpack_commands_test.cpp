@@ -452,6 +452,50 @@ TEST_F(GlimmerpackTest, HelpAndUsageErrors) {
     EXPECT_NE(err_.str().find("Try 'glimmerpack --help'"), std::string::npos);
 }
 
+// A photo that tells where it was taken warns once, by name, unless stripped; the summary
+// counts what was done.
+TEST_F(GlimmerpackTest, PhotosWithPlacesWarnUnlessStripped) {
+    media::Exif exif;
+    exif.gpsPosition = true;
+    const Bytes photo = media::encode(
+        media::Jpeg{media::Canvas::solid(64, 48, {90, 120, 200}), 90, media::JpegColours::YCbCr, exif});
+    writeFile(at("beach.jpg"), photo);
+    const std::string total = std::to_string(photo.size() + bmp_.size());
+    EXPECT_EQ(run({"saver", "-o", at("a.scr").string(), "--title", "T", at("beach.jpg").string(),
+                   at("one.bmp").string()}),
+              kExitOk)
+        << err_.str();
+    EXPECT_EQ(err_.str(), "glimmerpack: warning: " + at("beach.jpg").string() +
+                              " carries a location (--strip-metadata removes them)\n");
+    EXPECT_NE(out_.str().find("pictures: 2 in, 0 converted, 0 scaled, 0 stripped; " + total +
+                              " bytes before, " + total + " after\n"),
+              std::string::npos)
+        << out_.str();
+
+    EXPECT_EQ(run({"saver", "-o", at("b.scr").string(), "--title", "T", "--strip-metadata",
+                   "--fit", "32x32", at("beach.jpg").string(), at("one.bmp").string()}),
+              kExitOk)
+        << err_.str();
+    EXPECT_EQ(err_.str(), "");
+    EXPECT_NE(out_.str().find("pictures: 2 in, 0 converted, 1 scaled, 1 stripped; " + total +
+                              " bytes before, "),
+              std::string::npos)
+        << out_.str();
+}
+
+TEST_F(GlimmerpackTest, FitNeedsWidthByHeight) {
+    for (const char* box : {"3840", "0x10", "10x", "wide"}) {
+        EXPECT_EQ(run({"saver", "-o", at("a.scr").string(), "--title", "T", "--fit", box,
+                       at("one.bmp").string()}),
+                  kExitUsage)
+            << box;
+        EXPECT_NE(err_.str().find("--fit: " + std::string(box) + " is not of the form WxH"),
+                  std::string::npos)
+            << err_.str();
+    }
+    EXPECT_FALSE(fs::exists(at("a.scr")));
+}
+
 // The number comes from the project's one version setting.
 TEST_F(GlimmerpackTest, VersionPrintsTheProjectVersion) {
     EXPECT_EQ(run({"--version"}), kExitOk);

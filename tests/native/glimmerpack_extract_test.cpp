@@ -97,6 +97,11 @@ TEST_F(ExtractTest, WritesTheBlocksAndEverySetting) {
 TEST_F(ExtractTest, SaversAndInstallersAreMadeAgainByteForByte) {
     writeFile(at("tune.mid"), withHead("MThd", 70, 8));
     writeFile(at("star.ico"), media::encode(media::Ico{media::Canvas::solid(4, 4, {1, 2, 3})}));
+    media::Exif exif;  // a phone's photo, kept as it is unless asked otherwise
+    exif.orientation = 6;
+    exif.gpsPosition = true;
+    writeFile(at("photo.jpg"), media::encode(media::Jpeg{media::Canvas::solid(16, 8, {1, 2, 3}), 90,
+                                                         media::JpegColours::YCbCr, exif}));
     const std::string longTitle(32, 'T'), longUrl = "https://" + std::string(93, 'u');
     std::vector<std::string> everySetting = saverArgs("");
     everySetting.erase(everySetting.begin(), everySetting.begin() + 3);  // saver -o FILE
@@ -111,6 +116,9 @@ TEST_F(ExtractTest, SaversAndInstallersAreMadeAgainByteForByte) {
     } cases[] = {
         {"every setting", everySetting, {}},
         {"defaults", {"--title", "T", at("two.JPG").string()}, {}},
+        {"a photo with its orientation and position",
+         {"--title", "T", at("photo.jpg").string()},
+         {}},
         {"line breaks and a tab in title and url",
          {"--title", "a\r\nb\tc\n", "--url", "u\r\n", at("two.JPG").string()},
          {}},

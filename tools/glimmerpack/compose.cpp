@@ -8,6 +8,7 @@
 #include "authoring/utf8_path.h"
 #include "glimmer_version.h"
 #include "tools/glimmerpack/commands.h"
+#include "tools/glimmerpack/picture_summary.h"
 #include "tools/glimmerpack/progress.h"
 
 #ifndef GLIMMERPACK_SAVER_IMAGE
@@ -85,6 +86,7 @@ int runSaverCommand(const SaverOptions& o, const ToolEnv& env, std::ostream& out
                                        [&](std::uint64_t done) { progress.update(done); });
     }();
     if (!saver) return refuse(err, saver.error());
+    for (const std::string& warning : metadataWarnings(saver->reports)) err << warning << "\n";
     auto image = openImage(o.image, defaultSaverImage(env), "saver.exe", out);
     if (!image) return refuse(err, image.error());
     auto size = authoring::saverFileSize(*saver, (*image)->size());
@@ -94,7 +96,8 @@ int runSaverCommand(const SaverOptions& o, const ToolEnv& env, std::ostream& out
         *saver, **image, o.output, [&](std::uint64_t done) { progress.update(done); });
     if (!written) return refuse(err, written.error());
     out << "wrote " << utf8FromPath(o.output) << ": " << *size << " bytes, "
-        << saver->content.pictures.size() << " pictures\n";
+        << saver->content.pictures.size() << " pictures\n"
+        << pictureSummary(saver->reports) << "\n";
     return kExitOk;
 }
 

@@ -43,6 +43,11 @@ saver.ini (see extract); options given override it, pictures given replace its.
 constexpr const char* kSaverNotes = R"(
 Texts are given as UTF-8 and stored in the code page; a character the code
 page cannot hold is refused. Limits count bytes of the code page.
+
+A picture that tells where it was taken, the camera's serial number or a
+person's name gets one warning line unless --strip-metadata removes them; a
+saver handed on carries all of it. The last line counts the pictures taken
+in, converted, scaled and stripped, and their bytes before and after.
 )";
 
 constexpr const char* kSetup = R"(glimmerpack setup -o OUT.exe --saver SAVER.scr [options]

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "authoring/fit_size.h"
 #include "authoring/refusal.h"
 #include "authoring/setting_values.h"
 #include "common/saver_trailer.h"
@@ -135,6 +136,20 @@ glimmer::Status readGradient(SaverOptions& o, const std::string& option, ArgRead
     return {};
 }
 
+glimmer::Status readFit(SaverOptions& o, const std::string& option, ArgReader& reader) {
+    auto value = reader.takeValue(option);
+    if (!value) return value.error();
+    auto box = authoring::parseFitBox(*value);
+    if (!box) return refusal(option, *value + " is not of the form WxH (whole numbers from 1)");
+    o.photo.fit = box;
+    return {};
+}
+
+glimmer::Status readStripMetadata(SaverOptions& o, const std::string&, ArgReader&) {
+    o.photo.stripMetadata = true;
+    return {};
+}
+
 std::string atMost(std::size_t limit) { return "at most " + std::to_string(limit); }
 
 const OptionTable<SaverOptions>& saverOptions() {
@@ -192,8 +207,16 @@ const OptionTable<SaverOptions>& saverOptions() {
          pathOption(&O::background)},
         {{"--sound"}, "FILE", "sound: .mid, .mp3 or .wav", nullptr,
          pathOption(&O::sound)},
+        {{"--fit"}, "WxH",
+         "scale photos larger than W x H down to fit inside,\n"
+         "keeping their proportions; JPEGs are turned upright\nas their EXIF says",
+         nullptr, readFit},
+        {{"--strip-metadata"}, "",
+         "remove EXIF, XMP, IPTC and comments (place, camera,\n"
+         "names) from the pictures; JPEGs are copied, not\nre-encoded, turned upright first",
+         nullptr, readStripMetadata},
         {{"--quality"}, "Q",
-         "JPEG quality of pictures converted from PNG, WebP\nor HEIC, 1 to 100 (default " +
+         "JPEG quality of pictures converted from PNG, WebP\nor HEIC, scaled or turned by decoding, 1 to 100\n(default " +
              std::to_string(authoring::kDefaultJpegQuality) + ")",
          nullptr, numberOption(&O::quality, 1, 100)},
         {{"--codepage"}, "CP",
