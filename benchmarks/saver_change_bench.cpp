@@ -1,17 +1,21 @@
 // Runs the real saver full screen over a show of 12 MP JPEGs, one change a second, and
-// reads the saver process's CPU time from outside at each change it sees on the screen:
-// all that a change costs (reading the picture from the package, decoding, scaling,
-// painting, and the idle time up to the next change), per change. The reference is
-// libjpeg-turbo alone decoding the same files whole into a reused buffer, in this process
-// right before and after each run; the ratio is the figure that matters. The system counts
-// CPU time in steps of 10 ms or more, so both are means over many changes and decodes,
-// and each mode runs three times: the medians are printed.
+// reads the saver process's CPU time from outside each time it starts preparing a picture
+// (its temporary picture file appears): all that a change costs (reading the picture from
+// the package, decoding, scaling, painting, and the idle time up to the next change), per
+// change. Nothing looks at the screen meanwhile: under Wine, reading the screen's pixels
+// costs the process that owns the window. The reference is libjpeg-turbo alone decoding
+// the same files whole into a reused buffer, in this process right before and after each
+// run; the ratio is the figure that matters. The system counts CPU time in steps of 10 ms
+// or more, so both are means over many changes and decodes, and each mode runs three
+// times: the medians are printed.
 //
 //   saver_change_bench [SAVER.exe]   (default: saver.exe beside this program)
 #include <windows.h>
+#include <winternl.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -21,6 +25,7 @@
 
 #include "benchmarks/jpeg_reference.h"
 #include "common/saver_package.h"
+#include "saver/logic/temporary_name.h"
 #include "tools/media/file.h"
 #include "tools/media/pictures.h"
 #include "ui/handles.h"
@@ -45,7 +50,7 @@ const Mode kModes[] = {
     {"stretched", [](glimmer::SaverTrailer& s) { s.Stretch = true; }},
 };
 
-// Photo-like, with one channel leading, so that a change shows at any point of the screen.
+// Photo-like, each of the three pictures with another channel leading.
 media::Bytes tintedPhoto(int leading) {
     const auto canvas = media::Canvas::drawn(kWidth, kHeight, [=](int x, int y) {
         std::uint8_t channels[3];
@@ -57,14 +62,6 @@ media::Bytes tintedPhoto(int leading) {
         return media::Rgb{channels[0], channels[1], channels[2]};
     });
     return media::encode(media::Jpeg{canvas, 90});
-}
-
-int leadingChannel(COLORREF c) {
-    const int r = GetRValue(c), g = GetGValue(c), b = GetBValue(c);
-    if (r > g + 60 && r > b + 60) return 0;
-    if (g > r + 60 && g > b + 60) return 1;
-    if (b > r + 60 && b > g + 60) return 2;
-    return -1;
 }
 
 fs::path writePackage(const fs::path& saver, const std::vector<fs::path>& pictures,
@@ -88,19 +85,24 @@ fs::path writePackage(const fs::path& saver, const std::vector<fs::path>& pictur
     return out;
 }
 
-double processCpuMs(HANDLE process) {
-    FILETIME created{}, exited{}, kernel{}, user{};
-    ::GetProcessTimes(process, &created, &exited, &kernel, &user);
-    const auto ms = [](FILETIME t) {
-        return static_cast<double>(std::uint64_t{t.dwHighDateTime} << 32 | t.dwLowDateTime) / 1e4;
-    };
-    return ms(kernel) + ms(user);
-}
-
-COLORREF screenCentre() {
-    ui::WindowDC screen(nullptr);
-    return ::GetPixel(screen.get(), ::GetSystemMetrics(SM_CXSCREEN) / 2,
-                      ::GetSystemMetrics(SM_CYSCREEN) / 2);
+// The CPU time of process `id`, user and kernel, in milliseconds, from the system's list
+// of processes: Wine answers GetProcessTimes for another process with the caller's times.
+double processCpuMs(DWORD id) {
+    std::vector<std::byte> list(std::size_t{1} << 20);
+    ULONG needed = 0;
+    while (::NtQuerySystemInformation(SystemProcessInformation, list.data(),
+                                      static_cast<ULONG>(list.size()), &needed) != 0) {
+        if (needed <= list.size()) throw std::runtime_error("cannot list the processes");
+        list.resize(needed + 65536);
+    }
+    for (std::size_t at = 0;;) {
+        const auto* process = reinterpret_cast<const SYSTEM_PROCESS_INFORMATION*>(list.data() + at);
+        if (reinterpret_cast<std::uintptr_t>(process->UniqueProcessId) == id)
+            return static_cast<double>(process->UserTime.QuadPart + process->KernelTime.QuadPart) /
+                   1e4;
+        if (process->NextEntryOffset == 0) throw std::runtime_error("the saver has ended");
+        at += process->NextEntryOffset;
+    }
 }
 
 double median(std::vector<double> values) {
@@ -108,28 +110,65 @@ double median(std::vector<double> values) {
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-// The saver's mean CPU per change over kChanges changes seen on the screen, after the
-// first two (the start and the first preparation ahead); 0 when too few were seen.
+// Each time a file named `name` is made in `folder`, until `enough` were seen or `limit`
+// has passed: `seen` is called.
+void watchFileMade(const fs::path& folder, const std::wstring& name, std::size_t enough,
+                   std::chrono::seconds limit, const std::function<void()>& seen) {
+    const ui::OwnedFile directory(::CreateFileW(
+        folder.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr));
+    const ui::OwnedHandle event(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    if (!directory || !event) throw std::runtime_error("cannot watch the temporary folder");
+    alignas(DWORD) std::byte records[16384];
+    const auto start = Clock::now();
+    for (std::size_t count = 0; count < enough && Clock::now() - start < limit;) {
+        OVERLAPPED overlapped{};
+        overlapped.hEvent = event.get();
+        ::ResetEvent(event.get());
+        if (!::ReadDirectoryChangesW(directory.get(), records, sizeof records, FALSE,
+                                     FILE_NOTIFY_CHANGE_FILE_NAME, nullptr, &overlapped, nullptr))
+            throw std::runtime_error("cannot watch the temporary folder");
+        DWORD bytes = 0;
+        if (::WaitForSingleObject(event.get(), 2000) != WAIT_OBJECT_0 ||
+            !::GetOverlappedResult(directory.get(), &overlapped, &bytes, FALSE)) {
+            ::CancelIo(directory.get());
+            continue;
+        }
+        for (DWORD at = 0; bytes > 0;) {
+            const auto* record = reinterpret_cast<const FILE_NOTIFY_INFORMATION*>(records + at);
+            const std::wstring_view file(record->FileName, record->FileNameLength / sizeof(WCHAR));
+            if (record->Action == FILE_ACTION_ADDED && file == name) {
+                seen();
+                ++count;
+            }
+            if (record->NextEntryOffset == 0) break;
+            at += record->NextEntryOffset;
+        }
+    }
+}
+
+// The saver's mean CPU per change over kChanges changes, after the first two (the start
+// and the first preparation ahead); 0 when too few were seen.
 double cpuPerChange(const fs::path& package) {
     std::wstring commandLine = L"\"" + package.wstring() + L"\" /s";
     STARTUPINFOW startup{sizeof(startup)};
     PROCESS_INFORMATION created{};
-    if (!::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                          &startup, &created))
+    if (!::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
+                          nullptr, nullptr, &startup, &created))
         throw std::runtime_error("the saver could not be started");
     const ui::OwnedHandle process(created.hProcess);
     const ui::OwnedHandle thread(created.hThread);
     std::vector<double> atChange;
-    const auto start = Clock::now();
-    for (int shown = -1; atChange.size() < kChanges + 3 &&
-                         Clock::now() - start < std::chrono::seconds(10 + 3 * kChanges);) {
-        const int now = leadingChannel(screenCentre());
-        if (now >= 0 && now != shown) {
-            atChange.push_back(processCpuMs(process.get()));
-            shown = now;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    // Started once the watch is set up, so that no preparation is missed.
+    std::thread watch([&] {
+        watchFileMade(fs::temp_directory_path(),
+                      saver::temporaryFileName(L"SSIMG", created.dwProcessId, L".jpg"),
+                      kChanges + 3, std::chrono::seconds(10 + 3 * kChanges),
+                      [&] { atChange.push_back(processCpuMs(created.dwProcessId)); });
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ::ResumeThread(thread.get());
+    watch.join();
     ::TerminateProcess(process.get(), 0);
     ::WaitForSingleObject(process.get(), 5000);
     if (atChange.size() < kChanges + 3) return 0;
