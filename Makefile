@@ -25,7 +25,7 @@ soak: win64
 	tests/soak/saver_soak.sh build/win64
 
 deps:
-	scripts/install-deps.sh
+	JOBS=$(JOBS) scripts/install-deps.sh
 
 build: native win64 win32
 

@@ -1,6 +1,7 @@
 // Times one picture change for JPEG pictures of 4, 12 and 24 megapixels and of the
 // screen's own size: decoding through the picture path and painting the picture control,
-// centred and stretched on a 1024 x 768 screen and in the 152 x 112 preview. The
+// centred, stretched and kept in proportion (shown whole) on a 1024 x 768 screen, kept in
+// proportion on a 1920 x 1080 one, and in the 152 x 112 preview. The
 // reference is libjpeg-turbo alone decoding the same file whole into an output buffer
 // reused from run to run: the decoder's own cost. The ratios are the figures that matter.
 #include <windows.h>
@@ -56,15 +57,16 @@ Cost meanCost(Step step) {
 
 // A picture control of `box` over its background, as the saver stacks them.
 struct Screen {
-    Screen(int width, int height, bool stretch)
-        : form(::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, width, height, nullptr, nullptr,
-                                 nullptr, nullptr)),
+    Screen(int width, int height, picture::PictureMode mode)
+        : form(::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, width, height, nullptr,
+                                 nullptr, nullptr, nullptr)),
           bg(form.get(), RECT{0, 0, width, height}),
           control(form.get(), RECT{0, 0, width, height}),
           shot(width, height) {
         bg.setGradientColors(0x000000, 0xFFFFFF);
         control.setBackdrop(&bg);
-        control.setStretch(stretch);
+        control.setStretch(mode.stretch);
+        control.setKeepProportions(mode.keepProportions);
     }
 
     void change(const std::filesystem::path& path) {
@@ -84,13 +86,19 @@ struct Screen {
 }  // namespace
 
 int main() {
-    Screen centred(1024, 768, false);
-    Screen stretched(1024, 768, true);
-    Screen preview(152, 112, true);
+    Screen centred(1024, 768, {});
+    Screen stretched(1024, 768, {.stretch = true});
+    Screen kept(1024, 768, {.keepProportions = true});
+    Screen keptWide(1920, 1080, {.keepProportions = true});
+    Screen preview(152, 112, {.stretch = true});
     const struct {
         const char* label;
         Screen* screen;
-    } modes[] = {{"centred", &centred}, {"stretched", &stretched}, {"preview", &preview}};
+    } modes[] = {{"centred", &centred},
+                 {"stretched", &stretched},
+                 {"kept", &kept},
+                 {"kept 1080p", &keptWide},
+                 {"preview", &preview}};
 
     const struct {
         const char* label;
@@ -101,7 +109,9 @@ int main() {
                  {"12 MP", 4000, 3000, true},
                  {"24 MP", 6000, 4000, true}};
 
-    std::printf("screen 1024 x 768, preview 152 x 112; mean of %d changes\n", kRuns);
+    std::printf("screen 1024 x 768 (kept 1080p: 1920 x 1080), preview 152 x 112; mean of %d "
+                "changes\n",
+                kRuns);
     std::printf("%-7s %-10s %9s %9s %9s %9s %7s %7s\n", "picture", "shown", "wall ms", "cpu ms",
                 "ref wall", "ref cpu", "wall x", "cpu x");
     Bytes reused;

@@ -31,6 +31,7 @@ struct SaverTrailer {
     std::string WebsiteUrl;
     std::string SoundExt;
     std::string BackgroundExt;
+    bool KeepProportions = false;  // bit 0 of byte 381, once reserved
     bool operator==(const SaverTrailer&) const = default;
 };
 
@@ -67,7 +68,8 @@ inline constexpr PackageField<SaverTrailer> kSaverTrailerFields[] = {
               kWebsiteUrlWidth - 1),
     textField(371, kExtWidth, "SoundExt", &SaverTrailer::SoundExt, kExtWidth),
     textField(376, kExtWidth, "BackgroundExt", &SaverTrailer::BackgroundExt, kExtWidth),
-    reservedField<SaverTrailer>(381, 3, "reserved bytes"),
+    bitField(381, 0, "KeepProportions", &SaverTrailer::KeepProportions),
+    reservedField<SaverTrailer>(382, 2, "reserved bytes"),
 };
 
 inline constexpr PackageField<ImageEntry> kImageEntryFields[] = {

@@ -36,13 +36,13 @@ shots() {
   e2e_key Escape
   e2e_wait_exit 10 || true
 
-  # The configuration panel, then its About window (four tabs lead to "About...").
+  # The configuration panel, then its About window (five tabs lead to "About...").
   e2e_start "$saver" /c
   window=$(e2e_wait_window "$title" 30)
   sleep 0.5
   import -window "$window" -display "$DISPLAY" "$out/config-panel.png"
   caption config-panel.png "The saver's configuration panel (/c) with the package's settings."
-  e2e_key Tab Tab Tab Tab space
+  e2e_key Tab Tab Tab Tab Tab space
   window=$(e2e_wait_window "About" 10)
   sleep 0.3
   import -window "$window" -display "$DISPLAY" "$out/about-window.png"
@@ -121,6 +121,25 @@ shots_144dpi() {
   ls "$out/config-panel-144dpi.png"
 }
 (shots_144dpi)
+# A camera's 4000 x 3000 photo with Keep proportions, full screen on a 1280 x 720 display:
+# shown whole, white frame and all, with the gradient beside it.
+photo_whole() {
+  export GLIMMER_SCREEN=1280x720
+  . tests/e2e/lib/wine-session.sh build/win64
+  local saver="$out/glimmer-demo-photo.scr"
+  "$pack" saver -o "$saver" --title "Glimmerbox Photo Demo" --keep-proportions \
+    --gradient '#10204a' '#000000' "$assets/photo-4000x3000.jpg"
+  e2e_mouse_move 640 360
+  e2e_start "$saver" /s
+  e2e_wait_window "Glimmerbox Photo Demo" 30 >/dev/null
+  sleep 1
+  e2e_screenshot "$out/photo-whole.png"
+  e2e_mouse_move 700 400
+  e2e_wait_exit 10 || true
+  caption photo-whole.png "A 4000 x 3000 photo with Keep proportions on a 1280 x 720 screen: whole, in shape, the background beside it"
+  ls "$out/photo-whole.png"
+}
+(photo_whole)
 # The full-screen show once more, on two monitors side by side.
 two_monitors() {
   . tests/e2e/lib/dual-session.sh build/win64

@@ -67,7 +67,7 @@ Dib ImageControl::showFrame(PictureFrame frame, PictureSource source) {
 picture::PictureView ImageControl::view() const {
     RECT client{};
     ::GetClientRect(handle(), &client);
-    return {{client.right, client.bottom}, state_.stretch};
+    return {{client.right, client.bottom}, state_.stretch, state_.keepProportions};
 }
 
 glimmer::Status ImageControl::render(const glimmer::Result<Picture>& picture) {
@@ -96,6 +96,11 @@ LRESULT ImageControl::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
 
 void ImageControl::setStretch(bool stretch) {
     state_.stretch = stretch;
+    followView();
+}
+
+void ImageControl::setKeepProportions(bool keepProportions) {
+    state_.keepProportions = keepProportions;
     followView();
 }
 

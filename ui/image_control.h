@@ -1,6 +1,6 @@
 // The picture control: a child window that shows one picture over whatever lies
-// behind it, centred at its own size or stretched over the whole control. It always
-// centres: the saver never turns that off.
+// behind it, placed as its mode says (centred at its own size, stretched over the whole
+// control, fitted whole). It always centres: the saver never turns that off.
 #pragma once
 
 #include <windows.h>
@@ -19,6 +19,7 @@ namespace ui {
 struct ImageState {
     PictureFrame frame;  // empty before the first picture
     bool stretch = false;
+    bool keepProportions = false;
     const Background* backdrop = nullptr;  // black where there is none
 };
 
@@ -39,7 +40,7 @@ class ImageControl final : private PaintedWindow<ImageControl> {
     HWND window() const { return handle(); }
 
     // Where the current picture comes from; asked again when the control's size or
-    // stretching changes so much that the bitmap no longer holds what is shown. It holds
+    // mode changes so much that the bitmap no longer holds what is shown. It holds
     // no picture data, only the way to it.
     using PictureSource = std::function<glimmer::Result<Picture>()>;
 
@@ -51,10 +52,12 @@ class ImageControl final : private PaintedWindow<ImageControl> {
     // it let go, for the next frame to reuse. A frame made for another view is rendered
     // again from the source; when that fails, nothing is shown until the next picture.
     Dib showFrame(PictureFrame frame, PictureSource source);
-    // What the control shows a picture in: its client area, stretched or not.
+    // What the control shows a picture in: its client area and its mode.
     picture::PictureView view() const;
     void setStretch(bool stretch);
     bool stretch() const { return state_.stretch; }
+    void setKeepProportions(bool keepProportions);
+    bool keepProportions() const { return state_.keepProportions; }
     // The background that shows through transparent and uncovered parts, usually the
     // control beneath; it outlives this control.
     void setBackdrop(const Background* backdrop);

@@ -28,7 +28,7 @@ bool PictureFrame::serves(picture::PictureView view) const {
 
 picture::Rect placedPart(picture::Size whole, picture::PictureView view,
                          const picture::DecodePlan& plan) {
-    const picture::Rect shown = picture::placePicture(whole, view.box, view.stretch);
+    const picture::Rect shown = picture::placePicture(whole, view.box, view.mode());
     return picture::placePart(shown, whole, plan.part);
 }
 

@@ -140,6 +140,7 @@ TEST_F(GlimmerpackTest, SaverIsLaidOutByteForByte) {
     EXPECT_EQ(glimmer::testing::textAt(file, t + 67, 14), std::string("First\r\nSecond\0", 14));
     EXPECT_EQ(glimmer::testing::textAt(file, t + 371, 5), std::string(".wav\0", 5));
     EXPECT_EQ(glimmer::testing::textAt(file, t + 376, 5), std::string(".bmp\0", 5));
+    EXPECT_EQ(glimmer::testing::textAt(file, t + 381, 3), std::string(3, '\0'));
     EXPECT_TRUE(glimmer::isPackageMarker(std::span(file).subspan(file.size() - 10)));
 
     // And read back with the common readers.
@@ -272,6 +273,30 @@ TEST_F(GlimmerpackTest, InspectGoodFiles) {
     EXPECT_NE(out_.str().find("  saver package"), std::string::npos);
 }
 
+// Keep proportions is bit 0 of the byte after BackgroundExt, which files written without
+// it hold as 0: they read and inspect as before, with the setting off.
+TEST_F(GlimmerpackTest, KeepProportionsIsBitZeroOfByte381) {
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep);
+        std::vector<std::string> args = saverArgs("keep.scr");
+        if (keep) args.insert(args.begin() + 1, "--keep-proportions");
+        ASSERT_EQ(run(args), kExitOk) << err_.str();
+        const Bytes file = readFile(at("keep.scr"));
+        const std::size_t t = file.size() - 394;
+        EXPECT_EQ(glimmer::testing::textAt(file, t + 381, 3),
+                  std::string(keep ? "\x01\0\0" : "\0\0\0", 3));
+        glimmer::MemorySource source(file);
+        auto header = glimmer::readSaverHeader(source);
+        ASSERT_TRUE(header.ok());
+        EXPECT_EQ(header->trailer.KeepProportions, keep);
+        EXPECT_TRUE(header->trailer.Stretch) << "the settings are independent";
+        EXPECT_EQ(run({"inspect", at("keep.scr").string()}), kExitOk) << err_.str();
+        EXPECT_NE(out_.str().find(keep ? "KeepProportions     1\n" : "KeepProportions     0\n"),
+                  std::string::npos)
+            << out_.str();
+    }
+}
+
 // Layouts without a background or a sound, and a saver whose description holds the
 // marker text where an installer keeps its inner saver's marker.
 TEST_F(GlimmerpackTest, InspectTellsLayoutsAndPackageKindsApart) {
@@ -311,6 +336,9 @@ TEST_F(GlimmerpackTest, InspectReportsEveryFault) {
     } cases[] = {
         {"boolean 7", [&](Bytes& f) { f[t + 32] = 7; }, "fault: Stretch: is 7, not 0 or 1"},
         {"reserved", [&](Bytes& f) { f[t + 382] = 1; }, "fault: reserved bytes: not 0"},
+        {"last reserved", [&](Bytes& f) { f[t + 383] = 0x80; }, "fault: reserved bytes: not 0"},
+        {"reserved bit", [&](Bytes& f) { f[t + 381] = 0x83; },
+         "fault: KeepProportions: reserved bits 0x82 of the byte not 0"},
         {"padding", [&](Bytes& f) { f[t + 60] = 'x'; }, "fault: Title: non-zero byte"},
         {"url without NUL", [&](Bytes& f) { std::fill(&f[t + 269], &f[t + 371], 'u'); },
          "fault: WebsiteUrl: no NUL"},

@@ -11,7 +11,7 @@ TEST(CommandLine, SaverWithEveryOption) {
     auto p = parse({"saver",      "-o",        "out.scr",   "--image",
                     "bare.exe",   "--title",   "T",         "--description",
                     "D",          "--url",     "U",         "--seconds",
-                    "12",         "--stretch", "--no-loop", "--mute",
+                    "12",         "--stretch", "--keep-proportions", "--no-loop", "--mute",
                     "--gradient", "#102030",   "#FFFFFF",   "--background",
                     "bg.bmp",     "--sound",   "s.wav",     "--codepage",
                     "28591",      "a.jpg",     "b.gif"});
@@ -24,13 +24,14 @@ TEST(CommandLine, SaverWithEveryOption) {
     EXPECT_EQ(o.url, "U");
     EXPECT_EQ(o.seconds, 12);
     EXPECT_TRUE(o.stretch);
+    EXPECT_TRUE(o.keepProportions);
     EXPECT_FALSE(o.loop);
     EXPECT_TRUE(o.mute);
     EXPECT_EQ(o.gradientStart, 0x00302010u);
     EXPECT_EQ(o.gradientStop, 0x00FFFFFFu);
     EXPECT_EQ(o.background, std::filesystem::path("bg.bmp"));
     EXPECT_EQ(o.sound, std::filesystem::path("s.wav"));
-    EXPECT_EQ(o.codePage, CodePage::Latin1);
+    EXPECT_EQ(o.codePage, authoring::CodePage::Latin1);
     EXPECT_EQ(o.pictures, (std::vector<std::filesystem::path>{"a.jpg", "b.gif"}));
 }
 
@@ -40,12 +41,13 @@ TEST(CommandLine, SaverDefaults) {
     const auto& o = std::get<SaverOptions>(*p);
     EXPECT_EQ(o.seconds, 5);
     EXPECT_FALSE(o.stretch);
+    EXPECT_FALSE(o.keepProportions);
     EXPECT_TRUE(o.loop);
     EXPECT_FALSE(o.mute);
     EXPECT_EQ(o.gradientStart, 0u);
     EXPECT_EQ(o.gradientStop, 0u);
     EXPECT_FALSE(o.image);
-    EXPECT_EQ(o.codePage, CodePage::Windows1252);
+    EXPECT_EQ(o.codePage, authoring::CodePage::Windows1252);
 }
 
 TEST(CommandLine, SetupAndInspectAndHelp) {

@@ -1,5 +1,5 @@
 // glimmer-demo-assets OUTDIR: draws the project's own demo pictures (one of each of
-// four picture types), a tileable background and a short chime.
+// four picture types), a camera-sized photo, a tileable background and a short chime.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -45,6 +45,22 @@ Canvas rings() {
         return colours[static_cast<int>(d / 40) % 6];
     });
     c.number(3, 40, 40, 14, {0, 0, 0});
+    return c;
+}
+
+// A landscape of a camera's 4000 x 3000 pixels in a white frame, so that a screenshot
+// shows whether all of it is on screen.
+Canvas photo() {
+    constexpr int kPhotoWidth = 4000, kPhotoHeight = 3000, kFrame = 24;
+    Canvas c(kPhotoWidth, kPhotoHeight);
+    c.verticalGradient({60, 120, 200}, {210, 230, 245});
+    c.disc(2900, 900, 300, {255, 240, 190});
+    c.rect(0, 2100, kPhotoWidth, 900, {60, 110, 50});
+    c.rect(0, 0, kPhotoWidth, kFrame, kWhite);
+    c.rect(0, kPhotoHeight - kFrame, kPhotoWidth, kFrame, kWhite);
+    c.rect(0, 0, kFrame, kPhotoHeight, kWhite);
+    c.rect(kPhotoWidth - kFrame, 0, kFrame, kPhotoHeight, kWhite);
+    c.number(5, 160, 160, 70, kWhite);
     return c;
 }
 
@@ -114,6 +130,7 @@ int main(int argc, char** argv) {
         media::writeFile(dir / "02-waves.jpg", media::encode(media::Jpeg{waves(), 88})) &&
         media::writeFile(dir / "03-rings.gif", media::encode(media::Gif{rings(), webColours()})) &&
         media::writeFile(dir / "04-star.ico", media::encode(media::Ico{star()})) &&
+        media::writeFile(dir / "photo-4000x3000.jpg", media::encode(media::Jpeg{photo(), 88})) &&
         media::writeFile(dir / "background.bmp", media::encode(media::Bmp{background()})) &&
         media::writeFile(dir / "chime.wav", media::encode(chime()));
     if (!ok) {

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "authoring/block_signature.h"
+#include "authoring/package_texts.h"
 #include "common/block_types.h"
 #include "common/package_field.h"
 #include "common/package_kind.h"
 #include "common/program_version.h"
 #include "common/saver_package.h"
 #include "common/setup_package.h"
-#include "tools/glimmerpack/block_signature.h"
 #include "tools/glimmerpack/commands.h"
-#include "tools/glimmerpack/package_texts.h"
 
 namespace glimmerpack {
 namespace {
@@ -95,6 +95,7 @@ std::string fieldValue(const glimmer::PackageField<Record>& field, const Record&
         case glimmer::FieldKind::Colour:
             return colour(record.*field.colour);
         case glimmer::FieldKind::Flag:
+        case glimmer::FieldKind::Bit:
             return record.*field.flag ? "1" : "0";
         case glimmer::FieldKind::Text:
             return escapedText(record.*field.text);
@@ -117,7 +118,7 @@ void printFields(std::ostream& out, const std::string& in,
 }
 
 // The rules on a record's bytes that decoding forgives: booleans 0 or 1, zero padding
-// behind a text, the NUL a text must keep, reserved bytes 0.
+// behind a text, the NUL a text must keep, reserved bytes and bits 0.
 template <class Record, std::size_t N>
 void checkFieldBytes(Report& report, const std::string& in,
                      const glimmer::PackageField<Record> (&fields)[N],
@@ -138,6 +139,14 @@ void checkFieldBytes(Report& report, const std::string& in,
                     report.fault(where, "no NUL inside the field");
                 break;
             }
+            case glimmer::FieldKind::Bit:
+                if (const unsigned others = bytes[0] & ~unsigned{field.mask}; others != 0) {
+                    char text[48];
+                    std::snprintf(text, sizeof text, "reserved bits 0x%02X of the byte not 0",
+                                  others);
+                    report.fault(where, text);
+                }
+                break;
             case glimmer::FieldKind::Reserved:
                 if (std::any_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b != 0; }))
                     report.fault(where, "not 0");
@@ -173,8 +182,8 @@ void reportBlock(const ByteSource& file, Report& report, const std::string& in,
     report.out() << "\n";
     if (!located) return;
     std::vector<std::uint8_t> head(
-        static_cast<std::size_t>(std::min<std::uint64_t>(located->size, kSignatureBytes)));
-    if (file.read(located->offset, head, "block") && !looksLike(ext, head))
+        static_cast<std::size_t>(std::min<std::uint64_t>(located->size, authoring::kSignatureBytes)));
+    if (file.read(located->offset, head, "block") && !authoring::looksLike(ext, head))
         report.fault(where, "bytes do not look like " + escapedText(ext));
 }
 
@@ -221,7 +230,7 @@ void inspectSaver(const ByteSource& file, Report& report, const std::string& in)
     if (!file.read(header->trailerOffset, raw, "trailer")) return;
     checkFieldBytes(report, in, glimmer::kSaverTrailerFields, raw);
     if (t.Title.empty()) report.fault(in + "Title: ", "empty");
-    if (auto fault = descriptionFault(t.Description)) report.fault(in + "Description: ", *fault);
+    if (auto fault = authoring::descriptionFault(t.Description)) report.fault(in + "Description: ", *fault);
     if (t.Seconds < 1) report.fault(in + "Seconds: ", std::to_string(t.Seconds) + ", below 1");
     // DataSize and ImageCount are reported by the steps that read with them.
     reportNegative(report, in, "BackgroundOffset", t.BackgroundOffset);
@@ -291,7 +300,7 @@ void inspectSetup(const ByteSource& file, Report& report) {
     glimmer::SetupTrailerBytes raw{};
     if (file.read(header->trailerOffset, raw, "setup trailer"))
         checkFieldBytes(report, "", glimmer::kSetupTrailerFields, raw);
-    if (auto fault = fileNameFault(t.SaverFileName)) report.fault("SaverFileName: ", *fault);
+    if (auto fault = authoring::fileNameFault(t.SaverFileName)) report.fault("SaverFileName: ", *fault);
     if (t.SaverTitle.empty()) report.fault("SaverTitle: ", "empty");
     auto block = glimmer::locateSaverFile(*header);
     if (!block) {

@@ -4,21 +4,16 @@
 #include <charconv>
 #include <functional>
 
+#include "authoring/refusal.h"
 #include "common/saver_trailer.h"
 #include "common/seconds_range.h"
 #include "common/setup_package.h"
-#include "tools/glimmerpack/refusal.h"
 
 namespace glimmerpack {
 
-std::filesystem::path pathFromUtf8(const std::string& text) {
-    return std::filesystem::path(std::u8string(text.begin(), text.end()));
-}
-
-std::string utf8FromPath(const std::filesystem::path& path) {
-    std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
+using authoring::CodePage;
+using authoring::kDefaultSeconds;
+using authoring::refusal;
 
 namespace {
 
@@ -98,7 +93,7 @@ auto codePageOption(CodePage Options::*target) {
     return [target](Options& o, const std::string& option, ArgReader& reader) -> glimmer::Status {
         auto value = reader.takeValue(option);
         if (!value) return value.error();
-        auto page = codePageFromName(*value);
+        auto page = authoring::codePageFromName(*value);
         if (!page)
             return refusal("",
                            "unsupported code page " + *value + " (supported: 1252, 28591, 20127)");
@@ -110,7 +105,7 @@ auto codePageOption(CodePage Options::*target) {
 glimmer::Result<std::uint32_t> takeColour(const std::string& option, ArgReader& reader) {
     auto value = reader.takeValue(option);
     if (!value) return value.error();
-    auto parsed = parseColour(*value);
+    auto parsed = authoring::parseColour(*value);
     if (!parsed) return refusal(option, "colour " + *value + " is not of the form #RRGGBB");
     return *parsed;
 }
@@ -171,6 +166,9 @@ const OptionTable<SaverOptions>& saverOptions() {
          nullptr, readSeconds},
         {{"--stretch"}, "", "stretch pictures to fit the screen (default off)", nullptr,
          switchOption(&O::stretch, true)},
+        {{"--keep-proportions"}, "",
+         "show pictures whole and in shape: larger ones shrunk to fit\n(default off)", nullptr,
+         switchOption(&O::keepProportions, true)},
         {{"--no-loop"}, "", "play the sound once (default: loop on)", nullptr,
          switchOption(&O::loop, false)},
         {{"--mute"}, "", "mute the sound by default (default off)", nullptr,

@@ -8,40 +8,22 @@
 #include <variant>
 #include <vector>
 
+#include "authoring/documents.h"
+#include "authoring/utf8_path.h"
 #include "common/result.h"
-#include "tools/glimmerpack/text_encoding.h"
 
 namespace glimmerpack {
 
-// Defaults of a saver when an option is absent.
-inline constexpr int kDefaultSeconds = 5;
-
-// Texts are kept as the UTF-8 that arrived; conversion is a later, separate step.
-struct SaverOptions {
+// What the command line adds to a document: where to write and the bare image to start
+// from. Texts are kept as the UTF-8 that arrived; conversion is the library's step.
+struct SaverOptions : authoring::SaverDocument {
     std::filesystem::path output;
     std::optional<std::filesystem::path> image;
-    std::string title;
-    std::string description;
-    std::string url;
-    int seconds = kDefaultSeconds;
-    bool stretch = false;
-    bool loop = true;
-    bool mute = false;
-    std::uint32_t gradientStart = 0;  // 0x00BBGGRR, black
-    std::uint32_t gradientStop = 0;
-    std::optional<std::filesystem::path> background;
-    std::optional<std::filesystem::path> sound;
-    std::vector<std::filesystem::path> pictures;
-    CodePage codePage = CodePage::Windows1252;
 };
 
-struct SetupOptions {
+struct SetupOptions : authoring::SetupDocument {
     std::filesystem::path output;
     std::optional<std::filesystem::path> image;
-    std::filesystem::path saver;
-    std::optional<std::string> name;   // UTF-8; default: the saver file's base name
-    std::optional<std::string> title;  // UTF-8; default: the saver's Title
-    CodePage codePage = CodePage::Windows1252;
 };
 
 struct InspectOptions {
@@ -66,8 +48,8 @@ glimmer::Result<Command> parseCommandLine(const std::vector<std::string>& args);
 // from the table that parses it.
 std::string optionsHelp(const std::string& command);
 
-// A path from UTF-8 text and back, the same on every platform.
-std::filesystem::path pathFromUtf8(const std::string& text);
-std::string utf8FromPath(const std::filesystem::path& path);
+// Paths in the tool's messages and arguments are UTF-8 (authoring/utf8_path.h).
+using authoring::pathFromUtf8;
+using authoring::utf8FromPath;
 
 }  // namespace glimmerpack

@@ -67,7 +67,15 @@ Bytes encode(const Jpeg& picture) {
     jpeg_set_defaults(&info);
     jpeg_set_colorspace(&info, layout.stored);
     jpeg_set_quality(&info, picture.quality, TRUE);
+    if (picture.exif) info.write_JFIF_header = FALSE;
     jpeg_start_compress(&info, TRUE);
+    if (picture.exif) {
+        Bytes segment{'E', 'x', 'i', 'f', 0, 0};
+        const Bytes tiff = encode(*picture.exif);
+        segment.insert(segment.end(), tiff.begin(), tiff.end());
+        jpeg_write_marker(&info, JPEG_APP0 + 1, segment.data(),
+                          static_cast<unsigned int>(segment.size()));
+    }
     const auto components = static_cast<std::size_t>(layout.components);
     std::vector<JSAMPLE> row(static_cast<std::size_t>(c.width()) * components);
     for (int y = 0; y < c.height(); ++y) {

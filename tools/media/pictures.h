@@ -4,7 +4,9 @@
 // its description, not another function.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "tools/media/bytes.h"
@@ -40,10 +42,26 @@ struct Emf {
 // YCCK store the plain complement of RGB as ink, with no black.
 enum class JpegColours { YCbCr, Grey, Cmyk, Ycck };
 
+// The EXIF data of a photo, as a camera writes it into its APP1 segment. The TIFF data
+// is laid out in a fixed order, so a test can damage it at a known place: the 8-byte
+// header, IFD0 at offset 8 (orientation, then the Exif and the GPS IFD pointers, each
+// entry only when asked for), the Exif IFD, the GPS IFD, IFD1, then the values that do
+// not fit in their entries, the thumbnail first.
+struct Exif {
+    bool bigEndian = false;
+    std::optional<std::uint16_t> orientation;     // any value, as a SHORT
+    bool gpsPosition = false;                     // a GPS IFD with a latitude and a longitude
+    std::optional<std::string> bodySerialNumber;  // in the Exif IFD
+    std::optional<std::string> cameraOwnerName;   // in the Exif IFD
+    Bytes thumbnail;                              // IFD1 with it when not empty
+};
+
 struct Jpeg {
     Canvas canvas;
     int quality = 90;
     JpegColours colours = JpegColours::YCbCr;
+    // An APP1 segment of this data right after the start of image, in place of JFIF's.
+    std::optional<Exif> exif;
 };
 
 // A GIF of one image. Each opaque pixel takes the nearest palette colour; pixels with
@@ -61,5 +79,7 @@ Bytes encode(const Wmf& picture);
 Bytes encode(const Emf& picture);
 Bytes encode(const Jpeg& picture);
 Bytes encode(const Gif& picture);
+// The TIFF data of the EXIF segment: what follows its "Exif\0\0".
+Bytes encode(const Exif& exif);
 
 }  // namespace media

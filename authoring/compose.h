@@ -1,0 +1,48 @@
+// Composing saver and installer files from their documents, in two steps: prepare
+// checks everything and turns each file into the block it becomes; write streams the
+// file out through a temporary file, so that the target changes only when complete.
+// Between the two a caller may open the bare executable image and size its progress.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "authoring/documents.h"
+#include "common/byte_source.h"
+#include "common/result.h"
+#include "common/saver_package.h"
+
+namespace authoring {
+
+// A saver's settings and blocks, every one checked.
+struct PreparedSaver {
+    glimmer::SaverContent content;
+};
+
+glimmer::Result<PreparedSaver> prepareSaver(const SaverDocument& document);
+
+// The size of the file that writeSaver makes with an image of `imageSize` bytes.
+glimmer::Result<std::uint64_t> saverFileSize(const PreparedSaver& saver, std::uint64_t imageSize);
+
+glimmer::Status writeSaver(const PreparedSaver& saver, const glimmer::ByteSource& image,
+                           const std::filesystem::path& output,
+                           const glimmer::ProgressFn& progress = {});
+
+// An installer's saver file, checked to be one, with the name and title it stores.
+struct PreparedSetup {
+    std::unique_ptr<glimmer::ByteSource> saver;
+    std::string fileName;  // in the code page
+    std::string title;     // in the code page
+};
+
+glimmer::Result<PreparedSetup> prepareSetup(const SetupDocument& document);
+
+std::uint64_t setupFileSize(const PreparedSetup& setup, std::uint64_t imageSize);
+
+glimmer::Status writeSetup(const PreparedSetup& setup, const glimmer::ByteSource& image,
+                           const std::filesystem::path& output,
+                           const glimmer::ProgressFn& progress = {});
+
+}  // namespace authoring
