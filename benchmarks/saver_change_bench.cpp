@@ -48,6 +48,7 @@ struct Mode {
 const Mode kModes[] = {
     {"centred", [](glimmer::SaverTrailer& s) { s.Stretch = false; }},
     {"stretched", [](glimmer::SaverTrailer& s) { s.Stretch = true; }},
+    {"kept", [](glimmer::SaverTrailer& s) { s.KeepProportions = true; }},
 };
 
 // Photo-like, each of the three pictures with another channel leading.
