@@ -190,8 +190,9 @@ int main(int argc, char** argv) {
         const fs::path saver = argc > 1 ? fs::path(argv[1]) : self.parent_path() / "saver.exe";
         std::vector<fs::path> pictures;
         for (int leading = 0; leading < 3; ++leading) {
-            pictures.push_back(fs::temp_directory_path() /
-                               ("saver_change_" + std::to_string(leading) + ".jpg"));
+            char name[32];
+            std::snprintf(name, sizeof name, "saver_change_%d.jpg", leading);
+            pictures.push_back(fs::temp_directory_path() / name);
             if (!media::writeFile(pictures.back(), tintedPhoto(leading)))
                 throw std::runtime_error("cannot write " + pictures.back().string());
         }

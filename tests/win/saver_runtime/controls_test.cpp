@@ -130,6 +130,17 @@ TEST_F(ControlsTest, GradientRunsFromStartAtTopToStopAtBottom) {
     EXPECT_EQ(at(shot, 0, 384), at(shot, 1023, 384)) << "bands are horizontal";
 }
 
+// The backdrop is composed once for each size: a resized background composes it anew.
+TEST_F(ControlsTest, BackdropFollowsTheBackgroundsSize) {
+    bg_.setGradientColors(0x000000, 0xFFFFFF);
+    for (HWND window : {bg_.window(), picture_.window()})
+        ::SetWindowPos(window, nullptr, 0, 0, 512, 384, SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(bg_.composed().size(), (picture::Size{512, 384}));
+    ui::Dib shot = screen();
+    EXPECT_EQ(at(shot, 0, 0), kBlack);
+    EXPECT_EQ(at(shot, 511, 383), kWhite) << "the gradient ends at the new bottom";
+}
+
 TEST_F(ControlsTest, ColoursAreStoredRedInTheLowestByte) {
     bg_.setGradientColors(0x0000FF, 0x0000FF);  // 0x00BBGGRR: pure red
     ui::Dib shot = screen();
