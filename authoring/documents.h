@@ -10,10 +10,18 @@
 #include <vector>
 
 #include "authoring/text_encoding.h"
+#include "picture/rect.h"
 
 namespace authoring {
 
 inline constexpr int kDefaultSeconds = 5;
+inline constexpr int kDefaultJpegQuality = 92;
+
+// What happens to photos on their way in, beyond what the saver needs.
+struct PhotoOptions {
+    std::optional<picture::Size> fit;  // scaled down to fit inside, and turned upright
+    bool stripMetadata = false;        // EXIF, XMP, IPTC and comments removed (turned first)
+};
 
 struct SaverDocument {
     std::string title;
@@ -29,6 +37,8 @@ struct SaverDocument {
     std::optional<std::filesystem::path> background;
     std::optional<std::filesystem::path> sound;
     std::vector<std::filesystem::path> pictures;  // in show order
+    int quality = kDefaultJpegQuality;            // of pictures converted to JPEG, 1 to 100
+    PhotoOptions photo;
     CodePage codePage = CodePage::Windows1252;
 };
 

@@ -56,16 +56,11 @@ glimmer::Result<glimmer::SaverTrailer> saverSettings(const SaverDocument& o) {
     return t;
 }
 
-glimmer::Result<std::string> blockExtension(const std::filesystem::path& file, BlockKind kind) {
+glimmer::Result<std::string> soundExtension(const std::filesystem::path& file) {
     const std::string ext = glimmer::asciiLower(utf8FromPath(file.extension()));
-    const std::string name = utf8FromPath(file);
-    if (kind == BlockKind::Sound) {
-        if (glimmer::isPlayedSoundExtension(ext)) return ext;
-        return refusal(name, "unknown sound type \"" + ext + "\" (use .mid, .mp3 or .wav)");
-    }
-    if (glimmer::pictureTypeFromExtension(ext)) return ext;
-    return refusal(name, "unknown picture type \"" + ext +
-                             "\" (use .bmp, .ico, .wmf, .emf, .jpg, .jpeg or .gif)");
+    if (glimmer::isPlayedSoundExtension(ext)) return ext;
+    return refusal(utf8FromPath(file),
+                   "unknown sound type \"" + ext + "\" (use .mid, .mp3 or .wav)");
 }
 
 std::optional<std::string> fileNameFault(std::string_view name) {

@@ -4,6 +4,7 @@
 // proportion on a 1920 x 1080 one, and in the 152 x 112 preview. The
 // reference is libjpeg-turbo alone decoding the same file whole into an output buffer
 // reused from run to run: the decoder's own cost. The ratios are the figures that matter.
+// "12 MP/6" is the 12 MP photo stored lying with EXIF orientation 6: shown turned upright.
 #include <windows.h>
 
 #include <chrono>
@@ -29,13 +30,15 @@ using media::Bytes;
 constexpr int kRuns = 8;
 
 // A photo-like picture: smooth gradients with some texture, so the file is of a usual size.
-Bytes photoLikeJpeg(int width, int height) {
+Bytes photoLikeJpeg(int width, int height, int orientation) {
     const auto canvas = media::Canvas::drawn(width, height, [=](int x, int y) {
         return media::Rgb{static_cast<std::uint8_t>(x * 255 / width),
                           static_cast<std::uint8_t>(y * 255 / height),
                           static_cast<std::uint8_t>((x * 7 + y * 13) % 64 + 96)};
     });
-    return media::encode(media::Jpeg{canvas, 85});
+    media::Exif exif;
+    exif.orientation = static_cast<std::uint16_t>(orientation);
+    return media::encode(media::Jpeg{canvas, 85, media::JpegColours::YCbCr, exif});
 }
 
 struct Cost {
@@ -104,9 +107,11 @@ int main() {
         const char* label;
         int width, height;
         bool largerThanScreen;
+        int orientation = 1;
     } sizes[] = {{"0.8 MP", 1024, 768, false},
                  {"4 MP", 2304, 1728, true},
                  {"12 MP", 4000, 3000, true},
+                 {"12 MP/6", 4000, 3000, true, 6},
                  {"24 MP", 6000, 4000, true}};
 
     std::printf("screen 1024 x 768 (kept 1080p: 1920 x 1080), preview 152 x 112; mean of %d "
@@ -117,7 +122,7 @@ int main() {
     Bytes reused;
     for (const auto& s : sizes) {
         const auto path = std::filesystem::temp_directory_path() / "SSIMG.jpg";
-        media::writeFile(path, photoLikeJpeg(s.width, s.height));
+        media::writeFile(path, photoLikeJpeg(s.width, s.height, s.orientation));
         const Cost reference = meanCost([&] { bench::decodeAlone(path, reused); });
         for (const auto& mode : modes) {
             // A picture no larger than the screen is shown centred only.

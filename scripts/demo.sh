@@ -15,6 +15,9 @@ mkdir -p "$out"
   --seconds 3 --gradient '#10204a' '#000000' --sound "$assets/chime.wav" \
   "$assets"/0*.*
 "$pack" setup -o "$out/glimmer-demo-setup.exe" --saver "$out/glimmer-demo.scr"
+# A phone photo of 3000 x 4000, stored lying on its side with EXIF orientation 6.
+"$pack" saver -o "$out/glimmer-demo-upright.scr" --title "Glimmerbox Upright Demo" \
+  --keep-proportions --gradient '#10204a' '#000000' "$assets/photo-upright.jpg"
 
 echo "== $out/glimmer-demo.scr"
 "$pack" inspect "$out/glimmer-demo.scr"
@@ -74,6 +77,16 @@ shots() {
     { cat "$E2E_TMP/preview.log" >&2; exit 1; }
   "$E2E_CONVERT" "$E2E_TMP/preview.bmp" "$out/preview.png"
   caption preview.png "The preview (/p), 152 by 112 pixels, as the display settings show it."
+
+  # The phone photo, turned upright as its EXIF orientation says, and shown whole.
+  e2e_mouse_move 512 384
+  e2e_start "$out/glimmer-demo-upright.scr" /s
+  e2e_wait_window "Glimmerbox Upright Demo" 30 >/dev/null
+  sleep 1
+  e2e_screenshot "$out/photo-upright.png"
+  caption photo-upright.png "A 3000 x 4000 phone photo stored on its side (EXIF orientation 6), with Keep proportions: whole and upright, the background beside it"
+  e2e_mouse_move 600 450
+  e2e_wait_exit 10 || true
 
   ls "$out"/*.png
 }

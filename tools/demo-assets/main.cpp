@@ -1,5 +1,6 @@
 // glimmer-demo-assets OUTDIR: draws the project's own demo pictures (one of each of
-// four picture types), a camera-sized photo, a tileable background and a short chime.
+// four picture types), a camera-sized photo, a phone photo stored on its side, a tileable
+// background and a short chime.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -82,6 +83,27 @@ Canvas star() {
     return c;
 }
 
+// A phone photo taken upright, 3000 x 4000: a tower against the evening sky, the number
+// 5 in the top left corner, the ground at the bottom.
+Canvas tower() {
+    Canvas c(3000, 4000);
+    c.verticalGradient({20, 40, 120}, {250, 170, 90});
+    c.disc(2200, 1100, 260, {255, 235, 170});
+    c.rect(1350, 900, 300, 2700, {60, 50, 70});
+    c.rect(1250, 800, 500, 140, {90, 70, 90});
+    c.rect(0, 3600, 3000, 400, {30, 50, 30});
+    c.number(5, 200, 200, 60, kWhite);
+    return c;
+}
+
+// The photo as the phone stores it: lying on its side, its top row on the right, to be
+// turned a quarter clockwise to be seen (EXIF orientation 6).
+Canvas storedLying(const Canvas& upright) {
+    const int height = upright.width();
+    return Canvas::drawn(upright.height(), height,
+                         [&](int x, int y) { return upright.at(height - 1 - y, x); });
+}
+
 // 64x64 diagonal stripes whose period divides 64, so the tile repeats seamlessly.
 Canvas background() {
     return Canvas::drawn(64, 64, [](int x, int y) {
@@ -131,6 +153,10 @@ int main(int argc, char** argv) {
         media::writeFile(dir / "03-rings.gif", media::encode(media::Gif{rings(), webColours()})) &&
         media::writeFile(dir / "04-star.ico", media::encode(media::Ico{star()})) &&
         media::writeFile(dir / "photo-4000x3000.jpg", media::encode(media::Jpeg{photo(), 88})) &&
+        media::writeFile(
+            dir / "photo-upright.jpg",
+            media::encode(media::Jpeg{storedLying(tower()), 85, media::JpegColours::YCbCr,
+                                      media::Exif{.orientation = 6}})) &&
         media::writeFile(dir / "background.bmp", media::encode(media::Bmp{background()})) &&
         media::writeFile(dir / "chime.wav", media::encode(chime()));
     if (!ok) {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <functional>
 
+#include "authoring/fit_size.h"
 #include "authoring/refusal.h"
 #include "common/saver_trailer.h"
 #include "common/seconds_range.h"
@@ -110,19 +111,21 @@ glimmer::Result<std::uint32_t> takeColour(const std::string& option, ArgReader& 
     return *parsed;
 }
 
-glimmer::Status readSeconds(SaverOptions& o, const std::string& option, ArgReader& reader) {
-    auto value = reader.takeValue(option);
-    if (!value) return value.error();
-    const std::string& text = *value;
-    int n = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (ec != std::errc() || end != text.data() + text.size() || n < glimmer::kMinSeconds ||
-        n > glimmer::kMaxSeconds)
-        return refusal(option, text + " is not a whole number from " +
-                                   std::to_string(glimmer::kMinSeconds) + " to " +
-                                   std::to_string(glimmer::kMaxSeconds));
-    o.seconds = n;
-    return {};
+// A whole number from `lowest` to `highest`.
+template <class Options>
+auto numberOption(int Options::*target, int lowest, int highest) {
+    return [=](Options& o, const std::string& option, ArgReader& reader) -> glimmer::Status {
+        auto value = reader.takeValue(option);
+        if (!value) return value.error();
+        const std::string& text = *value;
+        int n = 0;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+        if (ec != std::errc() || end != text.data() + text.size() || n < lowest || n > highest)
+            return refusal(option, text + " is not a whole number from " +
+                                       std::to_string(lowest) + " to " + std::to_string(highest));
+        o.*target = n;
+        return {};
+    };
 }
 
 glimmer::Status readGradient(SaverOptions& o, const std::string& option, ArgReader& reader) {
@@ -132,6 +135,20 @@ glimmer::Status readGradient(SaverOptions& o, const std::string& option, ArgRead
     if (!stop) return stop.error();
     o.gradientStart = *start;
     o.gradientStop = *stop;
+    return {};
+}
+
+glimmer::Status readFit(SaverOptions& o, const std::string& option, ArgReader& reader) {
+    auto value = reader.takeValue(option);
+    if (!value) return value.error();
+    auto box = authoring::parseFitBox(*value);
+    if (!box) return refusal(option, *value + " is not of the form WxH (whole numbers from 1)");
+    o.photo.fit = box;
+    return {};
+}
+
+glimmer::Status readStripMetadata(SaverOptions& o, const std::string&, ArgReader&) {
+    o.photo.stripMetadata = true;
     return {};
 }
 
@@ -163,7 +180,7 @@ const OptionTable<SaverOptions>& saverOptions() {
          "seconds per picture, " + std::to_string(glimmer::kMinSeconds) + " to " +
              std::to_string(glimmer::kMaxSeconds) + " (default " +
              std::to_string(kDefaultSeconds) + ")",
-         nullptr, readSeconds},
+         nullptr, numberOption(&O::seconds, glimmer::kMinSeconds, glimmer::kMaxSeconds)},
         {{"--stretch"}, "", "stretch pictures to fit the screen (default off)", nullptr,
          switchOption(&O::stretch, true)},
         {{"--keep-proportions"}, "",
@@ -176,10 +193,22 @@ const OptionTable<SaverOptions>& saverOptions() {
         {{"--gradient"}, "START STOP",
          "background gradient colours as #RRGGBB\n(default #000000 #000000, black)", nullptr,
          readGradient},
-        {{"--background"}, "FILE", "tiled background picture (a picture type above)", nullptr,
+        {{"--background"}, "FILE", "tiled background picture (any kind a picture may be)", nullptr,
          pathOption(&O::background)},
         {{"--sound"}, "FILE", "sound: .mid, .mp3 or .wav", nullptr,
          pathOption(&O::sound)},
+        {{"--fit"}, "WxH",
+         "scale photos larger than W x H down to fit inside,\n"
+         "keeping their proportions; JPEGs are turned upright\nas their EXIF says",
+         nullptr, readFit},
+        {{"--strip-metadata"}, "",
+         "remove EXIF, XMP, IPTC and comments (place, camera,\n"
+         "names) from the pictures; JPEGs are copied, not\nre-encoded, turned upright first",
+         nullptr, readStripMetadata},
+        {{"--quality"}, "Q",
+         "JPEG quality of pictures converted from PNG, WebP\nor HEIC, scaled or turned by decoding, 1 to 100\n(default " +
+             std::to_string(authoring::kDefaultJpegQuality) + ")",
+         nullptr, numberOption(&O::quality, 1, 100)},
         {{"--codepage"}, "CP",
          "ANSI code page of the texts: 1252 (Windows-1252,\n"
          "default), 28591 (ISO-8859-1) or 20127 (US-ASCII)",
