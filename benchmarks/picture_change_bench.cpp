@@ -12,18 +12,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
+#include "benchmarks/jpeg_reference.h"
 #include "tools/media/bytes.h"
 #include "tools/media/file.h"
 #include "tools/media/pictures.h"
 #include "ui/background.h"
 #include "ui/image_control.h"
 #include "ui/picture.h"
-
-// After <cstdio>: it needs FILE and size_t.
-#include <jpeglib.h>
 
 namespace {
 
@@ -44,38 +41,6 @@ Bytes photoLikeJpeg(int width, int height, int orientation) {
     return media::encode(media::Jpeg{canvas, 85, media::JpegColours::YCbCr, exif});
 }
 
-// libjpeg-turbo alone: the file read and decoded whole, default settings, into `pixels`,
-// which keeps its memory from run to run.
-void decodeAlone(const std::filesystem::path& path, Bytes& pixels) {
-    std::ifstream in(path, std::ios::binary);
-    const Bytes file((std::istreambuf_iterator<char>(in)), {});
-    jpeg_decompress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, file.data(), static_cast<unsigned long>(file.size()));
-    jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_EXT_BGRA;
-    jpeg_start_decompress(&info);
-    const std::size_t stride = std::size_t{info.output_width} * 4;
-    pixels.resize(stride * info.output_height);
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW row = pixels.data() + stride * info.output_scanline;
-        jpeg_read_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-}
-
-double threadCpuMs() {
-    FILETIME created{}, exited{}, kernel{}, user{};
-    ::GetThreadTimes(::GetCurrentThread(), &created, &exited, &kernel, &user);
-    const auto ticks = [](FILETIME t) {
-        return (static_cast<std::uint64_t>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
-    };
-    return static_cast<double>(ticks(kernel) + ticks(user)) / 10'000.0;
-}
-
 struct Cost {
     double wallMs = 0;
     double cpuMs = 0;
@@ -86,11 +51,11 @@ struct Cost {
 template <typename Step>
 Cost meanCost(Step step) {
     step();
-    const double cpuStart = threadCpuMs();
+    const double cpuStart = bench::threadCpuMs();
     const auto start = Clock::now();
     for (int i = 0; i < kRuns; ++i) step();
     const double wall = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    return {wall / kRuns, (threadCpuMs() - cpuStart) / kRuns};
+    return {wall / kRuns, (bench::threadCpuMs() - cpuStart) / kRuns};
 }
 
 // A picture control of `box` over its background, as the saver stacks them.
@@ -102,7 +67,7 @@ struct Screen {
           control(form.get(), RECT{0, 0, width, height}),
           shot(width, height) {
         bg.setGradientColors(0x000000, 0xFFFFFF);
-        control.setBackdrop(bg.window());
+        control.setBackdrop(&bg);
         control.setStretch(mode.stretch);
         control.setKeepProportions(mode.keepProportions);
     }
@@ -158,7 +123,7 @@ int main() {
     for (const auto& s : sizes) {
         const auto path = std::filesystem::temp_directory_path() / "SSIMG.jpg";
         media::writeFile(path, photoLikeJpeg(s.width, s.height, s.orientation));
-        const Cost reference = meanCost([&] { decodeAlone(path, reused); });
+        const Cost reference = meanCost([&] { bench::decodeAlone(path, reused); });
         for (const auto& mode : modes) {
             // A picture no larger than the screen is shown centred only.
             if (!s.largerThanScreen && mode.screen != &centred) continue;

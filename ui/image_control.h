@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "common/result.h"
+#include "ui/background.h"
 #include "ui/painted_window.h"
 #include "ui/picture.h"
 #include "ui/picture_frame.h"
@@ -19,10 +20,11 @@ struct ImageState {
     PictureFrame frame;  // empty before the first picture
     bool stretch = false;
     bool keepProportions = false;
-    HWND backdrop = nullptr;  // painted first, through WM_PRINTCLIENT
+    const Background* backdrop = nullptr;  // black where there is none
 };
 
-// Draws the backdrop and then the picture into `dc`, a surface of `client` size.
+// Draws into `dc`, a surface of `client` size, the backdrop where an opaque picture does
+// not cover it and then the picture: one copy of each, at the size it was composed at.
 void paintImage(HDC dc, picture::Size client, const ImageState& state, HWND self);
 
 class ImageControl final : private PaintedWindow<ImageControl> {
@@ -56,9 +58,9 @@ class ImageControl final : private PaintedWindow<ImageControl> {
     bool stretch() const { return state_.stretch; }
     void setKeepProportions(bool keepProportions);
     bool keepProportions() const { return state_.keepProportions; }
-    // The window whose painting shows through transparent and uncovered parts, usually
-    // the background control beneath.
-    void setBackdrop(HWND backdrop);
+    // The background that shows through transparent and uncovered parts, usually the
+    // control beneath; it outlives this control.
+    void setBackdrop(const Background* backdrop);
 
   private:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -71,6 +73,7 @@ class ImageControl final : private PaintedWindow<ImageControl> {
 
     ImageState state_;
     PictureSource source_;
+    Dib scratch_;  // what pictures are decoded into before they are scaled
 };
 
 }  // namespace ui

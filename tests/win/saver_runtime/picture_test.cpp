@@ -198,13 +198,16 @@ ui::Picture largeJpeg(bool texture) {
     return ui::decodeJpeg(media::encode(media::Jpeg{canvas, 90})).value();
 }
 
-// A control of `box` as it paints `plan` of `picture` (on black).
+// A control of `box` as it paints `plan` of `picture` (on black), scaled to the size shown.
 ui::Dib onScreen(const ui::Picture& picture, const picture::DecodePlan& plan, bool stretch,
                  picture::Size box = kScreen) {
+    const picture::PictureView view{box, stretch};
+    ui::Dib scratch;
     ui::ImageState state{
-        {ui::Dib(plan.output.width, plan.output.height), picture.size(), plan, picture.scalable()},
+        ui::renderPlanned(picture, plan, ui::placedPart(picture.size(), view, plan), ui::Dib(),
+                          scratch)
+            .value(),
         stretch};
-    EXPECT_TRUE(picture.renderPart(plan, state.frame.image));
     ui::Dib screen(box.width, box.height);
     ui::paintImage(screen.dc(), box, state, nullptr);
     ::GdiFlush();
