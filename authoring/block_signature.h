@@ -7,10 +7,12 @@
 #include <span>
 #include <string_view>
 
+#include "authoring/input_kind.h"
+
 namespace authoring {
 
-// Enough bytes for every signature (an enhanced metafile's sits at byte 40).
-inline constexpr std::size_t kSignatureBytes = 44;
+// Enough bytes for every signature.
+inline constexpr std::size_t kSignatureBytes = kRecognitionBytes;
 
 // `head` is the block's first kSignatureBytes bytes, or all of a shorter block. True for
 // an extension that names no known type: that is reported on its own.

@@ -6,6 +6,7 @@
 #include "authoring/block_signature.h"
 #include "authoring/output_file.h"
 #include "authoring/package_texts.h"
+#include "authoring/picture_block.h"
 #include "authoring/refusal.h"
 #include "authoring/utf8_path.h"
 #include "common/setup_package.h"
@@ -13,9 +14,9 @@
 namespace authoring {
 namespace {
 
-// A block file with its stored extension; empty files are refused.
-glimmer::Result<glimmer::BlockInput> blockFile(const std::filesystem::path& path, BlockKind kind) {
-    auto ext = blockExtension(path, kind);
+// A sound file with its stored extension; empty files are refused.
+glimmer::Result<glimmer::BlockInput> soundBlock(const std::filesystem::path& path) {
+    auto ext = soundExtension(path);
     if (!ext) return ext.error();
     const std::string name = utf8FromPath(path);
     auto block = glimmer::fileBlock(*ext, path);
@@ -41,26 +42,53 @@ glimmer::Status writeAtomically(const std::filesystem::path& target, WriteFn wri
     return (*output)->commit();
 }
 
+std::uint64_t fileBytes(const std::filesystem::path& path) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    return ec ? 0 : size;
+}
+
 }  // namespace
 
-glimmer::Result<PreparedSaver> prepareSaver(const SaverDocument& document) {
+std::uint64_t pictureFileBytes(const SaverDocument& document) {
+    std::uint64_t total = 0;
+    for (const auto& path : document.pictures) total += fileBytes(path);
+    if (document.background) total += fileBytes(*document.background);
+    return total;
+}
+
+glimmer::Result<PreparedSaver> prepareSaver(const SaverDocument& document,
+                                            const std::filesystem::path& spoolParent,
+                                            const glimmer::ProgressFn& progress) {
     auto settings = saverSettings(document);
     if (!settings) return settings.error();
     PreparedSaver saver;
     saver.content.settings = *settings;
     saver.content.reserved = document.reserved;
+    saver.spool = std::make_unique<Spool>(spoolParent);
+    // Transparency shows what the saver paints behind a picture: its gradient's start.
+    const ConversionSettings conversion{document.quality, settings->GradientColorStart, {}};
+    std::uint64_t done = 0;
+    auto take = [&](const std::filesystem::path& path) {
+        auto picture = pictureBlock(path, conversion, document.photo, *saver.spool);
+        done += fileBytes(path);
+        if (!picture) return picture;
+        saver.reports.push_back(picture->report);
+        if (progress) progress(done);
+        return picture;
+    };
     for (const auto& path : document.pictures) {
-        auto block = blockFile(path, BlockKind::Picture);
-        if (!block) return block.error();
-        saver.content.pictures.push_back(std::move(*block));
+        auto picture = take(path);
+        if (!picture) return picture.error();
+        saver.content.pictures.push_back(std::move(picture->block));
     }
     if (document.background) {
-        auto background = blockFile(*document.background, BlockKind::Background);
+        auto background = take(*document.background);
         if (!background) return background.error();
-        saver.content.background = std::move(*background);
+        saver.content.background = std::move(background->block);
     }
     if (document.sound) {
-        auto sound = blockFile(*document.sound, BlockKind::Sound);
+        auto sound = soundBlock(*document.sound);
         if (!sound) return sound.error();
         saver.content.sound = std::move(*sound);
     }

@@ -10,18 +10,31 @@
 #include <string>
 
 #include "authoring/documents.h"
+#include "authoring/picture_block.h"
+#include "authoring/spool.h"
 #include "common/byte_source.h"
 #include "common/result.h"
 #include "common/saver_package.h"
 
 namespace authoring {
 
-// A saver's settings and blocks, every one checked.
+// A saver's settings and blocks, every one checked; converted pictures wait in the spool.
 struct PreparedSaver {
     glimmer::SaverContent content;
+    std::unique_ptr<Spool> spool;
+    std::vector<PictureReport> reports;  // the pictures', then the background's
 };
 
-glimmer::Result<PreparedSaver> prepareSaver(const SaverDocument& document);
+// Pictures and the background are converted one after the other, each written to a
+// spool folder made in `spoolParent` (the output's folder: the same disk) before the
+// next is read. `progress` gets the bytes of the picture files taken so far.
+glimmer::Result<PreparedSaver> prepareSaver(const SaverDocument& document,
+                                            const std::filesystem::path& spoolParent,
+                                            const glimmer::ProgressFn& progress = {});
+
+// The bytes of the document's picture files and background, as prepareSaver counts them
+// (a file that cannot be read counts 0).
+std::uint64_t pictureFileBytes(const SaverDocument& document);
 
 // The size of the file that writeSaver makes with an image of `imageSize` bytes.
 glimmer::Result<std::uint64_t> saverFileSize(const PreparedSaver& saver, std::uint64_t imageSize);

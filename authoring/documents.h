@@ -11,10 +11,18 @@
 
 #include "authoring/text_encoding.h"
 #include "common/saver_trailer.h"
+#include "picture/rect.h"
 
 namespace authoring {
 
 inline constexpr int kDefaultSeconds = 5;
+inline constexpr int kDefaultJpegQuality = 92;
+
+// What happens to photos on their way in, beyond what the saver needs.
+struct PhotoOptions {
+    std::optional<picture::Size> fit;  // scaled down to fit inside, and turned upright
+    bool stripMetadata = false;        // EXIF, XMP, IPTC and comments removed (turned first)
+};
 
 struct SaverDocument {
     std::string title;
@@ -22,6 +30,7 @@ struct SaverDocument {
     std::string url;
     int seconds = kDefaultSeconds;
     bool stretch = false;
+    bool keepProportions = false;
     bool loop = true;
     bool mute = false;
     std::uint32_t gradientStart = 0;  // 0x00BBGGRR, black
@@ -29,8 +38,10 @@ struct SaverDocument {
     std::optional<std::filesystem::path> background;
     std::optional<std::filesystem::path> sound;
     std::vector<std::filesystem::path> pictures;  // in show order
+    int quality = kDefaultJpegQuality;            // of pictures converted to JPEG, 1 to 100
+    PhotoOptions photo;
     CodePage codePage = CodePage::Windows1252;
-    // Settings of a newer version found in a saver taken apart, written back as they were.
+    // Flags of a newer version found in a saver taken apart, written back as they were.
     glimmer::TrailerReserved reserved{};
 };
 

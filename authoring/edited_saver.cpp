@@ -28,7 +28,7 @@ EditedPicture storedPicture(const std::filesystem::path& file) {
     if (auto picture = pictureFromFile(file)) return std::move(*picture);
     std::error_code ignored;
     const auto size = std::filesystem::file_size(file, ignored);
-    return {file, utf8FromPath(file.filename()), {"not readable", std::nullopt},
+    return {file, utf8FromPath(file.filename()), std::nullopt,
             size == static_cast<std::uintmax_t>(-1) ? 0 : size};
 }
 
@@ -54,22 +54,27 @@ std::optional<std::string> settingFault(TextSetting setting, std::string_view te
     case TextSetting::Url:
         return fault(fieldText(text, "website", glimmer::kWebsiteUrlWidth - 1, page));
     case TextSetting::Seconds:
-        if (parseSeconds(text)) return std::nullopt;
+        if (auto seconds = parseWholeNumber(text); seconds && secondsInRange(*seconds))
+            return std::nullopt;
         return "seconds: " + secondsRange();
     }
     return std::nullopt;
 }
 
 glimmer::Result<EditedPicture> pictureFromFile(const std::filesystem::path& file) {
-    auto ext = blockExtension(file, BlockKind::Picture);
-    if (!ext) return ext.error();
     auto bytes = fileBytes(file);
     if (!bytes) return bytes.error();
     const std::string name = utf8FromPath(file.filename());
     if (bytes->empty()) return refusal(name, "empty file");
-    auto facts = pictureFacts(*glimmer::pictureTypeFromExtension(*ext), *bytes);
-    if (!facts) return refusal(name, facts.error().message());
-    return EditedPicture{file, name, std::move(*facts), bytes->size()};
+    auto input = describeInput(*bytes);
+    if (!input) return refusal(name, input.error().message());
+    return EditedPicture{file, name, *input, bytes->size()};
+}
+
+EditedSaver::EditedSaver() { settings_.photo = {kStudioFitSize, true}; }
+
+void EditedSaver::setFitPhotos(bool on) {
+    change(settings_.photo.fit, on ? std::optional(kStudioFitSize) : std::nullopt);
 }
 
 glimmer::Result<EditedSaver> EditedSaver::open(const std::filesystem::path& file,
@@ -134,7 +139,8 @@ void EditedSaver::setText(TextSetting setting, const std::string& text) {
     case TextSetting::Url: change(settings_.url, text); break;
     case TextSetting::Seconds:
         change(secondsText_, text);
-        if (auto seconds = parseSeconds(text)) settings_.seconds = *seconds;
+        if (auto seconds = parseWholeNumber(text); seconds && secondsInRange(*seconds))
+            settings_.seconds = *seconds;
         break;
     }
 }
@@ -163,7 +169,7 @@ glimmer::Status EditedSaver::setBackground(std::optional<std::filesystem::path> 
 
 glimmer::Status EditedSaver::setSound(std::optional<std::filesystem::path> file) {
     if (file) {
-        if (auto ext = blockExtension(*file, BlockKind::Sound); !ext) return ext.error();
+        if (auto ext = soundExtension(*file); !ext) return ext.error();
         std::error_code error;
         const auto size = std::filesystem::file_size(*file, error);
         if (error) return refusal(utf8FromPath(file->filename()), "cannot read this file");
@@ -230,7 +236,8 @@ glimmer::Status EditedSaver::makeInstaller(const std::filesystem::path& target,
 glimmer::Status EditedSaver::writeCopy(const std::filesystem::path& target,
                                        const std::filesystem::path& bareImage) const {
     if (auto all = faults(); !all.empty()) return refusal("", all.front());
-    auto prepared = prepareSaver(document());
+    // Converted pictures wait beside the target, on its disk.
+    auto prepared = prepareSaver(document(), target.parent_path());
     if (!prepared) return prepared.error();
     const std::filesystem::path imagePath = image_ ? *image_ : bareImage;
     auto image = glimmer::FileSource::open(imagePath);

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "authoring/documents.h"
-#include "authoring/picture_facts.h"
+#include "authoring/input_description.h"
 #include "authoring/work_folder.h"
 #include "common/result.h"
 
@@ -23,7 +23,8 @@ namespace authoring {
 struct EditedPicture {
     std::filesystem::path file;
     std::string name;  // UTF-8, the file's name
-    PictureFacts facts;
+    // Told by its bytes; none for a picture of an opened saver that cannot be read.
+    std::optional<InputDescription> input;
     std::uint64_t bytes = 0;
 };
 
@@ -34,7 +35,8 @@ enum class TextSetting { Title, Description, Url, Seconds };
 // nothing when it can. The description's line breaks count as CR LF, two bytes each.
 std::optional<std::string> settingFault(TextSetting setting, std::string_view text, CodePage page);
 
-// A file the author chose, checked to be a picture the saver shows.
+// A file the author chose, checked to be a picture the saver shows or one it is
+// converted for.
 glimmer::Result<EditedPicture> pictureFromFile(const std::filesystem::path& file);
 
 // What an installer is made with besides its saver: the file name it installs the saver
@@ -44,10 +46,14 @@ struct InstallerChoices {
     std::string title;
 };
 
+// The box photos are fitted into when a new saver fits them: a 4K screen.
+inline constexpr picture::Size kStudioFitSize{3840, 2160};
+
 class EditedSaver {
   public:
-    // A new saver: no pictures, default settings.
-    EditedSaver() = default;
+    // A new saver: no pictures, default settings; photos fitted into kStudioFitSize and
+    // stripped of location and personal data.
+    EditedSaver();
     // Reads `file`, a saver or an installer, into a work folder made in `workParent`.
     static glimmer::Result<EditedSaver> open(const std::filesystem::path& file,
                                              const std::filesystem::path& workParent);
@@ -70,6 +76,9 @@ class EditedSaver {
     void setText(TextSetting setting, const std::string& text);
     std::string text(TextSetting setting) const;
     void setStretch(bool on) { change(settings_.stretch, on); }
+    void setKeepProportions(bool on) { change(settings_.keepProportions, on); }
+    void setFitPhotos(bool on);
+    void setStripMetadata(bool on) { change(settings_.photo.stripMetadata, on); }
     void setLoop(bool on) { change(settings_.loop, on); }
     void setMute(bool on) { change(settings_.mute, on); }
     void setGradient(std::uint32_t start, std::uint32_t stop);
@@ -77,8 +86,9 @@ class EditedSaver {
     glimmer::Status setBackground(std::optional<std::filesystem::path> file);
     glimmer::Status setSound(std::optional<std::filesystem::path> file);
 
-    // The size of the saver file as save() writes it with an image of `imageSize` bytes;
-    // refused while there are no pictures or the file would pass the format's limits.
+    // The size of the saver file as save() writes it with an image of `imageSize` bytes,
+    // pictures that are converted counted at their files' size; refused while there are
+    // no pictures or the file would pass the format's limits.
     glimmer::Result<std::uint64_t> savedSize(std::uint64_t imageSize) const;
 
     // Every fault of the settings, one sentence each; the saver can be saved when none.

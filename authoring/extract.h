@@ -14,10 +14,12 @@ namespace authoring {
 
 struct ExtractedFile {
     std::string name;      // a plain name made by extraction_names.h
-    glimmer::Block block;  // where its bytes lie in the file taken apart
+    glimmer::Block block;  // where its bytes lie in the saver file
 };
 
 struct Extraction {
+    // Where the saver file lies in the file taken apart: all of it, or inside an installer.
+    glimmer::Block saver;
     std::vector<ExtractedFile> files;  // bare image, pictures in show order, background, sound
     std::string iniText;               // saver.ini
     std::size_t pictures = 0;

@@ -4,6 +4,7 @@
 #include <random>
 #include <system_error>
 
+#include "authoring/bare_image.h"
 #include "authoring/extraction_names.h"
 #include "authoring/refusal.h"
 #include "authoring/saver_ini.h"
@@ -69,15 +70,19 @@ glimmer::Result<std::vector<std::string>> filesToReplace(const fs::path& folder,
     return found;
 }
 
-// Stages every file, then puts them in place of the earlier ones.
+// Stages every file, then puts them in place of the earlier ones. The blocks are read
+// from the saver file as it was before it was signed, if it was: the bare image then
+// comes without the fields that signing set, as it was composed.
 glimmer::Status writeInto(const fs::path& folder, const glimmer::ByteSource& file,
                           const Extraction& extraction, const std::vector<std::string>& earlier) {
+    auto saver = BareImage::open(std::make_unique<glimmer::SliceSource>(file, extraction.saver));
+    if (!saver) return saver.error();
     auto staging = StagingFolder::create(folder);
     if (!staging) return staging.error();
     const fs::path& stage = (*staging)->path();
     std::vector<std::string> names;
     for (const ExtractedFile& extracted : extraction.files) {
-        if (glimmer::Status s = writeBytes(stage / extracted.name, file, extracted.block); !s)
+        if (glimmer::Status s = writeBytes(stage / extracted.name, **saver, extracted.block); !s)
             return s;
         names.push_back(extracted.name);
     }

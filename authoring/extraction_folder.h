@@ -16,7 +16,8 @@ enum class EarlierFiles { Refuse, Replace };
 
 // The names in `folder` that an extraction writes (extraction_names.h), sorted; none
 // when the folder does not exist.
-glimmer::Result<std::vector<std::string>> earlierExtractionFiles(const std::filesystem::path& folder);
+glimmer::Result<std::vector<std::string>> earlierExtractionFiles(
+    const std::filesystem::path& folder);
 
 // Creates `folder` where needed. A folder that holds files of an earlier extraction is
 // refused, or, with Replace, those files are removed once the new ones are in place.

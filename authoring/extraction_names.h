@@ -7,15 +7,16 @@
 #include <string>
 #include <string_view>
 
-#include "authoring/package_texts.h"
-
 namespace authoring {
 
 inline constexpr const char* kBareSaverName = "bare-saver.exe";
 
+// Pictures and the background take a picture type's extension, the sound a sound's.
+enum class ExtractedKind { Picture, Sound };
+
 // The stored extension where it names a known type of `kind` (letter case kept),
 // ".bin" for anything else.
-std::string extractedExtension(std::string_view storedExt, BlockKind kind);
+std::string extractedExtension(std::string_view storedExt, ExtractedKind kind);
 
 // "001.jpg" for picture 0 of `count`: three digits, more where `count` needs them, so
 // that the names sort in show order.

@@ -1,6 +1,7 @@
 #include "authoring/package_texts.h"
 
 #include "authoring/refusal.h"
+#include "authoring/setting_values.h"
 #include "authoring/utf8_path.h"
 #include "common/ascii.h"
 #include "common/block_types.h"
@@ -43,28 +44,20 @@ glimmer::Result<glimmer::SaverTrailer> saverSettings(const SaverDocument& o) {
     if (auto fault = descriptionFault(*description)) return refusal("description", *fault);
     auto url = fieldText(o.url, "url", glimmer::kWebsiteUrlWidth - 1, o.codePage);
     if (!url) return url.error();
+    if (!secondsInRange(o.seconds))
+        return refusal("seconds", std::to_string(o.seconds) + " is not " + secondsRange());
     t.Title = *title;
     t.Description = *description;
     t.WebsiteUrl = *url;
-    t.Seconds = o.seconds;
-    t.Stretch = o.stretch;
-    t.Loop = o.loop;
-    t.Mute = o.mute;
-    t.GradientColorStart = o.gradientStart;
-    t.GradientColorStop = o.gradientStop;
+    forEachPlainSetting(o, t, [](const auto& from, auto& to) { to = from; });
     return t;
 }
 
-glimmer::Result<std::string> blockExtension(const std::filesystem::path& file, BlockKind kind) {
+glimmer::Result<std::string> soundExtension(const std::filesystem::path& file) {
     const std::string ext = glimmer::asciiLower(utf8FromPath(file.extension()));
-    const std::string name = utf8FromPath(file);
-    if (kind == BlockKind::Sound) {
-        if (glimmer::isPlayedSoundExtension(ext)) return ext;
-        return refusal(name, "unknown sound type \"" + ext + "\" (use .mid, .mp3 or .wav)");
-    }
-    if (glimmer::pictureTypeFromExtension(ext)) return ext;
-    return refusal(name, "unknown picture type \"" + ext +
-                             "\" (use .bmp, .ico, .wmf, .emf, .jpg, .jpeg or .gif)");
+    if (glimmer::isPlayedSoundExtension(ext)) return ext;
+    return refusal(utf8FromPath(file),
+                   "unknown sound type \"" + ext + "\" (use .mid, .mp3 or .wav)");
 }
 
 std::optional<std::string> fileNameFault(std::string_view name) {

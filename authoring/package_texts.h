@@ -1,5 +1,5 @@
 // The pure checks and conversions between a document and the package fields:
-// texts in the ANSI code page within their field limits, block extensions, the
+// texts in the ANSI code page within their field limits, sound extensions, the
 // installer's file name. Each refusal is a sentence with the field it concerns.
 #pragma once
 
@@ -28,11 +28,22 @@ std::optional<std::string> descriptionFault(std::string_view text);
 // as CR LF), seconds, colours and booleans. Sizes and extensions are the writer's.
 glimmer::Result<glimmer::SaverTrailer> saverSettings(const SaverDocument& document);
 
-enum class BlockKind { Picture, Background, Sound };
+// Calls `copy(documentField, trailerField)` for each setting that a document and a
+// trailer hold alike (seconds, switches, colours): one list for both directions.
+template <class Document, class Trailer, class Copy>
+void forEachPlainSetting(Document& d, Trailer& t, Copy copy) {
+    copy(d.seconds, t.Seconds);
+    copy(d.stretch, t.Stretch);
+    copy(d.keepProportions, t.KeepProportions);
+    copy(d.loop, t.Loop);
+    copy(d.mute, t.Mute);
+    copy(d.gradientStart, t.GradientColorStart);
+    copy(d.gradientStop, t.GradientColorStop);
+}
 
-// The stored extension of a block file, lower case with its dot (".jpg"): one of the
-// picture types for pictures and backgrounds, ".mid", ".mp3" or ".wav" for sounds.
-glimmer::Result<std::string> blockExtension(const std::filesystem::path& file, BlockKind kind);
+// The stored extension of a sound file, lower case with its dot: ".mid", ".mp3" or ".wav".
+// (Pictures are told by their bytes: input_kind.h.)
+glimmer::Result<std::string> soundExtension(const std::filesystem::path& file);
 
 // The installer's SaverFileName from UTF-8: a bare Windows file name ending in
 // ".scr" (no directory, drive, "." or "..", no characters Windows forbids, no

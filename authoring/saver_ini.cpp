@@ -76,9 +76,10 @@ std::string reservedText(const glimmer::TrailerReserved& reserved) {
     std::string text;
     for (std::uint8_t byte : reserved) {
         char hex[4];
-        std::snprintf(hex, sizeof hex, "%02X", byte);
-        text += (text.empty() ? "" : " ") + std::string(hex);
+        std::snprintf(hex, sizeof hex, "%02X ", byte);
+        text += hex;
     }
+    text.pop_back();
     return text;
 }
 
@@ -95,7 +96,9 @@ glimmer::Status readReserved(glimmer::TrailerReserved& reserved, const std::stri
         byte = static_cast<std::uint8_t>(parsed);
         at = next;
     }
-    if (at != end) return refusal("", "more than " + std::to_string(reserved.size()) + " bytes");
+    if (at != end)
+        return refusal("",
+                       value + " holds more than " + std::to_string(reserved.size()) + " bytes");
     return {};
 }
 
@@ -118,7 +121,9 @@ const std::vector<IniKey>& iniKeys() {
     using Folder = const fs::path&;
     static const std::vector<IniKey> keys{
         {"image", false, [](const SaverIni& i) { return optionalPath(i.image); },
-         [](SaverIni& i, Value v, std::size_t, Folder f) { return readOptionalPath(i.image, v, f); }},
+         [](SaverIni& i, Value v, std::size_t, Folder f) {
+             return readOptionalPath(i.image, v, f);
+         }},
         {"title", false,
          [](const SaverIni& i) { return std::vector{quotedValue(i.document.title)}; },
          [](SaverIni& i, Value v, std::size_t, Folder) -> glimmer::Status {
@@ -139,14 +144,24 @@ const std::vector<IniKey>& iniKeys() {
         {"seconds", false,
          [](const SaverIni& i) { return std::vector{std::to_string(i.document.seconds)}; },
          [](SaverIni& i, Value v, std::size_t, Folder) -> glimmer::Status {
-             auto seconds = parseSeconds(v);
-             if (!seconds) return refusal("", v + " is not " + secondsRange());
+             // Its range is compose's to check, as for every document.
+             auto seconds = parseWholeNumber(v);
+             if (!seconds) return refusal("", v + " is not a whole number");
              i.document.seconds = *seconds;
              return {};
          }},
         {"stretch", false,
          [](const SaverIni& i) { return std::vector<std::string>{switchText(i.document.stretch)}; },
-         [](SaverIni& i, Value v, std::size_t, Folder) { return readSwitch(i.document.stretch, v); }},
+         [](SaverIni& i, Value v, std::size_t, Folder) {
+             return readSwitch(i.document.stretch, v);
+         }},
+        {"keep-proportions", false,
+         [](const SaverIni& i) {
+             return std::vector<std::string>{switchText(i.document.keepProportions)};
+         },
+         [](SaverIni& i, Value v, std::size_t, Folder) {
+             return readSwitch(i.document.keepProportions, v);
+         }},
         {"loop", false,
          [](const SaverIni& i) { return std::vector<std::string>{switchText(i.document.loop)}; },
          [](SaverIni& i, Value v, std::size_t, Folder) { return readSwitch(i.document.loop, v); }},
@@ -169,8 +184,7 @@ const std::vector<IniKey>& iniKeys() {
              i.document.codePage = *page;
              return {};
          }},
-        {"background", false,
-         [](const SaverIni& i) { return optionalPath(i.document.background); },
+        {"background", false, [](const SaverIni& i) { return optionalPath(i.document.background); },
          [](SaverIni& i, Value v, std::size_t, Folder f) {
              return readOptionalPath(i.document.background, v, f);
          }},
@@ -181,7 +195,8 @@ const std::vector<IniKey>& iniKeys() {
         {"picture", true,
          [](const SaverIni& i) {
              std::vector<std::string> values;
-             for (const fs::path& picture : i.document.pictures) values.push_back(pathValue(picture));
+             for (const fs::path& picture : i.document.pictures)
+                 values.push_back(pathValue(picture));
              return values;
          },
          [](SaverIni& i, Value v, std::size_t, Folder f) -> glimmer::Status {
@@ -247,13 +262,13 @@ glimmer::Result<SaverIni> readSaverIni(const fs::path& path) {
     auto file = glimmer::FileSource::open(path);
     if (!file) return refusal(name, "cannot read this file");
     if ((*file)->size() > kMaxIniSize)
-        return refusal(name, "larger than " + std::to_string(kMaxIniSize) +
-                                 " bytes: not a saver.ini");
+        return refusal(name,
+                       "larger than " + std::to_string(kMaxIniSize) + " bytes: not a saver.ini");
     auto bytes = glimmer::readBlock(**file, glimmer::Block{0, (*file)->size()}, name);
     if (!bytes) return refusal(name, "cannot read this file");
-    return parseSaverIni(std::string_view(reinterpret_cast<const char*>(bytes->data()),
-                                          bytes->size()),
-                         path.parent_path(), name);
+    return parseSaverIni(
+        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
+        path.parent_path(), name);
 }
 
 }  // namespace authoring

@@ -8,13 +8,13 @@
 //   description = "Second line"
 //   url = "https://example.org/"
 //   seconds = 5
-//   stretch = off                 also loop and mute: on or off
+//   stretch = off                 also keep-proportions, loop and mute: on or off
 //   gradient = #102030 #405060
 //   codepage = Windows-1252
 //   background = background.bmp   background and sound only where there are some
 //   sound = sound.wav
 //   picture = 001.jpg             one line per picture, in show order
-//   reserved = 01 00 00           only where a newer version left settings there
+//   reserved = 02 00 00           only where a newer version left flags there
 //
 // A key left out takes the value the command line would give it; file names are
 // relative to the folder of saver.ini.

@@ -9,13 +9,15 @@
 
 namespace authoring {
 
-std::optional<int> parseSeconds(std::string_view text) {
-    int n = 0;
+std::optional<int> parseWholeNumber(std::string_view text) {
+    std::int32_t n = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (ec != std::errc() || end != text.data() + text.size() || n < glimmer::kMinSeconds ||
-        n > glimmer::kMaxSeconds)
-        return std::nullopt;
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return n;
+}
+
+bool secondsInRange(int seconds) {
+    return seconds >= glimmer::kMinSeconds && seconds <= glimmer::kMaxSeconds;
 }
 
 std::string secondsRange() {

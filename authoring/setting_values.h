@@ -9,8 +9,11 @@
 
 namespace authoring {
 
-// A whole number of seconds per picture within the range the saver offers.
-std::optional<int> parseSeconds(std::string_view text);
+// A whole number, as a signed 32-bit value.
+std::optional<int> parseWholeNumber(std::string_view text);
+
+// Whether `seconds` per picture lie within the range the saver offers.
+bool secondsInRange(int seconds);
 // "a whole number from 1 to 60", for refusals.
 std::string secondsRange();
 

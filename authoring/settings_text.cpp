@@ -1,6 +1,8 @@
 #include "authoring/settings_text.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 
 #include "authoring/refusal.h"
@@ -25,15 +27,23 @@ std::optional<int> hexDigit(char c) {
     return std::nullopt;
 }
 
+// The escapes of a quoted text besides \xHH: a character and the letter that stands for
+// it behind the backslash.
+struct Escape {
+    char character;
+    char letter;
+};
+constexpr Escape kEscapes[] = {{'\\', '\\'}, {'"', '"'}, {'\n', 'n'}, {'\r', 'r'}, {'\t', 't'}};
+
 // The text of `value` (which starts with a quote) up to its closing quote; nothing but
 // blanks may follow it.
 glimmer::Result<std::string> unquoted(std::string_view value, const std::string& where) {
-    auto fault = [&](const std::string& why) { return refusal(where, why); };
     std::string out;
     for (std::size_t i = 1; i < value.size(); ++i) {
         const char c = value[i];
         if (c == '"') {
-            if (!trimmed(value.substr(i + 1)).empty()) return fault("text after the closing quote");
+            if (!trimmed(value.substr(i + 1)).empty())
+                return refusal(where, "text after the closing quote");
             return out;
         }
         if (c != '\\') {
@@ -41,26 +51,22 @@ glimmer::Result<std::string> unquoted(std::string_view value, const std::string&
             continue;
         }
         if (++i == value.size()) break;
-        switch (value[i]) {
-            case '\\': out.push_back('\\'); break;
-            case '"': out.push_back('"'); break;
-            case 'n': out.push_back('\n'); break;
-            case 'r': out.push_back('\r'); break;
-            case 't': out.push_back('\t'); break;
-            case 'x': {
-                auto high = i + 2 < value.size() ? hexDigit(value[i + 1]) : std::nullopt;
-                auto low = high ? hexDigit(value[i + 2]) : std::nullopt;
-                if (!low || *high > 7)
-                    return fault("\\x must be followed by two hex digits from 00 to 7F");
-                out.push_back(static_cast<char>(*high * 16 + *low));
-                i += 2;
-                break;
-            }
-            default:
-                return fault(std::string("unknown escape \\") + value[i]);
+        const Escape* escape = std::find_if(std::begin(kEscapes), std::end(kEscapes),
+                                            [&](const Escape& e) { return e.letter == value[i]; });
+        if (escape != std::end(kEscapes)) {
+            out.push_back(escape->character);
+        } else if (value[i] == 'x') {
+            auto high = i + 2 < value.size() ? hexDigit(value[i + 1]) : std::nullopt;
+            auto low = high ? hexDigit(value[i + 2]) : std::nullopt;
+            if (!low || *high > 7)
+                return refusal(where, "\\x must be followed by two hex digits from 00 to 7F");
+            out.push_back(static_cast<char>(*high * 16 + *low));
+            i += 2;
+        } else {
+            return refusal(where, std::string("unknown escape \\") + value[i]);
         }
     }
-    return fault("no closing quote");
+    return refusal(where, "no closing quote");
 }
 
 }  // namespace
@@ -80,14 +86,13 @@ glimmer::Result<std::vector<SettingLine>> parseSettingsText(std::string_view tex
         const std::size_t equals = line.find('=');
         const std::string_view key =
             trimmed(line.substr(0, equals == std::string_view::npos ? 0 : equals));
-        if (key.empty())
-            return refusal(where, "expected KEY = VALUE");
+        if (key.empty()) return refusal(where, "expected KEY = VALUE");
         const std::string_view value = trimmed(line.substr(equals + 1));
         SettingLine setting{glimmer::asciiLower(key), std::string(value), number};
         if (value.starts_with('"')) {
-            auto text = unquoted(value, where);
-            if (!text) return text.error();
-            setting.value = std::move(*text);
+            auto inside = unquoted(value, where);
+            if (!inside) return inside.error();
+            setting.value = std::move(*inside);
         }
         lines.push_back(std::move(setting));
     }
@@ -97,20 +102,16 @@ glimmer::Result<std::vector<SettingLine>> parseSettingsText(std::string_view tex
 std::string quotedValue(std::string_view text) {
     std::string out = "\"";
     for (char c : text) {
-        switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '"': out += "\\\""; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-                    char escape[8];
-                    std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(c));
-                    out += escape;
-                } else {
-                    out.push_back(c);
-                }
+        const Escape* escape = std::find_if(std::begin(kEscapes), std::end(kEscapes),
+                                            [&](const Escape& e) { return e.character == c; });
+        if (escape != std::end(kEscapes)) {
+            out += {'\\', escape->letter};
+        } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned>(c));
+            out += hex;
+        } else {
+            out.push_back(c);
         }
     }
     return out + "\"";

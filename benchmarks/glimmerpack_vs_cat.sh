@@ -10,43 +10,28 @@
 # GLIMMERPACK defaults to the release build of make dist; WORKDIR (default: a new
 # folder under out/) must be on the disk to measure.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-pack=${1:-$root/build/release/native/bin/glimmerpack}
-work=${2:-$root/out/bench-glimmerpack}
-image=$root/build/release/win64/bin/saver.exe
-[ -f "$image" ] || image=$root/build/win64/bin/saver.exe
-[ -x "$pack" ] && [ -f "$image" ] || { echo "build first: make dist" >&2; exit 1; }
-# The time program, not the shell's keyword: it reports peak memory too. `command -v`
-# answers with the keyword, so the path is searched for the program itself.
-time_program=$(type -P time) || { echo "install the time program (package time)" >&2; exit 1; }
-mkdir -p "$work"
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/timing.sh"
+bench_setup bench-glimmerpack "$@"
 
-pictures() { # count, MiB each: JPEG-headed random bytes (the tool checks the first bytes)
+pictures() { # count, MiB each: a small real JPEG followed by random bytes after its end
+  # (the tool runs the saver's own checks on every picture, which read only up to the end)
   rm -f "$work"/p*.jpg
+  convert -size 64x48 xc:'#336699' "$work/small.jpg"
+  local small
+  small=$(stat -c %s "$work/small.jpg")
   for i in $(seq -w "$1"); do
-    { printf '\xff\xd8\xff\xe0'; head -c $(($2 * 1048576 - 4)) /dev/urandom; } >"$work/p$i.jpg"
+    { cat "$work/small.jpg"; head -c $(($2 * 1048576 - small)) /dev/urandom; } >"$work/p$i.jpg"
   done
+  rm -f "$work/small.jpg"
 }
 
 best_of_three() { # command... -> seconds of the fastest run, output synced
   local best= t
   for _ in 1 2 3; do
-    # Nothing left to write from before (the last output's removal, the pictures), so
-    # that each run pays for its own bytes only.
-    rm -f "$work/out.scr"
-    sync
-    # The command's own redirection (cat's "> out.scr") must come last, so /dev/null
-    # takes only what sh itself would print.
-    t=$( { "$time_program" -f %e sh -c "$* && sync $work/out.scr" >/dev/null; } 2>&1 | tail -n 1)
+    t=$(run_seconds "$@")
     best=$(awk -v a="$t" -v b="${best:-$t}" 'BEGIN { print (a < b ? a : b) }')
   done
   echo "$best"
-}
-
-peak_kib() { # command... -> peak resident memory in KiB
-  rm -f "$work/out.scr"
-  { "$time_program" -f %M "$@" >/dev/null; } 2>&1 | tail -n 1
 }
 
 compose="$pack saver -o $work/out.scr --title Bench --image $image $work/p*.jpg"
@@ -56,6 +41,6 @@ for size in 1 10; do
   pack_s=$(best_of_three "$compose")
   peak=$(peak_kib sh -c "exec $compose")
   echo "48 pictures of $size MB: cat ${cat_s} s, glimmerpack ${pack_s} s," \
-    "ratio $(awk -v p="$pack_s" -v c="$cat_s" 'BEGIN { printf "%.2f", p / c }')," \
+    "ratio $(ratio "$pack_s" "$cat_s")," \
     "glimmerpack peak memory $((peak / 1024)) MiB"
 done

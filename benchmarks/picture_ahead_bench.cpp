@@ -3,7 +3,8 @@
 // - the time from the timer's tick to the new picture painted on screen, with the picture
 //   prepared ahead as usual, and next to it a tick whose picture is not prepared yet (its
 //   decode then falls into the change), for 12 MP pictures and for pictures of the
-//   screen's size (what a picture decoded at the size shown costs on screen);
+//   screen's size (what a picture decoded at the size shown costs on screen), painted on
+//   every monitor (scripts/dual-run.sh runs it on two);
 // - the CPU the show uses while idle: a 30-second show with Seconds 10, counted from the
 //   end of each preparation to the next tick, beyond the changes themselves.
 #include <windows.h>
@@ -103,9 +104,10 @@ struct Run {
              state = window().state())
             application.handleNextMessage();
     }
-    // Paints what the change left to paint, as the message loop would next.
+    // Paints what the change left to paint on every monitor, as the message loop would next.
     void paint() {
-        ::UpdateWindow(window().state().screens.front()->Picture.window());
+        for (const saver::MonitorScreen* screen : window().state().screens)
+            ::UpdateWindow(screen->Picture.window());
         ::GdiFlush();
     }
 
@@ -200,6 +202,7 @@ void measureIdle() {
 
 int main() {
     try {
+        std::printf("%d monitor(s)\n", ::GetSystemMetrics(SM_CMONITORS));
         for (const PictureSize& size : {k12Mp, kScreenSize}) measureLatency(size);
         measureIdle();
     } catch (const std::exception& failure) {

@@ -1,8 +1,10 @@
 // Times one picture change for JPEG pictures of 4, 12 and 24 megapixels and of the
 // screen's own size: decoding through the picture path and painting the picture control,
-// centred and stretched on a 1024 x 768 screen and in the 152 x 112 preview. The
+// centred, stretched and kept in proportion (shown whole) on a 1024 x 768 screen, kept in
+// proportion on a 1920 x 1080 one, and in the 152 x 112 preview. The
 // reference is libjpeg-turbo alone decoding the same file whole into an output buffer
 // reused from run to run: the decoder's own cost. The ratios are the figures that matter.
+// "12 MP/6" is the 12 MP photo stored lying with EXIF orientation 6: shown turned upright.
 #include <windows.h>
 
 #include <chrono>
@@ -10,18 +12,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
+#include "benchmarks/jpeg_reference.h"
 #include "tools/media/bytes.h"
 #include "tools/media/file.h"
 #include "tools/media/pictures.h"
 #include "ui/background.h"
 #include "ui/image_control.h"
 #include "ui/picture.h"
-
-// After <cstdio>: it needs FILE and size_t.
-#include <jpeglib.h>
 
 namespace {
 
@@ -31,45 +30,15 @@ using media::Bytes;
 constexpr int kRuns = 8;
 
 // A photo-like picture: smooth gradients with some texture, so the file is of a usual size.
-Bytes photoLikeJpeg(int width, int height) {
+Bytes photoLikeJpeg(int width, int height, int orientation) {
     const auto canvas = media::Canvas::drawn(width, height, [=](int x, int y) {
         return media::Rgb{static_cast<std::uint8_t>(x * 255 / width),
                           static_cast<std::uint8_t>(y * 255 / height),
                           static_cast<std::uint8_t>((x * 7 + y * 13) % 64 + 96)};
     });
-    return media::encode(media::Jpeg{canvas, 85});
-}
-
-// libjpeg-turbo alone: the file read and decoded whole, default settings, into `pixels`,
-// which keeps its memory from run to run.
-void decodeAlone(const std::filesystem::path& path, Bytes& pixels) {
-    std::ifstream in(path, std::ios::binary);
-    const Bytes file((std::istreambuf_iterator<char>(in)), {});
-    jpeg_decompress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, file.data(), static_cast<unsigned long>(file.size()));
-    jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_EXT_BGRA;
-    jpeg_start_decompress(&info);
-    const std::size_t stride = std::size_t{info.output_width} * 4;
-    pixels.resize(stride * info.output_height);
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW row = pixels.data() + stride * info.output_scanline;
-        jpeg_read_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-}
-
-double threadCpuMs() {
-    FILETIME created{}, exited{}, kernel{}, user{};
-    ::GetThreadTimes(::GetCurrentThread(), &created, &exited, &kernel, &user);
-    const auto ticks = [](FILETIME t) {
-        return (static_cast<std::uint64_t>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
-    };
-    return static_cast<double>(ticks(kernel) + ticks(user)) / 10'000.0;
+    media::Exif exif;
+    exif.orientation = static_cast<std::uint16_t>(orientation);
+    return media::encode(media::Jpeg{canvas, 85, media::JpegColours::YCbCr, exif});
 }
 
 struct Cost {
@@ -82,24 +51,25 @@ struct Cost {
 template <typename Step>
 Cost meanCost(Step step) {
     step();
-    const double cpuStart = threadCpuMs();
+    const double cpuStart = bench::threadCpuMs();
     const auto start = Clock::now();
     for (int i = 0; i < kRuns; ++i) step();
     const double wall = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    return {wall / kRuns, (threadCpuMs() - cpuStart) / kRuns};
+    return {wall / kRuns, (bench::threadCpuMs() - cpuStart) / kRuns};
 }
 
 // A picture control of `box` over its background, as the saver stacks them.
 struct Screen {
-    Screen(int width, int height, bool stretch)
+    Screen(int width, int height, picture::PictureMode mode)
         : form(::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, width, height, nullptr,
                                  nullptr, nullptr, nullptr)),
           bg(form.get(), RECT{0, 0, width, height}),
           control(form.get(), RECT{0, 0, width, height}),
           shot(width, height) {
         bg.setGradientColors(0x000000, 0xFFFFFF);
-        control.setBackdrop(bg.window());
-        control.setStretch(stretch);
+        control.setBackdrop(&bg);
+        control.setStretch(mode.stretch);
+        control.setKeepProportions(mode.keepProportions);
     }
 
     void change(const std::filesystem::path& path) {
@@ -119,31 +89,41 @@ struct Screen {
 }  // namespace
 
 int main() {
-    Screen centred(1024, 768, false);
-    Screen stretched(1024, 768, true);
-    Screen preview(152, 112, true);
+    Screen centred(1024, 768, {});
+    Screen stretched(1024, 768, {.stretch = true});
+    Screen kept(1024, 768, {.keepProportions = true});
+    Screen keptWide(1920, 1080, {.keepProportions = true});
+    Screen preview(152, 112, {.stretch = true});
     const struct {
         const char* label;
         Screen* screen;
-    } modes[] = {{"centred", &centred}, {"stretched", &stretched}, {"preview", &preview}};
+    } modes[] = {{"centred", &centred},
+                 {"stretched", &stretched},
+                 {"kept", &kept},
+                 {"kept 1080p", &keptWide},
+                 {"preview", &preview}};
 
     const struct {
         const char* label;
         int width, height;
         bool largerThanScreen;
+        int orientation = 1;
     } sizes[] = {{"0.8 MP", 1024, 768, false},
                  {"4 MP", 2304, 1728, true},
                  {"12 MP", 4000, 3000, true},
+                 {"12 MP/6", 4000, 3000, true, 6},
                  {"24 MP", 6000, 4000, true}};
 
-    std::printf("screen 1024 x 768, preview 152 x 112; mean of %d changes\n", kRuns);
+    std::printf("screen 1024 x 768 (kept 1080p: 1920 x 1080), preview 152 x 112; mean of %d "
+                "changes\n",
+                kRuns);
     std::printf("%-7s %-10s %9s %9s %9s %9s %7s %7s\n", "picture", "shown", "wall ms", "cpu ms",
                 "ref wall", "ref cpu", "wall x", "cpu x");
     Bytes reused;
     for (const auto& s : sizes) {
         const auto path = std::filesystem::temp_directory_path() / "SSIMG.jpg";
-        media::writeFile(path, photoLikeJpeg(s.width, s.height));
-        const Cost reference = meanCost([&] { decodeAlone(path, reused); });
+        media::writeFile(path, photoLikeJpeg(s.width, s.height, s.orientation));
+        const Cost reference = meanCost([&] { bench::decodeAlone(path, reused); });
         for (const auto& mode : modes) {
             // A picture no larger than the screen is shown centred only.
             if (!s.largerThanScreen && mode.screen != &centred) continue;

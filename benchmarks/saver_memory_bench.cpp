@@ -19,6 +19,7 @@
 #include <string>
 #include <thread>
 
+#include "benchmarks/saver_file.h"
 #include "common/saver_package.h"
 #include "tools/media/file.h"
 #include "tools/media/pictures.h"
@@ -53,12 +54,7 @@ fs::path writePackage(const fs::path& saver, const fs::path& picture, std::uint6
         if (!block) throw std::runtime_error(block.error().message());
         content.pictures.push_back(std::move(block.value()));
     }
-    auto image = glimmer::FileSource::open(saver);
-    auto sink = glimmer::FileSink::create(out);
-    if (!image || !sink) throw std::runtime_error("cannot open the saver or the package");
-    if (auto written = glimmer::writeSaverFile(**sink, **image, content); !written)
-        throw std::runtime_error(written.error().message());
-    if (auto closed = (*sink)->close(); !closed) throw std::runtime_error(closed.error().message());
+    bench::writeSaverFile(saver, content, out);
     return out;
 }
 

@@ -9,6 +9,7 @@ set(CPACK_PACKAGE_VENDOR "${GLIMMER_COMPANY_NAME}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Picture screen savers for Windows, and the tool that composes them")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${GLIMMER_WEBSITE_URL}")
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/SignWindowsPrograms.cmake)
 # Packing builds nothing: scripts/dist.sh builds what the packages hold, and packing a
 # test tree must not build its tests.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)

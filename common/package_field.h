@@ -19,6 +19,7 @@ enum class FieldKind {
     Count,     // signed 32-bit integer, refused negative when written
     Colour,    // unsigned 32-bit 0x00BBGGRR
     Flag,      // one byte, on for anything but 0
+    Bit,       // one bit of a byte whose other bits are reserved (written 0, never read)
     Text,      // ANSI bytes padded with NUL
     Reserved,  // bytes written as 0 and ignored when read
 };
@@ -36,6 +37,8 @@ struct PackageField {
     std::string Record::*text = nullptr;
     // Text: the longest text stored; one less than the width where a NUL must follow.
     std::size_t capacity = 0;
+    // Bit: the one bit of the byte that holds the flag.
+    std::uint8_t mask = 0;
 };
 
 template <class Record>
@@ -59,6 +62,19 @@ template <class Record>
 constexpr PackageField<Record> textField(std::size_t at, std::size_t width, const char* name,
                                          std::string Record::*member, std::size_t capacity) {
     return {at, width, name, FieldKind::Text, nullptr, nullptr, nullptr, member, capacity};
+}
+
+// A flag in a byte that was reserved: readers that predate it never read the byte, and
+// the writers before it wrote 0, so the flag is off in every older file.
+template <class Record>
+constexpr PackageField<Record> bitField(std::size_t at, unsigned bit, const char* name,
+                                        bool Record::*member) {
+    return {.at = at,
+            .width = 1,
+            .name = name,
+            .kind = FieldKind::Bit,
+            .flag = member,
+            .mask = static_cast<std::uint8_t>(1u << bit)};
 }
 
 template <class Record>
@@ -103,6 +119,9 @@ Record decodeFields(const PackageField<Record> (&fields)[N], std::span<const std
             case FieldKind::Flag:
                 record.*field.flag = *p != 0;
                 break;
+            case FieldKind::Bit:
+                record.*field.flag = (*p & field.mask) != 0;
+                break;
             case FieldKind::Text:
                 record.*field.text = getText(bytes.subspan(field.at, field.width));
                 break;
@@ -134,6 +153,9 @@ Status encodeFields(const PackageField<Record> (&fields)[N], const Record& recor
                 break;
             case FieldKind::Flag:
                 *p = record.*field.flag ? 1 : 0;
+                break;
+            case FieldKind::Bit:
+                *p = record.*field.flag ? field.mask : 0;
                 break;
             case FieldKind::Text:
                 if (Status s = putTextField(bytes.subspan(field.at, field.width), field.capacity,

@@ -7,9 +7,10 @@ namespace glimmer {
 
 enum class PackageKind { Saver, Installer };
 
-// An installer ends with its own marker and, one installer tail earlier, the inner
-// saver's. A saver's description can hold the marker text at that place too, so a
-// file that reads cleanly as a saver is taken for one; so is anything that is neither.
+// An installer's package ends with its own marker and, one installer tail earlier,
+// the inner saver's (or its certificate table). A saver's description can hold the
+// marker text at that place too, so a file that reads cleanly as a saver is taken for
+// one; so is anything that is neither.
 PackageKind packageKind(const ByteSource& file);
 
 }  // namespace glimmer

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/byte_reader.h"
+#include "common/pe_headers.h"
 
 namespace glimmer {
 
@@ -22,13 +23,6 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using NoVersion = std::optional<ProgramVersion>;
 
-constexpr std::uint64_t kDosHeaderSize = 64;
-constexpr std::uint64_t kPeOffsetAt = 0x3C;
-constexpr std::uint64_t kPeHeaderSize = 24;  // "PE\0\0" and the COFF file header
-constexpr std::uint64_t kSectionSize = 40;
-constexpr std::uint16_t kPe32 = 0x10B;
-constexpr std::uint16_t kPe32Plus = 0x20B;
-constexpr std::uint32_t kResourceDirectory = 2;  // index among the data directories
 constexpr std::uint64_t kDirectoryHeaderSize = 16;
 constexpr std::uint64_t kDirectoryEntrySize = 8;
 constexpr std::uint64_t kDataEntrySize = 16;
@@ -57,18 +51,11 @@ Result<ReadBytes> readBytes(const ByteSource& source, std::uint64_t offset, std:
     return ReadBytes{std::move(*bytes), offset, what};
 }
 
-// Where a section's bytes lie in the file and in the loaded program.
-struct Section {
-    std::uint32_t virtualAddress = 0;
-    std::uint32_t rawSize = 0;
-    std::uint32_t rawOffset = 0;
-};
-
 // The file bytes from address `rva` to the end of the section that holds it; they must
 // lie inside the image.
-Result<Block> sectionRest(const ByteSource& image, const std::vector<Section>& sections,
+Result<Block> sectionRest(const ByteSource& image, const std::vector<PeSection>& sections,
                           std::uint32_t rva, std::string_view what) {
-    for (const Section& s : sections) {
+    for (const PeSection& s : sections) {
         if (rva < s.virtualAddress || rva - s.virtualAddress >= s.rawSize) continue;
         const std::uint32_t into = rva - s.virtualAddress;
         const Block rest{std::uint64_t{s.rawOffset} + into, s.rawSize - into};
@@ -77,66 +64,6 @@ Result<Block> sectionRest(const ByteSource& image, const std::vector<Section>& s
     }
     return makeError(ErrorKind::OutOfRange, std::nullopt, std::string(what),
                      "address " + std::to_string(rva) + " lies in no section");
-}
-
-// The resource directory's address and the section table, or nothing when the image
-// is no PE program or has no resources.
-struct PeLayout {
-    std::uint32_t resourceAddress = 0;
-    std::vector<Section> sections;
-};
-
-Result<std::optional<PeLayout>> readPeLayout(const ByteSource& image) {
-    if (image.size() < kDosHeaderSize) return std::optional<PeLayout>();
-    auto dos = readBytes(image, 0, kDosHeaderSize, "DOS header");
-    if (!dos) return dos.error();
-    if (dos->bytes[0] != 'M' || dos->bytes[1] != 'Z') return std::optional<PeLayout>();
-    const auto peAt = dos->reader().u32At(kPeOffsetAt, "PE offset");
-    if (!peAt) return peAt.error();
-    auto pe = readBytes(image, *peAt, kPeHeaderSize, "PE header");
-    if (!pe) return pe.error();
-    if (!std::equal(pe->bytes.begin(), pe->bytes.begin() + 4, "PE\0\0"))
-        return std::optional<PeLayout>();
-    const auto sectionCount = pe->reader().u16At(6, "section count");
-    const auto optionalSize = pe->reader().u16At(20, "optional header size");
-    if (auto failed = firstError(sectionCount, optionalSize)) return *failed;
-    auto optional = readBytes(image, *peAt + kPeHeaderSize, *optionalSize, "optional header");
-    if (!optional) return optional.error();
-    const ByteReader header = optional->reader();
-
-    // The data directories follow the fields that differ between 32 and 64 bits.
-    const auto magic = header.u16At(0, "magic");
-    if (!magic) return std::optional<PeLayout>();
-    std::size_t countAt = 0;
-    if (*magic == kPe32)
-        countAt = 92;
-    else if (*magic == kPe32Plus)
-        countAt = 108;
-    else
-        return std::optional<PeLayout>();
-    const std::size_t resourceAt = countAt + 4 + kResourceDirectory * 8;
-    if (*optionalSize < resourceAt + 8) return std::optional<PeLayout>();
-    const auto directories = header.u32At(countAt, "data directory count");
-    const auto resourceAddress = header.u32At(resourceAt, "resource directory");
-    const auto resourceSize = header.u32At(resourceAt + 4, "resource directory");
-    if (auto failed = firstError(directories, resourceAddress, resourceSize)) return *failed;
-    if (*directories <= kResourceDirectory || *resourceAddress == 0 || *resourceSize == 0)
-        return std::optional<PeLayout>();
-    PeLayout layout;
-    layout.resourceAddress = *resourceAddress;
-
-    auto table = readBytes(image, *peAt + kPeHeaderSize + *optionalSize,
-                           *sectionCount * kSectionSize, "section table");
-    if (!table) return table.error();
-    const ByteReader sections = table->reader();
-    for (std::size_t at = 0; at < sections.size(); at += kSectionSize) {
-        const auto virtualAddress = sections.u32At(at + 12, "section");
-        const auto rawSize = sections.u32At(at + 16, "section");
-        const auto rawOffset = sections.u32At(at + 20, "section");
-        if (auto failed = firstError(virtualAddress, rawSize, rawOffset)) return *failed;
-        layout.sections.push_back({*virtualAddress, *rawSize, *rawOffset});
-    }
-    return std::optional<PeLayout>(std::move(layout));
 }
 
 // One level of the resource tree at `at` (relative to the tree): the OffsetToData of
@@ -188,13 +115,15 @@ Result<NoVersion> fixedFileVersion(const ByteReader& block) {
 }  // namespace
 
 Result<std::optional<ProgramVersion>> readProgramVersion(const ByteSource& image) {
-    auto layout = readPeLayout(image);
-    if (!layout) return layout.error();
-    if (!*layout) return NoVersion();
-    const std::vector<Section>& sections = (*layout)->sections;
+    auto headers = readPeHeaders(image);
+    if (!headers) return headers.error();
+    if (!*headers) return NoVersion();
+    const DataDirectory resources = (*headers)->directory(kResourceDirectory);
+    if (resources.address == 0 || resources.size == 0) return NoVersion();
+    const std::vector<PeSection>& sections = (*headers)->sections;
 
     // The tree lies in the rest of the section that holds its root.
-    auto root = sectionRest(image, sections, (*layout)->resourceAddress, "resource directory");
+    auto root = sectionRest(image, sections, resources.address, "resource directory");
     if (!root) return root.error();
     const SliceSource tree(image, *root);
 

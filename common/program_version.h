@@ -1,5 +1,5 @@
 // The version number a Windows program image states in its version resource, read from
-// the image's bytes alone: DOS header, PE header, section table, the resource directory
+// the image's bytes alone: the PE headers (common/pe_headers.h), the resource directory
 // (type, name, language) and the fixed part of the VS_VERSIONINFO block. Portable, so
 // that glimmerpack can name the program in front of a package on any system.
 #pragma once

@@ -75,7 +75,7 @@ struct SaverContent {
     // Seconds, colours, booleans and texts; the writer fills in the sizes, offsets,
     // counts and extensions from the blocks below.
     SaverTrailer settings;
-    // Bits set in the trailer's reserved bytes besides those of the settings above.
+    // Bits set in the trailer's bytes 381 to 383 besides those of the settings above.
     TrailerReserved reserved{};
     std::vector<BlockInput> pictures;  // in display order, at least one
     std::optional<BlockInput> background;

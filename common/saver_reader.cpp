@@ -44,14 +44,14 @@ Result<std::uint64_t> saverDirectoryOffset(const SaverHeader& header) {
     auto stored = unsignedField(header, kDataSize);
     if (!stored) return stored.error();
     const std::uint64_t dataSize = *stored;
-    if (dataSize > header.fileSize)
+    if (dataSize > header.packageEnd)
         return makeError(ErrorKind::OutOfRange, header.trailerOffset, "DataSize",
-                         std::to_string(dataSize) + " is larger than the file of " +
-                             std::to_string(header.fileSize) + " bytes");
+                         std::to_string(dataSize) + " is larger than the " +
+                             std::to_string(header.packageEnd) + " bytes up to the package's end");
     if (dataSize < kSaverTailSize)
         return makeError(ErrorKind::OutOfRange, header.trailerOffset, "DataSize",
                          std::to_string(dataSize) + " is less than trailer and marker");
-    return header.fileSize - dataSize;
+    return header.packageEnd - dataSize;
 }
 
 Result<std::vector<ImageEntry>> readSaverDirectory(const ByteSource& file,
@@ -95,10 +95,10 @@ namespace {
 Result<Block> blockInside(const SaverHeader& header, Block block, std::uint64_t fieldAt,
                           const std::string& what) {
     std::uint64_t end = 0;
-    if (!checkedAdd(block.offset, block.size, end) || end > header.fileSize)
+    if (!checkedAdd(block.offset, block.size, end) || end > header.packageEnd)
         return makeError(ErrorKind::OutOfRange, fieldAt, what,
                          std::to_string(block.size) + " bytes at " + std::to_string(block.offset) +
-                             " in a file of " + std::to_string(header.fileSize));
+                             " in a package that ends at " + std::to_string(header.packageEnd));
     return block;
 }
 

@@ -31,6 +31,7 @@ struct SaverTrailer {
     std::string WebsiteUrl;
     std::string SoundExt;
     std::string BackgroundExt;
+    bool KeepProportions = false;  // bit 0 of byte 381, once reserved
     bool operator==(const SaverTrailer&) const = default;
 };
 
@@ -61,13 +62,12 @@ inline constexpr PackageField<SaverTrailer> kSaverTrailerFields[] = {
     flagField(33, "Loop", &SaverTrailer::Loop),
     flagField(34, "Mute", &SaverTrailer::Mute),
     textField(35, kTitleWidth, "Title", &SaverTrailer::Title, kTitleWidth),
-    textField(67, kDescriptionWidth, "Description", &SaverTrailer::Description,
-              kDescriptionWidth),
-    textField(269, kWebsiteUrlWidth, "WebsiteUrl", &SaverTrailer::WebsiteUrl,
-              kWebsiteUrlWidth - 1),
+    textField(67, kDescriptionWidth, "Description", &SaverTrailer::Description, kDescriptionWidth),
+    textField(269, kWebsiteUrlWidth, "WebsiteUrl", &SaverTrailer::WebsiteUrl, kWebsiteUrlWidth - 1),
     textField(371, kExtWidth, "SoundExt", &SaverTrailer::SoundExt, kExtWidth),
     textField(376, kExtWidth, "BackgroundExt", &SaverTrailer::BackgroundExt, kExtWidth),
-    reservedField<SaverTrailer>(381, 3, "reserved bytes"),
+    bitField(381, 0, "KeepProportions", &SaverTrailer::KeepProportions),
+    reservedField<SaverTrailer>(382, 2, "reserved bytes"),
 };
 
 inline constexpr PackageField<ImageEntry> kImageEntryFields[] = {
@@ -78,11 +78,11 @@ inline constexpr PackageField<ImageEntry> kImageEntryFields[] = {
 };
 
 inline constexpr std::size_t kSaverTrailerSize = recordSize(kSaverTrailerFields);
-// The trailer's reserved bytes, 0 in the files of this version. A newer version keeps
-// settings there; a file taken apart and made again carries them over as they were.
-inline constexpr const PackageField<SaverTrailer>& kTrailerReserved =
-    fieldNamed(kSaverTrailerFields, "reserved bytes");
-using TrailerReserved = std::array<std::uint8_t, kTrailerReserved.width>;
+// Bytes 381 to 383 were reserved: Keep proportions is bit 0 of the first, and a newer
+// version may keep more flags there. The bits that no field of this version reads are
+// carried over as they are by a file taken apart and made again.
+inline constexpr std::size_t kFlagBytesAt = fieldNamed(kSaverTrailerFields, "KeepProportions").at;
+using TrailerReserved = std::array<std::uint8_t, kSaverTrailerSize - kFlagBytesAt>;
 inline constexpr std::size_t kImageEntrySize = recordSize(kImageEntryFields);
 // Trailer and marker together: the fixed tail of every saver file.
 inline constexpr std::size_t kSaverTailSize = kSaverTrailerSize + kMarkerSize;
@@ -101,6 +101,9 @@ ImageEntry decodeImageEntry(std::span<const std::uint8_t, kImageEntrySize> bytes
 // Encoding refuses negative integers, texts longer than their fields (the URL keeps
 // one NUL) and texts holding a NUL byte. Reserved bytes and text padding are 0.
 Result<SaverTrailerBytes> encodeSaverTrailer(const SaverTrailer& trailer);
+
+// The bits of bytes 381 to 383 of a trailer that no field reads.
+TrailerReserved unknownFlagBits(std::span<const std::uint8_t, kSaverTrailerSize> bytes);
 Result<ImageEntryBytes> encodeImageEntry(const ImageEntry& entry);
 
 }  // namespace glimmer

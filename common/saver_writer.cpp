@@ -158,7 +158,7 @@ Status writeSaverFile(ByteSink& out, const ByteSource& image, const SaverContent
     auto trailer = encodeSaverTrailer(layout->trailer);
     if (!trailer) return trailer.error();
     for (std::size_t i = 0; i < content.reserved.size(); ++i)
-        (*trailer)[kTrailerReserved.at + i] |= content.reserved[i];
+        (*trailer)[kFlagBytesAt + i] |= content.reserved[i];
     if (Status s = sink.write(*trailer); !s) return s;
     return sink.write(packageMarkerBytes());
 }

@@ -28,11 +28,11 @@ Result<Block> locateSaverFile(const SetupHeader& header) {
     if (packageSize < kSetupTailSize)
         return makeError(ErrorKind::OutOfRange, header.trailerOffset, "PackageSize",
                          std::to_string(packageSize) + " is less than trailer and marker");
-    if (packageSize > header.fileSize)
+    if (packageSize > header.packageEnd)
         return makeError(ErrorKind::OutOfRange, header.trailerOffset, "PackageSize",
-                         std::to_string(packageSize) + " is larger than the file of " +
-                             std::to_string(header.fileSize) + " bytes");
-    return Block{header.fileSize - packageSize, packageSize - kSetupTailSize};
+                         std::to_string(packageSize) + " is larger than the " +
+                             std::to_string(header.packageEnd) + " bytes up to the package's end");
+    return Block{header.packageEnd - packageSize, packageSize - kSetupTailSize};
 }
 
 Status writeSetupFile(ByteSink& sink, const ByteSource& image, const ByteSource& saver,

@@ -1,6 +1,7 @@
 #include "picture/area_scale.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -50,17 +51,41 @@ Spans makeSpans(int source, int target) {
     return result;
 }
 
-// One source row scaled along its length: four channels per target pixel with 8
-// fraction bits, so the second pass averages these means without losing a level.
-void scaleRow(const std::uint32_t* row, const Spans& columns, std::uint16_t* out) {
+// The passes read a pixel's bytes in memory order as its channels from the lowest up.
+static_assert(std::endian::native == std::endian::little);
+
+// The source rows of one target row averaged down the columns: each byte of a pixel
+// with 8 fraction bits, so the pass across averages these means without losing a level.
+// Written as plain loops over bytes, which the compiler turns into vector instructions.
+void averageRows(PixelRows source, const Span& span, const std::uint32_t* weight,
+                 std::vector<std::uint32_t>& sum, std::vector<std::uint16_t>& out) {
+    const std::size_t length = out.size();
+    const auto bytesOf = [&](int row) {
+        return reinterpret_cast<const std::uint8_t*>(source.pixels + row * source.stride);
+    };
+    const std::uint8_t* first = bytesOf(span.first);
+    for (std::size_t i = 0; i < length; ++i) sum[i] = first[i] * weight[0];
+    for (int r = 1; r < span.count; ++r) {
+        const std::uint8_t* bytes = bytesOf(span.first + r);
+        const std::uint32_t w = weight[r];
+        for (std::size_t i = 0; i < length; ++i) sum[i] += bytes[i] * w;
+    }
+    for (std::size_t i = 0; i < length; ++i)
+        out[i] = static_cast<std::uint16_t>((sum[i] + 128) >> 8);
+}
+
+// One averaged row scaled along its length into the target's pixels.
+void averageAcross(const std::vector<std::uint16_t>& row, const Spans& columns,
+                   std::uint32_t* out) {
     for (const Span& span : columns.spans) {
         const std::uint32_t* weight = columns.weights.data() + span.weights;
+        const std::uint16_t* from = row.data() + static_cast<std::size_t>(span.first) * 4;
         std::uint32_t sum[4]{};
-        for (int i = 0; i < span.count; ++i) {
-            const std::uint32_t pixel = row[span.first + i];
-            for (int c = 0; c < 4; ++c) sum[c] += ((pixel >> (8 * c)) & 0xFF) * weight[i];
-        }
-        for (int c = 0; c < 4; ++c) *out++ = static_cast<std::uint16_t>((sum[c] + 128) >> 8);
+        for (int i = 0; i < span.count; ++i)
+            for (int c = 0; c < 4; ++c) sum[c] += from[4 * i + c] * weight[i];
+        std::uint32_t pixel = 0;
+        for (int c = 0; c < 4; ++c) pixel |= ((sum[c] + (1u << 23)) >> 24) << (8 * c);
+        *out++ = pixel;
     }
 }
 
@@ -81,31 +106,13 @@ void scaleByArea(PixelRows source, MutablePixelRows target) {
 
     const Spans columns = makeSpans(from.width, to.width);
     const Spans rows = makeSpans(from.height, to.height);
-    const std::size_t rowLength = static_cast<std::size_t>(to.width) * 4;
-    // Neighbouring target rows share at most the source row on their border: keep the
-    // last one scaled so that no source row is scaled twice.
-    std::vector<std::uint16_t> scaled(rowLength), kept(rowLength);
-    int keptRow = -1;
+    const std::size_t rowLength = static_cast<std::size_t>(from.width) * 4;
     std::vector<std::uint32_t> sum(rowLength);
+    std::vector<std::uint16_t> averaged(rowLength);
     for (int y = 0; y < to.height; ++y) {
         const Span& span = rows.spans[static_cast<std::size_t>(y)];
-        const std::uint32_t* weight = rows.weights.data() + span.weights;
-        std::fill(sum.begin(), sum.end(), 0u);
-        for (int i = 0; i < span.count; ++i) {
-            const int s = span.first + i;
-            if (s != keptRow) {
-                scaleRow(source.pixels + s * source.stride, columns, scaled.data());
-                scaled.swap(kept);
-                keptRow = s;
-            }
-            for (std::size_t x = 0; x < rowLength; ++x) sum[x] += kept[x] * weight[i];
-        }
-        std::uint32_t* out = target.pixels + y * target.stride;
-        for (int x = 0; x < to.width; ++x) {
-            std::uint32_t pixel = 0;
-            for (int c = 0; c < 4; ++c) pixel |= ((sum[4 * x + c] + (1u << 23)) >> 24) << (8 * c);
-            out[x] = pixel;
-        }
+        averageRows(source, span, rows.weights.data() + span.weights, sum, averaged);
+        averageAcross(averaged, columns, target.pixels + y * target.stride);
     }
 }
 

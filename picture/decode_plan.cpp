@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "picture/placement.h"
-
 namespace picture {
 namespace {
 
@@ -23,16 +21,18 @@ DecodePlan wholePicture(Size picture) {
 }
 
 DecodePlan planDecode(Size picture, PictureView view, bool scalable) {
-    if (view.stretch) {
+    const Rect placed = placePicture(picture, view.box, view.mode());
+    const Size shown{placed.width(), placed.height()};
+    // Scaled pictures always lie inside the box: stretched over it or fitted into it.
+    if (shown != picture) {
         int eighths = 8;
         while (scalable && eighths > 1) {
             const Size smaller = scaledSize(picture, eighths - 1);
-            if (smaller.width < view.box.width || smaller.height < view.box.height) break;
+            if (smaller.width < shown.width || smaller.height < shown.height) break;
             --eighths;
         }
         return {eighths, {0, 0, picture.width, picture.height}, scaledSize(picture, eighths)};
     }
-    const Rect placed = placePicture(picture, view.box, false);
     const Rect part{std::max(0, -placed.left), std::max(0, -placed.top),
                     std::min(picture.width, view.box.width - placed.left),
                     std::min(picture.height, view.box.height - placed.top)};

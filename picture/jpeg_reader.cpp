@@ -109,24 +109,33 @@ bool JpegReader::arithmeticCoding() const { return jpeg_->info.arith_code; }
 
 glimmer::Status JpegReader::decodePart(const DecodePlan& plan, std::span<std::uint32_t> pixels,
                                        std::size_t stride) {
+    return decodePartInBands(plan, pixels, stride, plan.output.height, [](int, int) {});
+}
+
+glimmer::Status JpegReader::decodePartInBands(const DecodePlan& plan, std::span<std::uint32_t> band,
+                                              std::size_t stride, int bandRows,
+                                              const BandSink& take) {
     const auto width = static_cast<std::size_t>(plan.output.width);
-    const auto height = static_cast<std::size_t>(plan.output.height);
-    // The rows are the caller's: one too small is its fault, whatever the file says.
-    if (width > stride || (height > 0 && (height - 1) * stride + width > pixels.size()))
-        std::abort();
+    // The rows are the caller's: too few is its fault, whatever the file says.
+    if (bandRows <= 0) std::abort();
+    const auto rows = static_cast<std::size_t>(std::min(bandRows, plan.output.height));
+    if (width > stride || (rows > 0 && (rows - 1) * stride + width > band.size())) std::abort();
+    if (rows == 0) return {};
     jpeg_decompress_struct& info = jpeg_->info;
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRA;
     const Size scaled = scaledSize(size(), plan.eighths);
     std::vector<JSAMPLE> row(static_cast<std::size_t>(scaled.width) * 4);
-    if (!decodeRows(plan, pixels.data(), stride, row.data(), cmyk)) return refusal("data");
+    if (!decodeRows(plan, band.data(), stride, rows, take, row.data(), cmyk))
+        return refusal("data");
     return {};
 }
 
-// `row` holds one decoded row of the crop when it cannot go straight into the output,
-// and is as wide as the scaled picture.
-bool JpegReader::decodeRows(const DecodePlan& plan, std::uint32_t* pixels, std::size_t stride,
-                            std::uint8_t* row, bool cmyk) {
+// `row` holds one decoded row of the crop when it cannot go straight into the band, and is
+// as wide as the scaled picture. Output row y goes to row y % bandRows of the band.
+bool JpegReader::decodeRows(const DecodePlan& plan, std::uint32_t* band, std::size_t stride,
+                            std::size_t bandRows, const BandSink& take, std::uint8_t* row,
+                            bool cmyk) {
     jpeg_decompress_struct& info = jpeg_->info;
     if (setjmp(jpeg_->errors.jump)) return false;
     info.scale_num = static_cast<unsigned int>(plan.eighths);
@@ -147,27 +156,33 @@ bool JpegReader::decodeRows(const DecodePlan& plan, std::uint32_t* pixels, std::
     if (firstRow > 0) jpeg_skip_scanlines(&info, firstRow);
     const bool straight = !cmyk && besideLeft == 0 && info.output_width == width;
     const bool inverted = info.saw_Adobe_marker;
+    const auto perBand = static_cast<JDIMENSION>(bandRows);
     for (JDIMENSION y = 0; y < height;) {
-        std::uint32_t* into = pixels + y * stride;
+        const JDIMENSION inBand = y % perBand;
+        std::uint32_t* into = band + inBand * stride;
+        JDIMENSION read = 0;
         if (straight) {
             JSAMPROW rows[16];
-            const JDIMENSION count = std::min<JDIMENSION>(16, height - y);
+            const JDIMENSION count = std::min<JDIMENSION>({16, height - y, perBand - inBand});
             for (JDIMENSION i = 0; i < count; ++i) {
                 rows[i] = reinterpret_cast<JSAMPROW>(into + i * stride);
             }
-            const JDIMENSION read = jpeg_read_scanlines(&info, rows, count);
-            if (read == 0) break;  // cannot happen with the data in memory; never spin
-            y += read;
-            continue;
+            read = jpeg_read_scanlines(&info, rows, count);
+        } else if (jpeg_read_scanlines(&info, &row, 1) == 1) {
+            const JSAMPLE* from = row + std::size_t{besideLeft} * 4;
+            if (cmyk) {
+                convertCmyk(from, into, width, inverted);
+            } else {
+                std::memcpy(into, from, std::size_t{width} * 4);
+            }
+            read = 1;
         }
-        if (jpeg_read_scanlines(&info, &row, 1) == 0) break;
-        const JSAMPLE* from = row + std::size_t{besideLeft} * 4;
-        if (cmyk) {
-            convertCmyk(from, into, width, inverted);
-        } else {
-            std::memcpy(into, from, std::size_t{width} * 4);
+        if (read == 0) break;  // cannot happen with the data in memory; never spin
+        y += read;
+        if (y % perBand == 0 || y == height) {
+            const JDIMENSION filled = inBand + read;
+            take(static_cast<int>(y - filled), static_cast<int>(filled));
         }
-        ++y;
     }
     // The rest of the picture is not needed: it is neither read nor decoded.
     return true;

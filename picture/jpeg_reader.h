@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -40,12 +41,21 @@ class JpegReader {
     glimmer::Status decodePart(const DecodePlan& plan, std::span<std::uint32_t> pixels,
                                std::size_t stride);
 
+    // Receives each band of decoded rows: output rows [firstRow, firstRow + rows), held from
+    // the start of the band's buffer.
+    using BandSink = std::function<void(int firstRow, int rows)>;
+    // Decodes as decodePart does, but `bandRows` rows at a time into `band`, handing each
+    // band to `take` before the next is decoded into the same rows: a caller that moves the
+    // pixels on needs no bitmap of the whole output. Once per reader.
+    glimmer::Status decodePartInBands(const DecodePlan& plan, std::span<std::uint32_t> band,
+                                      std::size_t stride, int bandRows, const BandSink& take);
+
   private:
     struct Decompressor;
     explicit JpegReader(FileBytes file);
     bool readHeader();
-    bool decodeRows(const DecodePlan& plan, std::uint32_t* pixels, std::size_t stride,
-                    std::uint8_t* row, bool cmyk);
+    bool decodeRows(const DecodePlan& plan, std::uint32_t* band, std::size_t stride,
+                    std::size_t bandRows, const BandSink& take, std::uint8_t* row, bool cmyk);
     glimmer::Error refusal(const char* what) const;
 
     std::unique_ptr<Decompressor> jpeg_;

@@ -44,6 +44,17 @@ std::optional<Orientation> orientationFromExif(std::uint32_t value) {
 
 bool swapsSides(Orientation orientation) { return stepsOf(orientation).swap; }
 
+Orientation inverseOf(Orientation orientation) {
+    switch (orientation) {
+        case Orientation::TurnedRight:
+            return Orientation::TurnedLeft;
+        case Orientation::TurnedLeft:
+            return Orientation::TurnedRight;
+        default:
+            return orientation;
+    }
+}
+
 Size shownSize(Size stored, Orientation orientation) {
     return swapsSides(orientation) ? Size{stored.height, stored.width} : stored;
 }
@@ -71,28 +82,39 @@ DecodePlan storedPlan(const DecodePlan& shown, Size stored, Orientation orientat
 
 void turnPixels(std::span<const std::uint32_t> from, Size fromSize, std::size_t fromStride,
                 std::span<std::uint32_t> to, std::size_t toStride, Orientation orientation) {
-    const Size toSize = shownSize(fromSize, orientation);
-    if (toSize.width <= 0 || toSize.height <= 0) return;
-    const auto rows = static_cast<std::size_t>(toSize.height);
-    const auto columns = static_cast<std::size_t>(toSize.width);
+    turnRows(from, fromStride, fromSize, 0, fromSize.height, to, toStride, orientation);
+}
+
+void turnRows(std::span<const std::uint32_t> band, std::size_t bandStride, Size stored,
+              int firstRow, int rowCount, std::span<std::uint32_t> to, std::size_t toStride,
+              Orientation orientation) {
+    const Size shown = shownSize(stored, orientation);
+    if (stored.width <= 0 || rowCount <= 0) return;
     // The buffers are the caller's: ones too small are its fault, whatever a file says.
-    const auto fromRows = static_cast<std::size_t>(fromSize.height);
-    const auto fromColumns = static_cast<std::size_t>(fromSize.width);
-    if (fromColumns > fromStride || (fromRows - 1) * fromStride + fromColumns > from.size() ||
-        columns > toStride || (rows - 1) * toStride + columns > to.size())
+    const auto bandRows = static_cast<std::size_t>(rowCount);
+    const auto width = static_cast<std::size_t>(stored.width);
+    if (firstRow < 0 || firstRow > stored.height - rowCount || width > bandStride ||
+        (bandRows - 1) * bandStride + width > band.size() ||
+        static_cast<std::size_t>(shown.width) > toStride ||
+        (static_cast<std::size_t>(shown.height) - 1) * toStride +
+                static_cast<std::size_t>(shown.width) >
+            to.size())
         std::abort();
-    // Walk the shown rows; the stored pixel of each moves by a fixed step along a row.
+    // Where the band is shown: whole rows, or whole columns where the sides swap.
+    const Rect rows =
+        storedRect({0, firstRow, stored.width, firstRow + rowCount}, shown, inverseOf(orientation));
+    // Along a shown row the stored pixel moves by a fixed step.
     const Steps steps = stepsOf(orientation);
-    const auto stride = static_cast<std::ptrdiff_t>(fromStride);
+    const auto stride = static_cast<std::ptrdiff_t>(bandStride);
     const std::ptrdiff_t alongX = steps.flipX ? -1 : 1;
     const std::ptrdiff_t alongY = steps.flipY ? -stride : stride;
     const std::ptrdiff_t step = steps.swap ? alongY : alongX;
-    for (std::size_t y = 0; y < rows; ++y) {
-        const Point first = storedPoint({0, static_cast<int>(y)}, fromSize, orientation);
-        std::ptrdiff_t source = std::ptrdiff_t{first.y} * stride + first.x;
-        std::uint32_t* target = to.data() + y * toStride;
-        for (std::size_t x = 0; x < columns; ++x, source += step)
-            target[x] = from[static_cast<std::size_t>(source)];
+    for (int y = rows.top; y < rows.bottom; ++y) {
+        const Point first = storedPoint({rows.left, y}, stored, orientation);
+        std::ptrdiff_t source = std::ptrdiff_t{first.y - firstRow} * stride + first.x;
+        std::uint32_t* target = to.data() + static_cast<std::size_t>(y) * toStride;
+        for (int x = rows.left; x < rows.right; ++x, source += step)
+            target[x] = band[static_cast<std::size_t>(source)];
     }
 }
 

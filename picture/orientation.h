@@ -32,6 +32,9 @@ std::optional<Orientation> orientationFromExif(std::uint32_t value);
 // Whether the shown picture's width is the stored picture's height.
 bool swapsSides(Orientation orientation);
 
+// The orientation that turns the shown picture back into the stored one.
+Orientation inverseOf(Orientation orientation);
+
 // The size of the picture as shown, from its stored size (and back: the map is its own
 // inverse on sizes).
 Size shownSize(Size stored, Orientation orientation);
@@ -59,5 +62,13 @@ DecodePlan storedPlan(const DecodePlan& shown, Size stored, Orientation orientat
 // The two must not overlap.
 void turnPixels(std::span<const std::uint32_t> from, Size fromSize, std::size_t fromStride,
                 std::span<std::uint32_t> to, std::size_t toStride, Orientation orientation);
+
+// The same for a band of the stored picture, as a decoder hands them over: turns rows
+// [firstRow, firstRow + rowCount) of a picture stored at `stored`, held in
+// `band` with rows `bandStride` pixels apart, into their place in `to`, the picture shown
+// at `shownSize(stored)` with rows `toStride` apart.
+void turnRows(std::span<const std::uint32_t> band, std::size_t bandStride, Size stored,
+              int firstRow, int rowCount, std::span<std::uint32_t> to, std::size_t toStride,
+              Orientation orientation);
 
 }  // namespace picture

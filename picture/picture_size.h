@@ -12,6 +12,8 @@ namespace picture {
 
 inline constexpr int kMaxPictureSide = 16384;
 inline constexpr std::int64_t kMaxPicturePixels = 64 * 1024 * 1024;
+// Far above any picture a package holds, far below what would exhaust memory.
+inline constexpr std::uint64_t kMaxPictureFileBytes = 512ull * 1024 * 1024;
 
 // Refused, as what `picture` holds at `offset`, unless both sides are positive and the
 // picture is within the limits.

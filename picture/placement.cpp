@@ -1,14 +1,45 @@
 #include "picture/placement.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace picture {
+namespace {
 
-Rect placePicture(Size picture, Size area, bool stretch) {
-    if (stretch) return {0, 0, area.width, area.height};
-    const int left = (area.width - picture.width) / 2;
-    const int top = (area.height - picture.height) / 2;
-    return {left, top, left + picture.width, top + picture.height};
+Rect centred(Size shown, Size area) {
+    const int left = (area.width - shown.width) / 2;
+    const int top = (area.height - shown.height) / 2;
+    return {left, top, left + shown.width, top + shown.height};
+}
+
+// `side` scaled by `to` / `from`, rounded to the nearest pixel but never below one, so
+// that a picture of one pixel's height stays visible however wide it is.
+int scaledSide(int side, int to, int from) {
+    const std::int64_t scaled = (std::int64_t{side} * to * 2 + from) / (std::int64_t{from} * 2);
+    return static_cast<int>(std::max<std::int64_t>(1, scaled));
+}
+
+// The largest size of the picture's proportions that fits the area; the side whose ratio
+// to the area's is larger fills it.
+Size fitted(Size picture, Size area) {
+    if (std::int64_t{picture.width} * area.height >= std::int64_t{picture.height} * area.width)
+        return {area.width, scaledSide(picture.height, area.width, picture.width)};
+    return {scaledSide(picture.width, area.height, picture.height), area.height};
+}
+
+bool fits(Size picture, Size area) {
+    return picture.width <= area.width && picture.height <= area.height;
+}
+
+}  // namespace
+
+Rect placePicture(Size picture, Size area, PictureMode mode) {
+    const bool empty = picture.width <= 0 || picture.height <= 0 || area.width <= 0 ||
+                       area.height <= 0;
+    if (mode.keepProportions && !empty && (mode.stretch || !fits(picture, area)))
+        return centred(fitted(picture, area), area);
+    if (mode.stretch) return {0, 0, area.width, area.height};
+    return centred(picture, area);
 }
 
 Rect placePart(Rect placed, Size whole, Rect part) {

@@ -5,10 +5,22 @@
 
 namespace picture {
 
-// Stretched: the whole area, width and height scaled independently. Otherwise the
-// picture at its own size, centred with truncating division, so a larger picture is
-// cut off alike on both sides.
-Rect placePicture(Size picture, Size area, bool stretch);
+// How a picture is fitted to its area; the two settings are independent.
+struct PictureMode {
+    bool stretch = false;
+    bool keepProportions = false;
+    bool operator==(const PictureMode&) const = default;
+};
+
+// The rectangle the whole picture lands on, in the area's coordinates; where it is larger
+// than the area, the area cuts it.
+// - neither: at its own size, centred with truncating division, so a larger picture is
+//   cut off alike on both sides;
+// - stretch: the whole area, width and height scaled independently;
+// - keep proportions: a picture larger than the area shrunk to the largest size that fits
+//   whole, a smaller one at its own size; centred;
+// - both: scaled up or down to the largest size that fits whole, centred.
+Rect placePicture(Size picture, Size area, PictureMode mode);
 
 // Where `part` of a picture of size `whole` lands when the whole picture is placed at
 // `placed`: the part's edges scaled as the whole is.

@@ -12,7 +12,7 @@ void stackAtBottom(HWND window) {
 // The background shows through the picture's transparent and uncovered parts.
 MonitorScreen::MonitorScreen(HWND parent, const RECT& area)
     : Bg(parent, area), Picture(parent, area) {
-    Picture.setBackdrop(Bg.window());
+    Picture.setBackdrop(&Bg);
     stackAtBottom(Picture.window());
     stackAtBottom(Bg.window());
 }

@@ -13,7 +13,7 @@ namespace {
 // Takes the step on a copy of the show, rendering each screen's picture; a picture that
 // cannot be decoded is passed over.
 PreparedStep renderStep(Slideshow ahead, const std::vector<picture::PictureView>& views,
-                        std::vector<ui::Dib> spares, std::stop_token stop) {
+                        std::vector<ui::Dib> spares, ui::Dib& scratch, std::stop_token stop) {
     PreparedStep prepared;
     prepared.pictures.resize(views.size());
     spares.resize(views.size());
@@ -22,7 +22,8 @@ PreparedStep renderStep(Slideshow ahead, const std::vector<picture::PictureView>
         return succeeded("picture " + std::to_string(index), [&]() -> glimmer::Status {
             auto picture = ahead.picture(index);
             if (!picture) return picture.error();
-            auto frame = ui::renderFrame(*picture, views[screen], std::move(spares[screen]));
+            auto frame =
+                ui::renderFrame(*picture, views[screen], std::move(spares[screen]), scratch);
             if (!frame) return frame.error();
             prepared.pictures[screen] = PreparedPicture{index, std::move(*frame)};
             return {};
@@ -49,7 +50,7 @@ void PictureAhead::prepare(const Slideshow& slides, std::vector<picture::Picture
     // Shared only to pass through the job's copyable function; the job alone uses them.
     auto spares = std::make_shared<std::vector<ui::Dib>>(std::exchange(spares_, {}));
     job_.start([this, slides, views = std::move(views), spares](std::stop_token stop) {
-        step_ = renderStep(slides, views, std::move(*spares), stop);
+        step_ = renderStep(slides, views, std::move(*spares), scratch_, stop);
     });
 }
 

@@ -54,6 +54,9 @@ class PictureAhead {
     // Written by the job, read once it has ended.
     PreparedStep step_;
     std::vector<ui::Dib> spares_;
+    // What the job decodes into before scaling, kept for the next preparation; only the
+    // job's thread touches it.
+    ui::Dib scratch_;
     bool prepared_ = false;
     // The last member: its thread ends before what it writes goes.
     ui::BackgroundJob job_;

@@ -39,7 +39,7 @@ TSSWindow::TSSWindow(ui::Application& application) : Form(application, ssWindowD
     OnClose = ui::bind(this, &TSSWindow::FormClose);
     create({
         {CfgBox, "CfgBox", nullptr, {0, 0, 393, 177}, L"", {.visible = false, .border = true}, {}},
-        {GroupBox2, "GroupBox2", &CfgBox, {12, 8, 281, 89}, L"Images", {.tabOrder = 0}, {}},
+        {GroupBox2, "GroupBox2", &CfgBox, {12, 8, 281, 99}, L"Images", {.tabOrder = 0}, {}},
         {Label1, "Label1", &GroupBox2, {16, 28, 108, 13}, L"Display each image for", {}, {}},
         {edSeconds, "edSeconds", &GroupBox2, {136, 24, 65, 21}, L"5", {.tabOrder = 0}, {}},
         {Label2, "Label2", &GroupBox2, {216, 28, 39, 13}, L"seconds", {}, {}},
@@ -50,18 +50,25 @@ TSSWindow::TSSWindow(ui::Application& application) : Form(application, ssWindowD
          L"Stretch images to fit screen",
          {.tabOrder = 1},
          {}},
+        {cbKeepProportions,
+         "cbKeepProportions",
+         &GroupBox2,
+         {16, 76, 105, 17},
+         L"Keep proportions",
+         {.tabOrder = 2},
+         {}},
         {GroupBox1,
          "GroupBox1",
          &CfgBox,
-         {12, 104, 281, 57},
+         {12, 114, 281, 47},
          L"Sound Effects",
          {.tabOrder = 1},
          {}},
-        {cbMute, "cbMute", &GroupBox1, {16, 24, 81, 17}, L"Mute sound", {.tabOrder = 0}, {}},
+        {cbMute, "cbMute", &GroupBox1, {16, 20, 81, 17}, L"Mute sound", {.tabOrder = 0}, {}},
         {cbLoop,
          "cbLoop",
          &GroupBox1,
-         {136, 24, 89, 17},
+         {136, 20, 89, 17},
          L"Loop sound",
          {.tabOrder = 1, .checked = true},
          {}},
@@ -160,6 +167,7 @@ glimmer::Status TSSWindow::adopt(LoadedPackage& loaded, bool configOnly) {
         screen->Bg.setGradientColors(ui::resolveColor(LoadedTrailer.GradientColorStart),
                                      ui::resolveColor(LoadedTrailer.GradientColorStop));
         screen->Picture.setStretch(LoadedTrailer.Stretch);
+        screen->Picture.setKeepProportions(LoadedTrailer.KeepProportions);
     }
     if (!loaded.show) return {};
     Slides = std::move(*loaded.show);
@@ -203,7 +211,8 @@ void TSSWindow::startSlideshow(bool preview) {
         application().terminate();
         return;
     }
-    // The setting itself stays as it is: only the small preview is filled.
+    // Stretched, the small preview is filled; with Keep proportions too, as far as the
+    // picture's shape allows, as the full screen shows it. The setting stays as it is.
     if (preview) screens_.front()->Picture.setStretch(true);
     TimerTimer();
     Timer.setEnabled(true);

@@ -52,6 +52,7 @@ class TSSWindow : public ui::Form {
     ui::SpinEdit edSeconds{kSecondsSetting.minimum, kSecondsSetting.maximum};
     ui::Label Label2;
     ui::CheckBox cbStretch;
+    ui::CheckBox cbKeepProportions;
     ui::GroupBox GroupBox1;
     ui::CheckBox cbMute;
     ui::CheckBox cbLoop;

@@ -15,6 +15,9 @@ mkdir -p "$out"
   --seconds 3 --gradient '#10204a' '#000000' --sound "$assets/chime.wav" \
   "$assets"/0*.*
 "$pack" setup -o "$out/glimmer-demo-setup.exe" --saver "$out/glimmer-demo.scr"
+# A phone photo of 3000 x 4000, stored lying on its side with EXIF orientation 6.
+"$pack" saver -o "$out/glimmer-demo-upright.scr" --title "Glimmerbox Upright Demo" \
+  --keep-proportions --gradient '#10204a' '#000000' "$assets/photo-upright.jpg"
 
 echo "== $out/glimmer-demo.scr"
 "$pack" inspect "$out/glimmer-demo.scr"
@@ -36,13 +39,13 @@ shots() {
   e2e_key Escape
   e2e_wait_exit 10 || true
 
-  # The configuration panel, then its About window (four tabs lead to "About...").
+  # The configuration panel, then its About window (five tabs lead to "About...").
   e2e_start "$saver" /c
   window=$(e2e_wait_window "$title" 30)
   sleep 0.5
   import -window "$window" -display "$DISPLAY" "$out/config-panel.png"
   caption config-panel.png "The saver's configuration panel (/c) with the package's settings."
-  e2e_key Tab Tab Tab Tab space
+  e2e_key Tab Tab Tab Tab Tab space
   window=$(e2e_wait_window "About" 10)
   sleep 0.3
   import -window "$window" -display "$DISPLAY" "$out/about-window.png"
@@ -74,6 +77,16 @@ shots() {
     { cat "$E2E_TMP/preview.log" >&2; exit 1; }
   "$E2E_CONVERT" "$E2E_TMP/preview.bmp" "$out/preview.png"
   caption preview.png "The preview (/p), 152 by 112 pixels, as the display settings show it."
+
+  # The phone photo, turned upright as its EXIF orientation says, and shown whole.
+  e2e_mouse_move 512 384
+  e2e_start "$out/glimmer-demo-upright.scr" /s
+  e2e_wait_window "Glimmerbox Upright Demo" 30 >/dev/null
+  sleep 1
+  e2e_screenshot "$out/photo-upright.png"
+  caption photo-upright.png "A 3000 x 4000 phone photo stored on its side (EXIF orientation 6), with Keep proportions: whole and upright, the background beside it"
+  e2e_mouse_move 600 450
+  e2e_wait_exit 10 || true
 
   ls "$out"/*.png
 }
@@ -121,6 +134,25 @@ shots_144dpi() {
   ls "$out/config-panel-144dpi.png"
 }
 (shots_144dpi)
+# A camera's 4000 x 3000 photo with Keep proportions, full screen on a 1280 x 720 display:
+# shown whole, white frame and all, with the gradient beside it.
+photo_whole() {
+  export GLIMMER_SCREEN=1280x720
+  . tests/e2e/lib/wine-session.sh build/win64
+  local saver="$out/glimmer-demo-photo.scr"
+  "$pack" saver -o "$saver" --title "Glimmerbox Photo Demo" --keep-proportions \
+    --gradient '#10204a' '#000000' "$assets/photo-4000x3000.jpg"
+  e2e_mouse_move 640 360
+  e2e_start "$saver" /s
+  e2e_wait_window "Glimmerbox Photo Demo" 30 >/dev/null
+  sleep 1
+  e2e_screenshot "$out/photo-whole.png"
+  e2e_mouse_move 700 400
+  e2e_wait_exit 10 || true
+  caption photo-whole.png "A 4000 x 3000 photo with Keep proportions on a 1280 x 720 screen: whole, in shape, the background beside it"
+  ls "$out/photo-whole.png"
+}
+(photo_whole)
 # The full-screen show once more, on two monitors side by side.
 two_monitors() {
   . tests/e2e/lib/dual-session.sh build/win64

@@ -32,6 +32,17 @@ if [ "$build" = yes ]; then
   cmake --build "$trees/native" -j "$jobs" --target glimmerpack man-page
 fi
 
+# cpack signs every Windows program it packs when a certificate and a key are named
+# (cmake/SignWindowsPrograms.cmake).
+if [ -n "${GLIMMER_SIGN_CERT:-}" ] && [ -n "${GLIMMER_SIGN_KEY:-}" ]; then
+  GLIMMER_SIGN_CERT=$(realpath "$GLIMMER_SIGN_CERT") GLIMMER_SIGN_KEY=$(realpath "$GLIMMER_SIGN_KEY")
+  export GLIMMER_SIGN_CERT GLIMMER_SIGN_KEY GLIMMER_SIGN_PASS
+  echo "signing the Windows programs with $GLIMMER_SIGN_CERT"
+else
+  unset GLIMMER_SIGN_CERT GLIMMER_SIGN_KEY
+  echo "not signing: GLIMMER_SIGN_CERT and GLIMMER_SIGN_KEY name no certificate and key"
+fi
+
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 for tree in win64 win32 native; do

@@ -10,7 +10,7 @@ seconds=${1:-60}
 shift || true
 build=build/fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DGLIMMER_FUZZ=ON -DGLIMMER_SANITIZE=ON -DGLIMMER_TESTS=OFF >/dev/null || exit 1
+  -DGLIMMER_FUZZ=ON -DGLIMMER_SANITIZE=ON >/dev/null || exit 1
 cmake --build "$build" -j 2 --target fuzz_targets >/dev/null || exit 1
 
 failed=0

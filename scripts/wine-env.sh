@@ -4,7 +4,8 @@
 #   WINE                        the 64-bit Wine loader, found on this machine
 #   wine_env PREFIX             exports WINEPREFIX and the quiet settings
 #   start_display WORKDIR       starts a private Xvfb (its pid in XVFB_PID) and exports
-#                               DISPLAY; GLIMMER_DISPLAY names a display to use instead
+#                               DISPLAY; GLIMMER_DISPLAY names a display to use instead,
+#                               GLIMMER_SCREEN another size than 1024x768
 #   stop_display                ends that Xvfb, if one was started
 
 XVFB_PID=
@@ -30,7 +31,7 @@ wine_env() {
 start_display() {
   if [ -n "${GLIMMER_DISPLAY:-}" ]; then export DISPLAY=$GLIMMER_DISPLAY; return 0; fi
   # -displayfd picks a free display number and reports it once the server listens.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$1/display" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 "${GLIMMER_SCREEN:-1024x768}x24" -nolisten tcp 3>"$1/display" 2>/dev/null &
   XVFB_PID=$!
   for _ in $(seq 100); do [ -s "$1/display" ] && break; sleep 0.05; done
   [ -s "$1/display" ] || { echo "Xvfb did not start" >&2; return 1; }

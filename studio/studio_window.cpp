@@ -15,7 +15,7 @@ ui::FormDesign design() {
     return {.name = "StudioWindow",
             .caption = ui::widenUtf8(studio::kProgramName),
             .clientWidth = 660,
-            .clientHeight = 552,
+            .clientHeight = 622,
             .border = ui::BorderStyle::Sizeable,
             .position = ui::FormPosition::ScreenCenter,
             .designedIsMinimum = true};  // every control stays usable
@@ -51,8 +51,8 @@ const ui::FileRequest kSaveRequest{.caption = L"Save As",
                                    .defaultExtension = L"scr"};
 const ui::FileRequest kPicturesRequest{
     .caption = L"Add Pictures",
-    .kinds = {{L"Pictures (*.jpg, *.jpeg, *.gif, *.bmp, *.ico, *.wmf, *.emf)",
-               L"*.jpg;*.jpeg;*.gif;*.bmp;*.ico;*.wmf;*.emf"},
+    .kinds = {{L"Pictures (*.jpg, *.png, *.webp, *.heic, *.gif, *.bmp, *.ico, *.wmf, *.emf)",
+               L"*.jpg;*.jpeg;*.png;*.webp;*.heic;*.heif;*.gif;*.bmp;*.ico;*.wmf;*.emf"},
               {L"All files", L"*.*"}}};
 
 const ui::FileRequest kBackgroundRequest{.caption = L"Background Picture",
@@ -101,15 +101,15 @@ TStudioWindow::TStudioWindow(ui::Application& application)
     create(
         {
             {lblPictures, "lblPictures", nullptr, {8, 8, 120, 13}, L"P&ictures:", {}, {}},
-            {lvPictures, "lvPictures", nullptr, {8, 24, 360, 465}, L"",
+            {lvPictures, "lvPictures", nullptr, {8, 24, 360, 535}, L"",
              {.tabOrder = 0, .anchors = {.right = true, .bottom = true}}, {}},
-            {btnAdd, "btnAdd", nullptr, {8, 497, 80, 25}, L"&Add...", bottom(1),
+            {btnAdd, "btnAdd", nullptr, {8, 567, 80, 25}, L"&Add...", bottom(1),
              bind(this, &W::btnAddClick)},
-            {btnRemove, "btnRemove", nullptr, {94, 497, 80, 25}, L"&Remove", bottom(2),
+            {btnRemove, "btnRemove", nullptr, {94, 567, 80, 25}, L"&Remove", bottom(2),
              bind(this, &W::btnRemoveClick)},
-            {btnMoveUp, "btnMoveUp", nullptr, {180, 497, 80, 25}, L"Move &up", bottom(3),
+            {btnMoveUp, "btnMoveUp", nullptr, {180, 567, 80, 25}, L"Move &up", bottom(3),
              bind(this, &W::btnMoveUpClick)},
-            {btnMoveDown, "btnMoveDown", nullptr, {266, 497, 80, 25}, L"Move do&wn",
+            {btnMoveDown, "btnMoveDown", nullptr, {266, 567, 80, 25}, L"Move do&wn",
              bottom(4), bind(this, &W::btnMoveDownClick)},
             {lblTitle, "lblTitle", nullptr, {384, 8, 268, 13}, L"&Title:", right(), {}},
             {edTitle, "edTitle", nullptr, {384, 24, 268, 21}, L"", right(5), {}},
@@ -130,32 +130,38 @@ TStudioWindow::TStudioWindow(ui::Application& application)
              {}},
             {cbStretch, "cbStretch", nullptr, {384, 314, 268, 17},
              L"Stretc&h pictures over the screen", right(9), bind(this, &W::cbStretchClick)},
-            {cbLoop, "cbLoop", nullptr, {384, 336, 268, 17}, L"&Loop the show", right(10),
+            {cbKeepProportions, "cbKeepProportions", nullptr, {384, 336, 268, 17},
+             L"&Keep proportions", right(10), bind(this, &W::cbKeepProportionsClick)},
+            {cbLoop, "cbLoop", nullptr, {384, 358, 268, 17}, L"&Loop the show", right(11),
              bind(this, &W::cbLoopClick)},
-            {cbMute, "cbMute", nullptr, {384, 358, 268, 17}, L"&Mute the sound", right(11),
+            {cbMute, "cbMute", nullptr, {384, 380, 268, 17}, L"&Mute the sound", right(12),
              bind(this, &W::cbMuteClick)},
-            {lblGradient, "lblGradient", nullptr, {384, 388, 96, 13}, L"&Gradient:", right(), {}},
-            {swGradientStart, "swGradientStart", nullptr, {484, 383, 40, 23}, L"", right(12),
+            {lblGradient, "lblGradient", nullptr, {384, 410, 96, 13}, L"&Gradient:", right(), {}},
+            {swGradientStart, "swGradientStart", nullptr, {484, 405, 40, 23}, L"", right(13),
              bind(this, &W::swGradientStartClick)},
-            {swGradientStop, "swGradientStop", nullptr, {530, 383, 40, 23}, L"", right(13),
+            {swGradientStop, "swGradientStop", nullptr, {530, 405, 40, 23}, L"", right(14),
              bind(this, &W::swGradientStopClick)},
-            {lblBackground, "lblBackground", nullptr, {384, 417, 96, 13}, L"Bac&kground:",
+            {lblBackground, "lblBackground", nullptr, {384, 439, 96, 13}, L"&Background:",
              right(), {}},
-            {btnBackground, "btnBackground", nullptr, {484, 412, 75, 23}, L"Choose...", right(14),
+            {btnBackground, "btnBackground", nullptr, {484, 434, 75, 23}, L"Choose...", right(15),
              bind(this, &W::btnBackgroundClick)},
-            {btnBackgroundClear, "btnBackgroundClear", nullptr, {565, 412, 75, 23}, L"Clear",
-             right(15), bind(this, &W::btnBackgroundClearClick)},
-            {lblBackgroundName, "lblBackgroundName", nullptr, {384, 438, 268, 13}, L"", right(),
+            {btnBackgroundClear, "btnBackgroundClear", nullptr, {565, 434, 75, 23}, L"Clear",
+             right(16), bind(this, &W::btnBackgroundClearClick)},
+            {lblBackgroundName, "lblBackgroundName", nullptr, {384, 460, 268, 13}, L"", right(),
              {}},
-            {lblSound, "lblSound", nullptr, {384, 461, 96, 13}, L"S&ound:", right(), {}},
-            {btnSound, "btnSound", nullptr, {484, 456, 75, 23}, L"Choose...", right(16),
+            {lblSound, "lblSound", nullptr, {384, 483, 96, 13}, L"S&ound:", right(), {}},
+            {btnSound, "btnSound", nullptr, {484, 478, 75, 23}, L"Choose...", right(17),
              bind(this, &W::btnSoundClick)},
-            {btnSoundClear, "btnSoundClear", nullptr, {565, 456, 75, 23}, L"Clear", right(17),
+            {btnSoundClear, "btnSoundClear", nullptr, {565, 478, 75, 23}, L"Clear", right(18),
              bind(this, &W::btnSoundClearClick)},
-            {lblSoundName, "lblSoundName", nullptr, {384, 482, 268, 13}, L"", right(), {}},
-            {lblCodePage, "lblCodePage", nullptr, {384, 505, 96, 13}, L"Co&de page:", right(), {}},
-            {cbxCodePage, "cbxCodePage", nullptr, {484, 500, 168, 21}, L"", right(18), {}},
-            {sbStatus, "sbStatus", nullptr, {0, 530, 660, 22}, L"",
+            {lblSoundName, "lblSoundName", nullptr, {384, 504, 268, 13}, L"", right(), {}},
+            {lblCodePage, "lblCodePage", nullptr, {384, 527, 96, 13}, L"Co&de page:", right(), {}},
+            {cbxCodePage, "cbxCodePage", nullptr, {484, 522, 168, 21}, L"", right(19), {}},
+            {cbFitPhotos, "cbFitPhotos", nullptr, {384, 552, 268, 17},
+             L"Fit photos to 3840 x 2160 si&ze", right(20), bind(this, &W::cbFitPhotosClick)},
+            {cbStripMetadata, "cbStripMetadata", nullptr, {384, 574, 268, 17},
+             L"Strip locatio&n and personal data", right(21), bind(this, &W::cbStripMetadataClick)},
+            {sbStatus, "sbStatus", nullptr, {0, 600, 660, 22}, L"",
              {.anchors = {.left = true, .top = false, .right = true, .bottom = true}}, {}},
         },
         {
@@ -295,6 +301,21 @@ void TStudioWindow::cbStretchClick(ui::Component&) {
     showState();
 }
 
+void TStudioWindow::cbKeepProportionsClick(ui::Component&) {
+    document_.setKeepProportions(cbKeepProportions.checked());
+    showState();
+}
+
+void TStudioWindow::cbFitPhotosClick(ui::Component&) {
+    document_.setFitPhotos(cbFitPhotos.checked());
+    showState();
+}
+
+void TStudioWindow::cbStripMetadataClick(ui::Component&) {
+    document_.setStripMetadata(cbStripMetadata.checked());
+    showState();
+}
+
 void TStudioWindow::cbLoopClick(ui::Component&) {
     document_.setLoop(cbLoop.checked());
     showState();
@@ -418,6 +439,9 @@ void TStudioWindow::showDocument(authoring::EditedSaver document,
     seSeconds.setText(ui::widenUtf8(document_.text(TextSetting::Seconds)));
     const authoring::SaverDocument settings = document_.document();
     cbStretch.setChecked(settings.stretch);
+    cbKeepProportions.setChecked(settings.keepProportions);
+    cbFitPhotos.setChecked(settings.photo.fit.has_value());
+    cbStripMetadata.setChecked(settings.photo.stripMetadata);
     cbLoop.setChecked(settings.loop);
     cbMute.setChecked(settings.mute);
     swGradientStart.setColor(settings.gradientStart);

@@ -41,6 +41,7 @@ class TStudioWindow : public ui::Form {
     ui::SpinEdit seSeconds;
     ui::Label lblSecondsFault;
     ui::CheckBox cbStretch;
+    ui::CheckBox cbKeepProportions;
     ui::CheckBox cbLoop;
     ui::CheckBox cbMute;
     ui::Label lblGradient;
@@ -56,6 +57,8 @@ class TStudioWindow : public ui::Form {
     ui::Label lblSoundName;
     ui::Label lblCodePage;
     ui::ComboBox cbxCodePage;
+    ui::CheckBox cbFitPhotos;
+    ui::CheckBox cbStripMetadata;
     ui::StatusBar sbStatus{true};
 
     void miNewClick(ui::Component& sender);
@@ -74,7 +77,10 @@ class TStudioWindow : public ui::Form {
     void edUrlChange(ui::Component& sender);
     void seSecondsChange(ui::Component& sender);
     void cbStretchClick(ui::Component& sender);
+    void cbKeepProportionsClick(ui::Component& sender);
     void cbLoopClick(ui::Component& sender);
+    void cbFitPhotosClick(ui::Component& sender);
+    void cbStripMetadataClick(ui::Component& sender);
     void cbMuteClick(ui::Component& sender);
     void swGradientStartClick(ui::Component& sender);
     void swGradientStopClick(ui::Component& sender);

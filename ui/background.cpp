@@ -24,13 +24,9 @@ void paintTexture(HDC dc, picture::Size client, const BackgroundState& state) {
         ::SetDCBrushColor(dc, state.gradientColorStart & 0xFFFFFF);
         ::FillRect(dc, &all, static_cast<HBRUSH>(::GetStockObject(DC_BRUSH)));
     }
-    for (const picture::Rect& tile : picture::tileRects(texture.size(), client)) {
-        // A cut tile shows the texture's top-left part: draw it whole and clip.
-        const picture::Size size = texture.size();
-        ::IntersectClipRect(dc, tile.left, tile.top, tile.right, tile.bottom);
-        drawDib(dc, {tile.left, tile.top, tile.left + size.width, tile.top + size.height}, texture);
-        ::SelectClipRgn(dc, nullptr);
-    }
+    // A cut tile shows the texture's top-left part, as drawing a part does.
+    for (const picture::Rect& tile : picture::tileRects(texture.size(), client))
+        drawDib(dc, tile, texture);
 }
 
 }  // namespace
@@ -50,7 +46,7 @@ Background::Background(HWND parent, const RECT& rect) {
 void Background::setGradientColors(std::uint32_t start, std::uint32_t stop) {
     state_.gradientColorStart = start;
     state_.gradientColorStop = stop;
-    invalidate();
+    compose();
 }
 
 glimmer::Status Background::setTexture(const Picture& picture) {
@@ -60,8 +56,28 @@ glimmer::Status Background::setTexture(const Picture& picture) {
                                   "background picture", "out of memory");
     if (glimmer::Status rendered = picture.renderInto(texture); !rendered) return rendered;
     state_.texture = std::move(texture);
-    invalidate();
+    compose();
     return {};
+}
+
+LRESULT Background::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SIZE) compose();
+    return PaintedWindow<Background>::handleMessage(message, wParam, lParam);
+}
+
+// The bitmap is made anew only when the size changes. Without memory for it the
+// background paints straight from its state, as slowly as that is.
+void Background::compose() {
+    const picture::Size client = clientSize(handle());
+    if (composed_.size() != client) {
+        composed_ = Dib();
+        composed_ = Dib(client.width, client.height);
+    }
+    if (composed_) {
+        paintBackground(composed_.dc(), client, state_);
+        ::GdiFlush();
+    }
+    invalidate();
 }
 
 // The controls above show this one through their transparent parts: repaint them too.
@@ -70,6 +86,12 @@ void Background::invalidate() const {
     ::RedrawWindow(parent ? parent : handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
-void Background::paint(HDC dc, picture::Size client) const { paintBackground(dc, client, state_); }
+void Background::paint(HDC dc, picture::Size client) const {
+    if (composed_.size() == client) {
+        drawDib(dc, {0, 0, client.width, client.height}, composed_);
+    } else {
+        paintBackground(dc, client, state_);
+    }
+}
 
 }  // namespace ui

@@ -38,12 +38,18 @@ class Background final : private PaintedWindow<Background> {
     // rendered leaves the background as it was.
     glimmer::Status setTexture(const Picture& picture);
     bool showsTexture() const { return static_cast<bool>(state_.texture); }
+    // What the background shows, composed once for its size and its state: the controls
+    // above draw their uncovered parts from it. Empty while there is no memory for it.
+    const Dib& composed() const { return composed_; }
 
   private:
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void compose();
     void paint(HDC dc, picture::Size client) const;
     void invalidate() const;
 
     BackgroundState state_;
+    Dib composed_;
 };
 
 }  // namespace ui

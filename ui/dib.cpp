@@ -1,5 +1,7 @@
 #include "ui/dib.h"
 
+#include <algorithm>
+
 namespace ui {
 
 Dib::Dib(int width, int height) {
@@ -23,16 +25,24 @@ Dib::Dib(int width, int height) {
 }
 
 void drawDib(HDC dc, picture::Rect dest, const Dib& source) {
-    const picture::Size size = source.size();
+    const int width = std::min(dest.width(), source.size().width);
+    const int height = std::min(dest.height(), source.size().height);
+    if (width <= 0 || height <= 0) return;
     if (source.opaque()) {
-        ::SetStretchBltMode(dc, COLORONCOLOR);
-        ::StretchBlt(dc, dest.left, dest.top, dest.width(), dest.height(), source.dc(), 0, 0,
-                     size.width, size.height, SRCCOPY);
+        ::BitBlt(dc, dest.left, dest.top, width, height, source.dc(), 0, 0, SRCCOPY);
     } else {
         const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        ::AlphaBlend(dc, dest.left, dest.top, dest.width(), dest.height(), source.dc(), 0, 0,
-                     size.width, size.height, blend);
+        ::AlphaBlend(dc, dest.left, dest.top, width, height, source.dc(), 0, 0, width, height,
+                     blend);
     }
+}
+
+picture::PixelRows pixelRows(const Dib& dib) {
+    return {dib.pixels().data(), dib.size(), dib.size().width};
+}
+
+picture::MutablePixelRows pixelRows(Dib& dib) {
+    return {dib.pixels().data(), dib.size(), dib.size().width};
 }
 
 }  // namespace ui

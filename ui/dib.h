@@ -8,6 +8,7 @@
 #include <span>
 #include <utility>
 
+#include "picture/area_scale.h"
 #include "picture/rect.h"
 #include "ui/handles.h"
 
@@ -60,7 +61,12 @@ class Dib {
     bool opaque_ = true;
 };
 
-// Draws `source` (all of it) into `dest` of `dc`, scaled when the sizes differ.
+// Draws the top-left part of `source` that fits `dest` into `dest` of `dc`, pixel for
+// pixel: whatever is scaled was scaled before, by area averaging.
 void drawDib(HDC dc, picture::Rect dest, const Dib& source);
+
+// The pixels of `dib` for the portable picture code.
+picture::PixelRows pixelRows(const Dib& dib);
+picture::MutablePixelRows pixelRows(Dib& dib);
 
 }  // namespace ui

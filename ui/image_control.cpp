@@ -2,35 +2,49 @@
 
 #include <utility>
 
-#include "picture/placement.h"
 #include "ui/debug_output.h"
 
 namespace ui {
 namespace {
 
-void paintBackdrop(HDC dc, picture::Size client, HWND backdrop, HWND self) {
+bool covers(picture::Rect placed, picture::Size client) {
+    return placed.left <= 0 && placed.top <= 0 && placed.right >= client.width &&
+           placed.bottom >= client.height;
+}
+
+void paintBackdrop(HDC dc, picture::Size client, const Background* backdrop, HWND self) {
     if (!backdrop) {
         const RECT all{0, 0, client.width, client.height};
         ::FillRect(dc, &all, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
         return;
     }
     POINT origin{0, 0};
-    ::MapWindowPoints(backdrop, self, &origin, 1);
+    ::MapWindowPoints(backdrop->window(), self, &origin, 1);
+    if (const Dib& composed = backdrop->composed()) {
+        const picture::Size size = composed.size();
+        drawDib(dc, {origin.x, origin.y, origin.x + size.width, origin.y + size.height}, composed);
+        return;
+    }
+    // No memory for the composed bitmap: the background paints itself here.
     POINT previous{};
     ::SetViewportOrgEx(dc, origin.x, origin.y, &previous);
-    ::SendMessageW(backdrop, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    ::SendMessageW(backdrop->window(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
     ::SetViewportOrgEx(dc, previous.x, previous.y, nullptr);
 }
 
 }  // namespace
 
 void paintImage(HDC dc, picture::Size client, const ImageState& state, HWND self) {
-    paintBackdrop(dc, client, state.backdrop, self);
     const PictureFrame& frame = state.frame;
-    const picture::Rect part = frame.plan.part;
-    if (!frame.image || part.width() <= 0 || part.height() <= 0) return;
-    const picture::Rect whole = picture::placePicture(frame.whole, client, state.stretch);
-    drawDib(dc, picture::placePart(whole, frame.whole, part), frame.image);
+    const picture::Rect placed = frame.placed;
+    const bool opaque = frame.image && frame.image.opaque();
+    if (!opaque || !covers(placed, client)) {
+        const int saved = ::SaveDC(dc);
+        if (opaque) ::ExcludeClipRect(dc, placed.left, placed.top, placed.right, placed.bottom);
+        paintBackdrop(dc, client, state.backdrop, self);
+        ::RestoreDC(dc, saved);
+    }
+    if (frame.image) drawDib(dc, placed, frame.image);
 }
 
 ImageControl::ImageControl(HWND parent, const RECT& rect) {
@@ -53,7 +67,7 @@ Dib ImageControl::showFrame(PictureFrame frame, PictureSource source) {
 picture::PictureView ImageControl::view() const {
     RECT client{};
     ::GetClientRect(handle(), &client);
-    return {{client.right, client.bottom}, state_.stretch};
+    return {{client.right, client.bottom}, state_.stretch, state_.keepProportions};
 }
 
 glimmer::Status ImageControl::render(const glimmer::Result<Picture>& picture) {
@@ -61,7 +75,7 @@ glimmer::Status ImageControl::render(const glimmer::Result<Picture>& picture) {
     Dib reuse = std::move(state_.frame.image);
     state_.frame = {};
     if (!picture) return picture.error();
-    auto frame = renderFrame(*picture, view(), std::move(reuse));
+    auto frame = renderFrame(*picture, view(), std::move(reuse), scratch_);
     if (!frame) return frame.error();
     state_.frame = std::move(*frame);
     return {};
@@ -85,7 +99,12 @@ void ImageControl::setStretch(bool stretch) {
     followView();
 }
 
-void ImageControl::setBackdrop(HWND backdrop) {
+void ImageControl::setKeepProportions(bool keepProportions) {
+    state_.keepProportions = keepProportions;
+    followView();
+}
+
+void ImageControl::setBackdrop(const Background* backdrop) {
     state_.backdrop = backdrop;
     invalidate();
 }

@@ -1,6 +1,6 @@
 // The picture control: a child window that shows one picture over whatever lies
-// behind it, centred at its own size or stretched over the whole control. It always
-// centres: the saver never turns that off.
+// behind it, placed as its mode says (centred at its own size, stretched over the whole
+// control, fitted whole). It always centres: the saver never turns that off.
 #pragma once
 
 #include <windows.h>
@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "common/result.h"
+#include "ui/background.h"
 #include "ui/painted_window.h"
 #include "ui/picture.h"
 #include "ui/picture_frame.h"
@@ -18,10 +19,12 @@ namespace ui {
 struct ImageState {
     PictureFrame frame;  // empty before the first picture
     bool stretch = false;
-    HWND backdrop = nullptr;  // painted first, through WM_PRINTCLIENT
+    bool keepProportions = false;
+    const Background* backdrop = nullptr;  // black where there is none
 };
 
-// Draws the backdrop and then the picture into `dc`, a surface of `client` size.
+// Draws into `dc`, a surface of `client` size, the backdrop where an opaque picture does
+// not cover it and then the picture: one copy of each, at the size it was composed at.
 void paintImage(HDC dc, picture::Size client, const ImageState& state, HWND self);
 
 class ImageControl final : private PaintedWindow<ImageControl> {
@@ -37,7 +40,7 @@ class ImageControl final : private PaintedWindow<ImageControl> {
     HWND window() const { return handle(); }
 
     // Where the current picture comes from; asked again when the control's size or
-    // stretching changes so much that the bitmap no longer holds what is shown. It holds
+    // mode changes so much that the bitmap no longer holds what is shown. It holds
     // no picture data, only the way to it.
     using PictureSource = std::function<glimmer::Result<Picture>()>;
 
@@ -49,13 +52,15 @@ class ImageControl final : private PaintedWindow<ImageControl> {
     // it let go, for the next frame to reuse. A frame made for another view is rendered
     // again from the source; when that fails, nothing is shown until the next picture.
     Dib showFrame(PictureFrame frame, PictureSource source);
-    // What the control shows a picture in: its client area, stretched or not.
+    // What the control shows a picture in: its client area and its mode.
     picture::PictureView view() const;
     void setStretch(bool stretch);
     bool stretch() const { return state_.stretch; }
-    // The window whose painting shows through transparent and uncovered parts, usually
-    // the background control beneath.
-    void setBackdrop(HWND backdrop);
+    void setKeepProportions(bool keepProportions);
+    bool keepProportions() const { return state_.keepProportions; }
+    // The background that shows through transparent and uncovered parts, usually the
+    // control beneath; it outlives this control.
+    void setBackdrop(const Background* backdrop);
 
   private:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -68,6 +73,7 @@ class ImageControl final : private PaintedWindow<ImageControl> {
 
     ImageState state_;
     PictureSource source_;
+    Dib scratch_;  // what pictures are decoded into before they are scaled
 };
 
 }  // namespace ui

@@ -1,7 +1,5 @@
 #include "ui/painted_window.h"
 
-#include "ui/dib.h"
-
 namespace ui {
 
 LRESULT handlePaintMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
@@ -11,12 +9,7 @@ LRESULT handlePaintMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPar
             return 1;
         case WM_PAINT: {
             PaintDC dc(window);
-            const picture::Size client = clientSize(window);
-            Dib buffer(client.width, client.height);
-            if (buffer) {
-                paint(buffer.dc(), client);
-                ::BitBlt(dc.get(), 0, 0, client.width, client.height, buffer.dc(), 0, 0, SRCCOPY);
-            }
+            paint(dc.get(), clientSize(window));
             return 0;
         }
         case WM_PRINTCLIENT:

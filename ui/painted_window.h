@@ -1,5 +1,6 @@
-// A window drawn wholly by one paint function: WM_PAINT (through an off-screen buffer,
-// so nothing flickers) and WM_PRINTCLIENT both call it; the background is never erased.
+// A window drawn wholly by one paint function: WM_PAINT and WM_PRINTCLIENT both call it;
+// the background is never erased. The paint functions copy bitmaps composed beforehand,
+// so painting needs no buffer of its own.
 #pragma once
 
 #include <windows.h>

@@ -7,20 +7,19 @@
 #include "common/block_types.h"
 #include "common/byte_source.h"
 #include "picture/jpeg_reader.h"
+#include "picture/picture_size.h"
+#include "picture/upright_decode.h"
 #include "ui/picture_decoders.h"
 
 namespace ui {
 namespace {
 
-// Far above any picture a package holds, far below what would exhaust memory.
-constexpr std::uint64_t kMaxPictureFileSize = 512ull * 1024 * 1024;
-
 glimmer::Result<std::vector<std::uint8_t>> readPictureFile(const std::filesystem::path& path) {
     auto file = glimmer::FileSource::open(path);
     if (!file) return file.error();
     const std::uint64_t size = (*file)->size();
-    if (size > kMaxPictureFileSize)
-        return glimmer::makeError(glimmer::ErrorKind::BadPicture, kMaxPictureFileSize,
+    if (size > picture::kMaxPictureFileBytes)
+        return glimmer::makeError(glimmer::ErrorKind::BadPicture, picture::kMaxPictureFileBytes,
                                   "picture file",
                                   std::to_string(size) + " bytes, more than a picture may have");
     return glimmer::readBlock(**file, {0, size}, "picture file");
@@ -101,7 +100,9 @@ glimmer::Status Picture::renderPart(const picture::DecodePlan& plan, Dib& target
         auto reader = picture::JpegReader::open(jpeg->bytes);
         if (!reader) return reader.error();
         const auto stride = static_cast<std::size_t>(target.size().width);
-        if (glimmer::Status decoded = reader->decodePart(plan, target.pixels(), stride); !decoded)
+        if (glimmer::Status decoded =
+                picture::decodeUpright(*reader, jpeg->orientation, plan, target.pixels(), stride);
+            !decoded)
             return decoded;
         target.setOpaque(true);
         return {};

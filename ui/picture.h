@@ -11,15 +11,17 @@
 
 #include "common/result.h"
 #include "picture/decode_plan.h"
+#include "picture/orientation.h"
 #include "ui/dib.h"
 #include "ui/handles.h"
 
 namespace ui {
 
 // A JPEG file whose header passed its checks, decoded only when it is rendered: then at
-// the scale and to the part that the picture is shown at.
+// the scale and to the part that the picture is shown at, turned as its EXIF data says.
 struct JpegFile {
     std::vector<std::uint8_t> bytes;
+    picture::Orientation orientation = picture::Orientation::Upright;
 };
 
 class Picture {
@@ -34,7 +36,8 @@ class Picture {
     // Refused for an unknown extension, an unreadable or too large file and damaged data.
     static glimmer::Result<Picture> load(const std::filesystem::path& path);
 
-    // The natural size in pixels (metafiles: their frame at the screen's resolution).
+    // The natural size in pixels (metafiles: their frame at the screen's resolution; JPEG:
+    // turned as it is shown).
     picture::Size size() const { return size_; }
 
     // Whether rendering can scale the picture down in eighths (JPEG).

@@ -28,11 +28,12 @@ struct Setting {
 };
 
 // In the order in which they are read and written.
-inline constexpr std::array<Setting, 4> kSettings{{
+inline constexpr std::array<Setting, 5> kSettings{{
     {"Seconds", "edSeconds", &glimmer::SaverTrailer::Seconds, nullptr, kMinSeconds, kMaxSeconds},
     {"Stretch", "cbStretch", nullptr, &glimmer::SaverTrailer::Stretch},
     {"Loop", "cbLoop", nullptr, &glimmer::SaverTrailer::Loop},
     {"Mute", "cbMute", nullptr, &glimmer::SaverTrailer::Mute},
+    {"KeepProportions", "cbKeepProportions", nullptr, &glimmer::SaverTrailer::KeepProportions},
 }};
 
 inline constexpr const Setting& kSecondsSetting = kSettings[0];

@@ -58,12 +58,37 @@ std::string statusText(std::size_t pictures, std::optional<std::uint64_t> savedS
     return text;
 }
 
+namespace {
+
+const char* kindName(authoring::InputKind kind) {
+    using authoring::InputKind;
+    switch (kind) {
+        case InputKind::Bitmap: return "bitmap";
+        case InputKind::Icon: return "icon";
+        case InputKind::Metafile: return "metafile";
+        case InputKind::EnhancedMetafile: return "enhanced metafile";
+        case InputKind::Jpeg: return "JPEG";
+        case InputKind::Gif: return "GIF";
+        case InputKind::Png: return "PNG";
+        case InputKind::Webp: return "WebP";
+        case InputKind::Heif: return "HEIF";
+    }
+    return "?";
+}
+
+}  // namespace
+
 std::vector<std::string> pictureRow(const authoring::EditedPicture& picture) {
-    const auto& pixels = picture.facts.pixels;
-    return {picture.name, picture.facts.type,
-            pixels             ? std::to_string(pixels->width) + " x " + std::to_string(pixels->height)
-            : picture.facts.scalable ? "any size"
-                                     : "",
+    if (!picture.input) return {picture.name, "not readable", "", byteSizeText(picture.bytes)};
+    const authoring::InputDescription& input = *picture.input;
+    std::string type = kindName(input.kind);
+    if (input.mustConvert) type += ", to JPEG";
+    const bool metafile = input.kind == authoring::InputKind::Metafile ||
+                          input.kind == authoring::InputKind::EnhancedMetafile;
+    return {picture.name, type,
+            input.size    ? std::to_string(input.size->width) + " x " + std::to_string(input.size->height)
+            : metafile ? "any size"
+                       : "",
             byteSizeText(picture.bytes)};
 }
 

@@ -36,8 +36,8 @@ std::string byteSizeText(std::uint64_t bytes);
 // only the count while the size is not known.
 std::string statusText(std::size_t pictures, std::optional<std::uint64_t> savedSize);
 
-// Name, type, pixel size ("4000 x 3000", "any size" for a metafile, empty when not
-// known) and byte size.
+// Name, type ("PNG, to JPEG" for a kind that is converted), pixel size ("4000 x 3000",
+// "any size" for a metafile, empty when not known) and byte size.
 std::vector<std::string> pictureRow(const authoring::EditedPicture& picture);
 
 }  // namespace studio

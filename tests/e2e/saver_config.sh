@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The configuration panel as a user meets it: a packed saver started with /c shows the
 # panel as a centred fixed dialog with the stored settings, Esc ends it and the registry
-# then holds the four values; so does a start without argument; the bare saver shows
+# then holds the five values; so does a start without argument; the bare saver shows
 # the corrupted-file message in every mode and ends when it is dismissed.
 set -u
 . "$(dirname "$0")/lib/wine-session.sh" "$1"
@@ -28,8 +28,9 @@ centre_x=$((X + WIDTH / 2)) centre_y=$((Y + HEIGHT / 2))
 xdotool windowactivate --sync "$panel" 2>/dev/null || xdotool windowfocus "$panel"
 e2e_key Escape
 e2e_wait_exit 10 || e2e_fail "the saver ended with an error"
-# Stored back as shown: the user's 14 and Mute, the package's Stretch and Loop.
-for pair in Seconds=0xe Stretch=0x0 Loop=0x1 Mute=0x1; do
+# Stored back as shown: the user's 14 and Mute, the package's Stretch, Loop and Keep
+# proportions.
+for pair in Seconds=0xe Stretch=0x0 Loop=0x1 Mute=0x1 KeepProportions=0x0; do
   value=$(e2e_reg_value "$key" "${pair%%=*}")
   [ "$value" = "${pair#*=}" ] || e2e_fail "${pair%%=*} is '$value', not ${pair#*=}"
 done

@@ -43,14 +43,15 @@ while IFS='|' read -r text left top w h; do
     [ "$r $b" = "$((l + $(at144 "$w"))) $((t + $(at144 "$h")))" ] || e2e_fail "'$text' to $r,$b"
   fi
 done <<'EOF_TABLE'
-Images|12|8|281|89
+Images|12|8|281|99
 Display each image for|16|28|0|0
 9|136|24|65|21
 seconds|216|28|0|0
 Stretch images to fit screen|16|56|0|0
-Sound Effects|12|104|281|57
-Mute sound|16|24|0|0
-Loop sound|136|24|0|0
+Keep proportions|16|76|0|0
+Sound Effects|12|114|281|47
+Mute sound|16|20|0|0
+Loop sound|136|20|0|0
 About...|304|14|75|25
 Website...|304|46|75|25
 Close|304|136|75|25

@@ -5,9 +5,13 @@
 # SCRNSAVE.EXE runs as the system starts it, with /s; a second run whose target cannot
 # be replaced must report the error and leave the earlier file as it was; and with a
 # Windows directory it cannot write to, the installer installs into the user's own folder.
-#   setup_install.sh BUILD_DIR   (the win64 build tree)
+# With "signed", the maker's way with a certificate: the saver is signed, composed into
+# the installer, and the installer signed; the installed saver keeps its signature and
+# shows its pictures (the runs after that are the same as unsigned and left out).
+#   setup_install.sh BUILD_DIR [signed]   (the win64 build tree)
 set -euo pipefail
-work=$(cd "$1" && pwd)/e2e/setup_install
+signed=${2:-}
+work=$(cd "$1" && pwd)/e2e/setup_install${signed:+_signed}
 mkdir -p "$work"
 # A prefix of its own: installing writes into its Windows directory and registry.
 export GLIMMER_WINEPREFIX=$work/wineprefix
@@ -28,10 +32,22 @@ title="Glimmer Demo" name="Glimmer Demo.scr"
 $WINE "$build/bin/e2e_pack.exe" "$build/bin/saver.exe" "$work/saver.scr" "$title" 2 \
   000000 000000 200x100:00FF00 200x100:FF00FF >"$work/pack.txt" 2>&1 ||
   fail "packing the saver: $(cat "$work/pack.txt")"
+sign() { # file
+  GLIMMER_SIGN_CERT=$work/certificate/cert.pem GLIMMER_SIGN_KEY=$work/certificate/key.pem \
+    "$E2E_SCRIPTS/sign-windows-programs.sh" "$1" || fail "signing $1"
+  osslsigncode verify -CAfile "$work/certificate/cert.pem" -in "$1" >"$work/verify.txt" 2>&1 ||
+    fail "the signature of $1 does not verify: $(cat "$work/verify.txt")"
+}
+if [ -n "$signed" ]; then
+  rm -rf "$work/certificate" && mkdir "$work/certificate"
+  "$(dirname "$0")/../support/throwaway-certificate.sh" "$work/certificate"
+  sign "$work/saver.scr"
+fi
 pack=$build/../native/bin/glimmerpack
 "$pack" setup -o "$work/demo-setup.exe" --image "$build/bin/setup.exe" \
   --saver "$work/saver.scr" --name "$name" --title "$title" >/dev/null ||
   fail "composing the installer"
+[ -z "$signed" ] || sign "$work/demo-setup.exe"
 # inspect names the version resource of both real programs: the installer's and the
 # saver's inside it.
 version=$("$pack" --version | cut -d ' ' -f 2)
@@ -39,6 +55,8 @@ version=$("$pack" --version | cut -d ' ' -f 2)
   fail "inspect found faults: $(cat "$work/inspect.txt")"
 [ "$(grep -cx " *program version: $version" "$work/inspect.txt")" -eq 2 ] ||
   fail "inspect does not name version $version of both programs: $(cat "$work/inspect.txt")"
+[ -z "$signed" ] || [ "$(grep -cx " *package inside the signed range" "$work/inspect.txt")" -eq 2 ] ||
+  fail "inspect does not find both packages signed: $(cat "$work/inspect.txt")"
 
 windows=$prefix/drive_c/windows
 target=$windows/$name
@@ -92,6 +110,8 @@ screen_saver_value() {
 run_installer "$work/success.png"
 has_error_icon "$work/success.png" && fail "the success message shows an error icon"
 cmp -s "$target" "$work/saver.scr" || fail "the installed file differs from the embedded one"
+[ -z "$signed" ] || osslsigncode verify -CAfile "$work/certificate/cert.pem" -in "$target" \
+  >"$work/verify.txt" 2>&1 || fail "the installed saver's signature does not verify"
 value=$(screen_saver_value)
 echo "SCRNSAVE.EXE = $value"
 [[ "$value" =~ ^[Cc]:\\\\windows\\\\[^\\]{1,8}\.[Ss][Cc][Rr]$ ]] ||
@@ -125,6 +145,7 @@ xdotool mousemove 520 400
 for _ in $(seq 50); do kill -0 "$saver_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$saver_pid" 2>/dev/null && fail "the installed saver did not end on a mouse move"
 wineserver -w
+if [ -n "$signed" ]; then echo "1 passed, 0 failed"; exit 0; fi
 
 # 3. An earlier file that cannot be replaced (immutable even for root) stays as it was.
 printf 'earlier saver' >"$target"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "authoring/input_kind.h"
 #include "authoring/package_texts.h"
 #include "authoring/text_encoding.h"
 
@@ -125,15 +126,16 @@ TEST(SaverSettings, DescriptionIsStoredWithCrLfAndCountedSo) {
     EXPECT_EQ(error, "title: must not be empty (it names the settings' registry key)");
 }
 
-TEST(BlockExtension, KnownTypesOnly) {
+TEST(StoredExtension, KnownTypesOnly) {
+    // Pictures keep their own extension where it names their kind, in lower case.
+    EXPECT_EQ(storedExtension(glimmer::PictureType::Jpeg, ".JPG"), ".jpg");
+    EXPECT_EQ(storedExtension(glimmer::PictureType::Jpeg, ".jpeg"), ".jpeg");
+    EXPECT_EQ(storedExtension(glimmer::PictureType::Jpeg, ".png"), ".jpg");
+    EXPECT_EQ(storedExtension(glimmer::PictureType::Icon, ""), ".ico");
+    EXPECT_EQ(storedExtension(glimmer::PictureType::Gif, ".bmp"), ".gif");
     std::string error;
-    EXPECT_EQ(valueOf(blockExtension("a/Photo.JPG", BlockKind::Picture)), ".jpg");
-    EXPECT_EQ(valueOf(blockExtension("x.jpeg", BlockKind::Background)), ".jpeg");
-    EXPECT_EQ(valueOf(blockExtension("x.ico", BlockKind::Picture)), ".ico");
-    EXPECT_FALSE(blockExtension("x.png", BlockKind::Picture));
-    EXPECT_FALSE(blockExtension("noext", BlockKind::Picture));
-    EXPECT_EQ(valueOf(blockExtension("Chime.WAV", BlockKind::Sound)), ".wav");
-    EXPECT_FALSE(valueOf(blockExtension("x.ogg", BlockKind::Sound), &error));
+    EXPECT_EQ(valueOf(soundExtension("Chime.WAV")), ".wav");
+    EXPECT_FALSE(valueOf(soundExtension("x.ogg"), &error));
     EXPECT_EQ(error, "x.ogg: unknown sound type \".ogg\" (use .mid, .mp3 or .wav)");
 }
 

@@ -74,17 +74,20 @@ class EditedSaverTest : public ::testing::Test {
 TEST_F(EditedSaverTest, PicturesAreAddedWithWhatIsKnownOfThemAndMovedInShowOrder) {
     EditedSaver saver;
     EXPECT_FALSE(saver.modified());
+    // A new saver fits and strips photos unless told otherwise.
+    EXPECT_EQ(saver.document().photo.fit, kStudioFitSize);
+    EXPECT_TRUE(saver.document().photo.stripMetadata);
     for (const char* name : {"sea.jpg", "hill.gif", "tile.bmp", "plan.emf"})
         ASSERT_TRUE(saver.addPicture(at(name)));
     EXPECT_TRUE(saver.modified());
     const auto& sea = saver.pictures()[0];
-    EXPECT_EQ(sea.facts.type, "JPEG");
-    EXPECT_EQ(sea.facts.pixels, (picture::Size{40, 30}));
+    EXPECT_EQ(sea.input->kind, InputKind::Jpeg);
+    EXPECT_EQ(sea.input->size, (picture::Size{40, 30}));
     EXPECT_EQ(sea.bytes, fs::file_size(at("sea.jpg")));
-    EXPECT_EQ(saver.pictures()[1].facts.type, "GIF");
-    EXPECT_EQ(saver.pictures()[2].facts.pixels, (picture::Size{8, 6}));
-    EXPECT_EQ(saver.pictures()[3].facts.type, "enhanced metafile");
-    EXPECT_FALSE(saver.pictures()[3].facts.pixels);
+    EXPECT_EQ(saver.pictures()[1].input->kind, InputKind::Gif);
+    EXPECT_EQ(saver.pictures()[2].input->size, (picture::Size{8, 6}));
+    EXPECT_EQ(saver.pictures()[3].input->kind, InputKind::EnhancedMetafile);
+    EXPECT_FALSE(saver.pictures()[3].input->size);
 
     EXPECT_FALSE(saver.movePicture(0, -1));
     EXPECT_FALSE(saver.movePicture(3, +1));
@@ -101,16 +104,14 @@ TEST_F(EditedSaverTest, AFileTheSaverWouldNotShowIsRefusedAndNothingChanges) {
     auto jpeg = bytesOf(at("sea.jpg"));
     write("notes.txt", {'h', 'i'});
     write("empty.jpg", {});
-    write("gif-bytes.jpg", bytesOf(at("hill.gif")));
     write("cut.jpg", std::vector<std::uint8_t>(jpeg.begin(), jpeg.begin() + 20));
     const struct {
         const char* file;
         const char* message;
     } cases[] = {
-        {"notes.txt", "unknown picture type \".txt\""},
+        {"notes.txt", "notes.txt: not a picture of an accepted kind"},
         {"missing.jpg", "cannot read this file"},
         {"empty.jpg", "empty.jpg: empty file"},
-        {"gif-bytes.jpg", "gif-bytes.jpg: "},
         {"cut.jpg", "cut.jpg: "},
     };
     for (const auto& c : cases) {
@@ -205,7 +206,7 @@ TEST_F(EditedSaverTest, SavedOpenedAndSavedAgainHoldsTheSameBytes) {
     ASSERT_EQ(opened->pictures().size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(bytesOf(opened->pictures()[i].file), bytesOf(saver.pictures()[i].file));
-        EXPECT_EQ(opened->pictures()[i].facts.pixels, saver.pictures()[i].facts.pixels);
+        EXPECT_EQ(opened->pictures()[i].input->size, saver.pictures()[i].input->size);
     }
     EXPECT_EQ(bytesOf(*b.background), bytesOf(at("tile.bmp")));
     EXPECT_EQ(bytesOf(*b.sound), bytesOf(at("chime.wav")));

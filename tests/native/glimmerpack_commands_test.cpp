@@ -1,135 +1,49 @@
 // glimmerpack run as a whole on small fixture files in a temporary folder.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
-
 #include "glimmer_version.h"
 
 #include "common/package_marker.h"
 #include "common/saver_package.h"
 #include "common/setup_package.h"
+#include "tests/native/glimmerpack_fixture.h"
 #include "tests/native/package_fixtures.h"
 #include "tests/native/pe_image_fixture.h"
+#include "tests/native/signing_fixture.h"
+#include "tools/media/pictures.h"
 #include "tools/glimmerpack/commands.h"
 
 namespace glimmerpack {
 namespace {
-
-namespace fs = std::filesystem;
-using glimmer::testing::patternBytes;
-using glimmer::testing::u32At;
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void writeFile(const fs::path& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-}
-
-Bytes withHead(std::string_view head, std::size_t size, std::uint8_t seed) {
-    Bytes bytes = patternBytes(size, seed);
-    std::copy(head.begin(), head.end(), bytes.begin());
-    return bytes;
-}
-
-class GlimmerpackTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("glimmerpack-test-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "tool" / "bin");
-        fs::create_directories(dir_ / "win64" / "bin");
-        env_.exeDir = dir_ / "tool" / "bin";
-        saverImage_ = patternBytes(3000, 1);
-        setupImage_ = patternBytes(2000, 2);
-        writeFile(dir_ / "win64" / "bin" / "saver.exe", saverImage_);
-        writeFile(dir_ / "win64" / "bin" / "setup.exe", setupImage_);
-        bmp_ = withHead("BM", 300, 3);
-        jpg_ = withHead("\xFF\xD8", 500, 4);
-        gif_ = withHead("GIF89a", 200, 5);
-        background_ = withHead("BM", 120, 6);
-        wav_ = withHead("RIFF", 90, 7);
-        writeFile(dir_ / "one.bmp", bmp_);
-        writeFile(dir_ / "two.JPG", jpg_);
-        writeFile(dir_ / "three.gif", gif_);
-        writeFile(dir_ / "tile.bmp", background_);
-        writeFile(dir_ / "chime.wav", wav_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    fs::path at(const std::string& name) const { return dir_ / name; }
-
-    int run(std::vector<std::string> args) {
-        out_.str("");
-        err_.str("");
-        return runGlimmerpack(args, env_, out_, err_);
-    }
-
-    std::vector<std::string> saverArgs(const std::string& output) {
-        return {"saver",
-                "-o",
-                at(output).string(),
-                "--title",
-                "Caf\xC3\xA9 \xE2\x82\xAC",
-                "--description",
-                "First\nSecond",
-                "--url",
-                "https://example.org/",
-                "--seconds",
-                "7",
-                "--stretch",
-                "--gradient",
-                "#102030",
-                "#405060",
-                "--background",
-                at("tile.bmp").string(),
-                "--sound",
-                at("chime.wav").string(),
-                at("one.bmp").string(),
-                at("two.JPG").string(),
-                at("three.gif").string()};
-    }
-
-    fs::path dir_;
-    ToolEnv env_;
-    Bytes saverImage_, setupImage_, bmp_, jpg_, gif_, background_, wav_;
-    std::ostringstream out_, err_;
-};
 
 TEST_F(GlimmerpackTest, SaverIsLaidOutByteForByte) {
     ASSERT_EQ(run(saverArgs("my.scr")), kExitOk) << err_.str();
     const Bytes file = readFile(at("my.scr"));
     // The expected file, assembled by hand from the writing algorithm.
     Bytes expected = saverImage_;
+    const std::uint32_t pictureBytes =
+        static_cast<std::uint32_t>(bmp_.size() + jpg_.size() + gif_.size());
+    const auto backgroundBytes = static_cast<std::uint32_t>(background_.size());
     std::uint32_t offset = 3000 + 3 * 16;
-    for (auto [size, ext] : {std::pair{300u, ".bmp"}, {500u, ".jpg"}, {200u, ".gif"}}) {
+    for (auto [size, ext] : {std::pair{bmp_.size(), ".bmp"}, {jpg_.size(), ".jpg"},
+                             {gif_.size(), ".gif"}}) {
         Bytes entry(16, 0);
         glimmer::testing::putU32At(entry, 0, offset);
-        glimmer::testing::putU32At(entry, 4, size);
+        glimmer::testing::putU32At(entry, 4, static_cast<std::uint32_t>(size));
         std::copy(ext, ext + 4, entry.begin() + 8);
         expected.insert(expected.end(), entry.begin(), entry.end());
-        offset += size;
+        offset += static_cast<std::uint32_t>(size);
     }
     for (const Bytes* block : {&bmp_, &jpg_, &gif_, &background_, &wav_})
         expected.insert(expected.end(), block->begin(), block->end());
     ASSERT_EQ(file.size(), expected.size() + 394);
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), file.begin()));
     const std::size_t t = expected.size();
-    EXPECT_EQ(u32At(file, t + 0), 48u + 1000 + 120 + 90 + 394);  // DataSize
+    EXPECT_EQ(u32At(file, t + 0), 48u + pictureBytes + backgroundBytes + 90 + 394);  // DataSize
     EXPECT_EQ(u32At(file, t + 4), 3u);
     EXPECT_EQ(u32At(file, t + 8), 7u);
-    EXPECT_EQ(u32At(file, t + 12), 48u + 1000);
-    EXPECT_EQ(u32At(file, t + 16), 120u);
+    EXPECT_EQ(u32At(file, t + 12), 48u + pictureBytes);
+    EXPECT_EQ(u32At(file, t + 16), backgroundBytes);
     EXPECT_EQ(u32At(file, t + 20), 90u);
     EXPECT_EQ(u32At(file, t + 24), 0x00302010u);
     EXPECT_EQ(u32At(file, t + 28), 0x00605040u);
@@ -140,6 +54,7 @@ TEST_F(GlimmerpackTest, SaverIsLaidOutByteForByte) {
     EXPECT_EQ(glimmer::testing::textAt(file, t + 67, 14), std::string("First\r\nSecond\0", 14));
     EXPECT_EQ(glimmer::testing::textAt(file, t + 371, 5), std::string(".wav\0", 5));
     EXPECT_EQ(glimmer::testing::textAt(file, t + 376, 5), std::string(".bmp\0", 5));
+    EXPECT_EQ(glimmer::testing::textAt(file, t + 381, 3), std::string(3, '\0'));
     EXPECT_TRUE(glimmer::isPackageMarker(std::span(file).subspan(file.size() - 10)));
 
     // And read back with the common readers.
@@ -190,14 +105,16 @@ TEST_F(GlimmerpackTest, RefusalsLeaveAnEarlierFileUntouched) {
     writeFile(at("empty.jpg"), {});
     writeFile(at("notasaver.scr"), patternBytes(1000, 3));
     writeFile(at("image.exe"), saverImage_);
-    writeFile(at("bitmap.jpg"), bmp_);
+    writeFile(at("notes.png"), {'n', 'o', 't', 'e', 's'});
+    writeFile(at("cut.jpg"), Bytes(jpg_.begin(), jpg_.begin() + 30));
     const std::string out = at("out.scr").string();
     const std::string pic = at("one.bmp").string();
     struct Case {
         std::vector<std::string> args;
         const char* message;
     } cases[] = {
-        {{"saver", "-o", out, "--title", "T", at("x.png").string()}, "unknown picture type"},
+        {{"saver", "-o", out, "--title", "T", at("notes.png").string()},
+         "notes.png: not a picture of an accepted kind"},
         {{"saver", "-o", out, "--title", "T", "--sound", at("one.bmp").string(), pic},
          "unknown sound type"},
         {{"saver", "-o", out, "--title", std::string(33, 't'), pic}, "title: 33 characters"},
@@ -207,8 +124,11 @@ TEST_F(GlimmerpackTest, RefusalsLeaveAnEarlierFileUntouched) {
          "description: 203"},
         {{"saver", "-o", out, "--title", "T", at("missing.bmp").string()}, "cannot read"},
         {{"saver", "-o", out, "--title", "T", at("empty.jpg").string()}, "empty file"},
-        {{"saver", "-o", out, "--title", "T", at("bitmap.jpg").string()},
-         "bytes are not those of a \".jpg\" file"},
+        {{"saver", "-o", out, "--title", "T", at("cut.jpg").string()},
+         "cut.jpg: offset"},
+        {{"saver", "-o", out, "--title", "T", "--background", at("notes.png").string(), pic},
+         "notes.png: not a picture of an accepted kind"},
+
         {{"saver", "-o", out, "--title", "T", "--description", "a\tb", pic},
          "description: holds a control character"},
         {{"saver", "-o", out, "--title", "T", "--description", "a\rb", pic},
@@ -262,14 +182,39 @@ TEST_F(GlimmerpackTest, InspectGoodFiles) {
     ASSERT_EQ(run(saverArgs("good.scr")), kExitOk);
     EXPECT_EQ(run({"inspect", at("good.scr").string()}), kExitOk) << err_.str();
     EXPECT_NE(out_.str().find("no faults"), std::string::npos);
-    EXPECT_NE(out_.str().find("picture 1: 500 bytes at 3348, \".jpg\" (JPEG)"), std::string::npos)
-        << out_.str();
+    const std::string jpegLine = "picture 1: " + std::to_string(jpg_.size()) + " bytes at " +
+                                 std::to_string(3048 + bmp_.size()) + ", \".jpg\" (JPEG)";
+    EXPECT_NE(out_.str().find(jpegLine), std::string::npos) << out_.str();
     EXPECT_NE(out_.str().find("Title               \"Caf\\xE9 \\x80\""), std::string::npos);
     ASSERT_EQ(run({"setup", "-o", at("i.exe").string(), "--saver", at("good.scr").string()}),
               kExitOk);
     EXPECT_EQ(run({"inspect", at("i.exe").string()}), kExitOk) << err_.str();
     EXPECT_NE(out_.str().find("installer package"), std::string::npos);
     EXPECT_NE(out_.str().find("  saver package"), std::string::npos);
+}
+
+// Keep proportions is bit 0 of the byte after BackgroundExt, which files written without
+// it hold as 0: they read and inspect as before, with the setting off.
+TEST_F(GlimmerpackTest, KeepProportionsIsBitZeroOfByte381) {
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep);
+        std::vector<std::string> args = saverArgs("keep.scr");
+        if (keep) args.insert(args.begin() + 1, "--keep-proportions");
+        ASSERT_EQ(run(args), kExitOk) << err_.str();
+        const Bytes file = readFile(at("keep.scr"));
+        const std::size_t t = file.size() - 394;
+        EXPECT_EQ(glimmer::testing::textAt(file, t + 381, 3),
+                  std::string(keep ? "\x01\0\0" : "\0\0\0", 3));
+        glimmer::MemorySource source(file);
+        auto header = glimmer::readSaverHeader(source);
+        ASSERT_TRUE(header.ok());
+        EXPECT_EQ(header->trailer.KeepProportions, keep);
+        EXPECT_TRUE(header->trailer.Stretch) << "the settings are independent";
+        EXPECT_EQ(run({"inspect", at("keep.scr").string()}), kExitOk) << err_.str();
+        EXPECT_NE(out_.str().find(keep ? "KeepProportions     1\n" : "KeepProportions     0\n"),
+                  std::string::npos)
+            << out_.str();
+    }
 }
 
 // Layouts without a background or a sound, and a saver whose description holds the
@@ -311,6 +256,9 @@ TEST_F(GlimmerpackTest, InspectReportsEveryFault) {
     } cases[] = {
         {"boolean 7", [&](Bytes& f) { f[t + 32] = 7; }, "fault: Stretch: is 7, not 0 or 1"},
         {"reserved", [&](Bytes& f) { f[t + 382] = 1; }, "fault: reserved bytes: not 0"},
+        {"last reserved", [&](Bytes& f) { f[t + 383] = 0x80; }, "fault: reserved bytes: not 0"},
+        {"reserved bit", [&](Bytes& f) { f[t + 381] = 0x83; },
+         "fault: KeepProportions: reserved bits 0x82 of the byte not 0"},
         {"padding", [&](Bytes& f) { f[t + 60] = 'x'; }, "fault: Title: non-zero byte"},
         {"url without NUL", [&](Bytes& f) { std::fill(&f[t + 269], &f[t + 371], 'u'); },
          "fault: WebsiteUrl: no NUL"},
@@ -326,7 +274,8 @@ TEST_F(GlimmerpackTest, InspectReportsEveryFault) {
         {"huge count", [&](Bytes& f) { glimmer::testing::putU32At(f, t + 4, 2000000000); },
          "ImageCount: bad count"},
         {"truncated", [](Bytes& f) { f.erase(f.begin(), f.begin() + 3100); }, "DataSize"},
-        {"not a JPEG", [&](Bytes& f) { f[3348] = 'x'; }, "picture 1: bytes do not look like"},
+        {"not a JPEG", [&](Bytes& f) { f[3048 + bmp_.size()] = 'x'; },
+         "picture 1: bytes do not look like"},
         {"blocks do not add up", [&](Bytes& f) { glimmer::testing::putU32At(f, t + 20, 89); },
          "fault: DataSize: "},
         {"negative sound", [&](Bytes& f) { glimmer::testing::putU32At(f, t + 20, 0xFFFFFFFFu); },
@@ -429,6 +378,70 @@ TEST_F(GlimmerpackTest, InspectNamesTheProgramVersion) {
     EXPECT_EQ(out_.str().find("program version"), std::string::npos) << out_.str();
 }
 
+// Signed files as a maker makes them: the saver composed and signed, the installer
+// composed around the signed saver and signed. inspect shows each certificate table
+// and that the package lies inside what is signed.
+TEST_F(GlimmerpackTest, InspectSignedFiles) {
+    const auto& signer = glimmer::testing::Signer::instance();
+    writeFile(dir_ / "win64" / "bin" / "saver.exe", glimmer::testing::buildPeImage());
+    writeFile(dir_ / "win64" / "bin" / "setup.exe", glimmer::testing::buildPeImage());
+    ASSERT_EQ(run(saverArgs("s.scr")), kExitOk) << err_.str();
+    const Bytes saver = signer.sign(readFile(at("s.scr")));
+    writeFile(at("signed.scr"), saver);
+    ASSERT_EQ(run({"setup", "-o", at("s.exe").string(), "--saver", at("signed.scr").string()}),
+              kExitOk)
+        << err_.str();
+    const Bytes installer = signer.sign(readFile(at("s.exe")));
+    writeFile(at("signed.exe"), installer);
+
+    const std::uint32_t saverTable = u32At(saver, glimmer::testing::pe::kSecurityAddressAt);
+    auto saverLines = [&](const std::string& in) {
+        return in + "certificate table: " + std::to_string(saver.size() - saverTable) +
+               " bytes at " + std::to_string(saverTable) + "\n" + in + "  certificate: ";
+    };
+    EXPECT_EQ(run({"inspect", at("signed.scr").string()}), kExitOk) << err_.str();
+    EXPECT_NE(out_.str().find(saverLines("")), std::string::npos) << out_.str();
+    EXPECT_NE(out_.str().find(", revision 0x0200, type 2 (PKCS #7 signed data)\n"
+                              "package inside the signed range\n"),
+              std::string::npos)
+        << out_.str();
+
+    EXPECT_EQ(run({"inspect", at("signed.exe").string()}), kExitOk) << err_.str();
+    const std::uint32_t table = u32At(installer, glimmer::testing::pe::kSecurityAddressAt);
+    EXPECT_NE(out_.str().find("certificate table: " + std::to_string(installer.size() - table) +
+                              " bytes at " + std::to_string(table) + "\n"),
+              std::string::npos)
+        << out_.str();
+    // The saver inside, with its own table counted from its own first byte.
+    EXPECT_NE(out_.str().find(saverLines("  ")), std::string::npos) << out_.str();
+    EXPECT_NE(out_.str().find("  package inside the signed range\n"), std::string::npos);
+
+    // A package appended to a signed file lies outside what its signature covers.
+    Bytes appended = signer.sign(glimmer::testing::buildPeImage());
+    const Bytes package = readFile(at("s.scr"));
+    appended.insert(appended.end(), package.begin() + 1024, package.end());
+    writeFile(at("appended.scr"), appended);
+    EXPECT_EQ(run({"inspect", at("appended.scr").string()}), kExitFailed);
+    EXPECT_NE(out_.str().find("package outside (appended after signing) the signed range\n"),
+              std::string::npos)
+        << out_.str();
+}
+
+// A signed bare image is composed without its signature, so that the composed file can
+// be signed; the file reads as one composed from the unsigned image.
+TEST_F(GlimmerpackTest, SignedBareImageLosesItsSignature) {
+    const auto& signer = glimmer::testing::Signer::instance();
+    const Bytes image = glimmer::testing::buildPeImage();
+    writeFile(dir_ / "win64" / "bin" / "saver.exe", image);
+    ASSERT_EQ(run(saverArgs("plain.scr")), kExitOk) << err_.str();
+    EXPECT_EQ(out_.str().find("signature"), std::string::npos) << out_.str();
+    writeFile(dir_ / "win64" / "bin" / "saver.exe", signer.sign(image));
+    ASSERT_EQ(run(saverArgs("from-signed.scr")), kExitOk) << err_.str();
+    EXPECT_NE(out_.str().find("left out the signature of "), std::string::npos) << out_.str();
+    EXPECT_EQ(readFile(at("from-signed.scr")), readFile(at("plain.scr")));
+    EXPECT_TRUE(signer.verifies(signer.sign(readFile(at("from-signed.scr")))));
+}
+
 TEST_F(GlimmerpackTest, HelpAndUsageErrors) {
     EXPECT_EQ(run({"--help"}), kExitOk);
     EXPECT_NE(out_.str().find("glimmerpack saver"), std::string::npos);
@@ -437,6 +450,50 @@ TEST_F(GlimmerpackTest, HelpAndUsageErrors) {
     EXPECT_NE(out_.str().find("1252"), std::string::npos);
     EXPECT_EQ(run({"saver", "--seconds", "0"}), kExitUsage);
     EXPECT_NE(err_.str().find("Try 'glimmerpack --help'"), std::string::npos);
+}
+
+// A photo that tells where it was taken warns once, by name, unless stripped; the summary
+// counts what was done.
+TEST_F(GlimmerpackTest, PhotosWithPlacesWarnUnlessStripped) {
+    media::Exif exif;
+    exif.gpsPosition = true;
+    const Bytes photo = media::encode(
+        media::Jpeg{media::Canvas::solid(64, 48, {90, 120, 200}), 90, media::JpegColours::YCbCr, exif});
+    writeFile(at("beach.jpg"), photo);
+    const std::string total = std::to_string(photo.size() + bmp_.size());
+    EXPECT_EQ(run({"saver", "-o", at("a.scr").string(), "--title", "T", at("beach.jpg").string(),
+                   at("one.bmp").string()}),
+              kExitOk)
+        << err_.str();
+    EXPECT_EQ(err_.str(), "glimmerpack: warning: " + at("beach.jpg").string() +
+                              " carries a location (--strip-metadata removes them)\n");
+    EXPECT_NE(out_.str().find("pictures: 2 in, 0 converted, 0 scaled, 0 stripped; " + total +
+                              " bytes before, " + total + " after\n"),
+              std::string::npos)
+        << out_.str();
+
+    EXPECT_EQ(run({"saver", "-o", at("b.scr").string(), "--title", "T", "--strip-metadata",
+                   "--fit", "32x32", at("beach.jpg").string(), at("one.bmp").string()}),
+              kExitOk)
+        << err_.str();
+    EXPECT_EQ(err_.str(), "");
+    EXPECT_NE(out_.str().find("pictures: 2 in, 0 converted, 1 scaled, 1 stripped; " + total +
+                              " bytes before, "),
+              std::string::npos)
+        << out_.str();
+}
+
+TEST_F(GlimmerpackTest, FitNeedsWidthByHeight) {
+    for (const char* box : {"3840", "0x10", "10x", "wide"}) {
+        EXPECT_EQ(run({"saver", "-o", at("a.scr").string(), "--title", "T", "--fit", box,
+                       at("one.bmp").string()}),
+                  kExitUsage)
+            << box;
+        EXPECT_NE(err_.str().find("--fit: " + std::string(box) + " is not of the form WxH"),
+                  std::string::npos)
+            << err_.str();
+    }
+    EXPECT_FALSE(fs::exists(at("a.scr")));
 }
 
 // The number comes from the project's one version setting.

@@ -11,10 +11,11 @@ TEST(CommandLine, SaverWithEveryOption) {
     auto p = parse({"saver",      "-o",        "out.scr",   "--image",
                     "bare.exe",   "--title",   "T",         "--description",
                     "D",          "--url",     "U",         "--seconds",
-                    "12",         "--stretch", "--no-loop", "--mute",
+                    "12",         "--stretch", "--keep-proportions", "--no-loop", "--mute",
                     "--gradient", "#102030",   "#FFFFFF",   "--background",
                     "bg.bmp",     "--sound",   "s.wav",     "--codepage",
-                    "28591",      "a.jpg",     "b.gif"});
+                    "28591",      "--quality", "75",        "a.jpg",
+                    "b.gif"});
     ASSERT_TRUE(p.ok()) << p.error().message();
     const auto& o = std::get<SaverOptions>(*p);
     EXPECT_EQ(o.output, "out.scr");
@@ -24,6 +25,7 @@ TEST(CommandLine, SaverWithEveryOption) {
     EXPECT_EQ(o.url, "U");
     EXPECT_EQ(o.seconds, 12);
     EXPECT_TRUE(o.stretch);
+    EXPECT_TRUE(o.keepProportions);
     EXPECT_FALSE(o.loop);
     EXPECT_TRUE(o.mute);
     EXPECT_EQ(o.gradientStart, 0x00302010u);
@@ -31,6 +33,7 @@ TEST(CommandLine, SaverWithEveryOption) {
     EXPECT_EQ(o.background, std::filesystem::path("bg.bmp"));
     EXPECT_EQ(o.sound, std::filesystem::path("s.wav"));
     EXPECT_EQ(o.codePage, authoring::CodePage::Latin1);
+    EXPECT_EQ(o.quality, 75);
     EXPECT_EQ(o.pictures, (std::vector<std::filesystem::path>{"a.jpg", "b.gif"}));
 }
 
@@ -40,12 +43,14 @@ TEST(CommandLine, SaverDefaults) {
     const auto& o = std::get<SaverOptions>(*p);
     EXPECT_EQ(o.seconds, 5);
     EXPECT_FALSE(o.stretch);
+    EXPECT_FALSE(o.keepProportions);
     EXPECT_TRUE(o.loop);
     EXPECT_FALSE(o.mute);
     EXPECT_EQ(o.gradientStart, 0u);
     EXPECT_EQ(o.gradientStop, 0u);
     EXPECT_FALSE(o.image);
     EXPECT_EQ(o.codePage, authoring::CodePage::Windows1252);
+    EXPECT_EQ(o.quality, 92);
 }
 
 TEST(CommandLine, SetupAndInspectAndHelp) {
@@ -92,6 +97,7 @@ TEST(CommandLine, Errors) {
         {{"saver", "--seconds", "0"}, "--seconds: 0 is not a whole number from 1 to 60"},
         {{"saver", "--seconds", "61"}, "--seconds: 61 is not"},
         {{"saver", "--seconds", "5x"}, "--seconds: 5x is not"},
+        {{"saver", "--quality", "101"}, "--quality: 101 is not a whole number from 1 to 100"},
         {{"saver", "--gradient", "#000000"}, "--gradient needs a value"},
         {{"saver", "--gradient", "red", "#000000"}, "--gradient: colour red is not of the form"},
         {{"saver", "--codepage", "1251"}, "unsupported code page 1251"},

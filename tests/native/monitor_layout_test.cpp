@@ -70,18 +70,20 @@ TEST(MonitorLayout, FurtherMonitorsGoLeftToRightThenTopToBottom) {
 }
 
 // Each monitor is laid out as one screen of its own size: a centred picture in its middle
-// at one picture pixel per screen pixel, a stretched one over the monitor alone, the
+// at one picture pixel per screen pixel, a stretched one over the monitor alone, a photo
+// kept in proportion fitted to the monitor alone, the
 // gradient from its top to its bottom edge, the tiles from its own top-left corner.
 TEST(MonitorLayout, PicturesAndBackgroundsWithinEachMonitor) {
     const struct {
         const char* layout;
         std::size_t monitor;
-        Rect centred200x100, stretched, firstTile64, lastTile64;
+        Rect centred200x100, stretched, fitted4000x3000, firstTile64, lastTile64;
         int gradientRows;
     } cases[] = {
         {"one monitor",
          0,
          {412, 334, 612, 434},
+         {0, 0, 1024, 768},
          {0, 0, 1024, 768},
          {0, 0, 64, 64},
          {960, 704, 1024, 768},
@@ -90,12 +92,14 @@ TEST(MonitorLayout, PicturesAndBackgroundsWithinEachMonitor) {
          0,
          {540, 350, 740, 450},
          {0, 0, 1280, 800},
+         {106, 0, 1173, 800},
          {0, 0, 64, 64},
          {1216, 768, 1280, 800},
          800},
         {"side by side, different sizes",
          1,
          {1692, 334, 1892, 434},
+         {1280, 0, 2304, 768},
          {1280, 0, 2304, 768},
          {1280, 0, 1344, 64},
          {2240, 704, 2304, 768},
@@ -104,12 +108,14 @@ TEST(MonitorLayout, PicturesAndBackgroundsWithinEachMonitor) {
          0,
          {1564, 350, 1764, 450},
          {1024, 0, 2304, 800},
+         {1130, 0, 2197, 800},
          {1024, 0, 1088, 64},
          {2240, 768, 2304, 800},
          800},
         {"left of the primary",
          1,
          {412, 334, 612, 434},
+         {0, 0, 1024, 768},
          {0, 0, 1024, 768},
          {0, 0, 64, 64},
          {960, 704, 1024, 768},
@@ -118,6 +124,7 @@ TEST(MonitorLayout, PicturesAndBackgroundsWithinEachMonitor) {
          1,
          {2420, 910, 2620, 1010},
          {1920, 0, 3120, 1920},
+         {1920, 510, 3120, 1410},
          {1920, 0, 1984, 64},
          {3072, 1856, 3120, 1920},
          1920},
@@ -130,9 +137,13 @@ TEST(MonitorLayout, PicturesAndBackgroundsWithinEachMonitor) {
         ASSERT_NE(layout, layouts().end());
         const Rect area =
             picture::monitorAreas(picture::orderMonitors(layout->monitors)).at(c.monitor);
-        EXPECT_EQ(offset(picture::placePicture({200, 100}, sizeOf(area), false), area),
+        EXPECT_EQ(offset(picture::placePicture({200, 100}, sizeOf(area), {}), area),
                   c.centred200x100);
-        EXPECT_EQ(offset(picture::placePicture({200, 100}, sizeOf(area), true), area), c.stretched);
+        EXPECT_EQ(offset(picture::placePicture({200, 100}, sizeOf(area), {.stretch = true}), area),
+                  c.stretched);
+        EXPECT_EQ(offset(picture::placePicture({4000, 3000}, sizeOf(area), {.keepProportions = true}),
+                         area),
+                  c.fitted4000x3000);
         const std::vector<Rect> tiles = picture::tileRects({64, 64}, sizeOf(area));
         ASSERT_FALSE(tiles.empty());
         EXPECT_EQ(offset(tiles.front(), area), c.firstTile64);

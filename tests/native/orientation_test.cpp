@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "picture/decode_plan.h"
@@ -46,6 +47,11 @@ TEST(Orientation, EachPutsItsCornersWhereTheValueSays) {
     for (const auto& c : cases) {
         const auto value = static_cast<int>(c.orientation);
         EXPECT_EQ(picture::shownSize(kStored, c.orientation), c.shown) << value;
+        const Orientation back = picture::inverseOf(c.orientation);
+        EXPECT_EQ(picture::storedPoint(picture::storedPoint({1, 2}, kStored, c.orientation),
+                                       c.shown, back),
+                  (Point{1, 2}))
+            << value;
         EXPECT_EQ(picture::storedPoint({0, 0}, kStored, c.orientation), c.topLeft) << value;
         EXPECT_EQ(picture::storedPoint({c.shown.width - 1, 0}, kStored, c.orientation), c.topRight)
             << value;
@@ -65,8 +71,14 @@ TEST(Orientation, RectanglesAndPixelsTurnAsPointsDo) {
     for (const Orientation orientation : kAll) {
         SCOPED_TRACE(static_cast<int>(orientation));
         const Size shown = picture::shownSize(kStored, orientation);
+        // Whole, and in bands of two rows and one, as a decoder hands them over.
         std::vector<std::uint32_t> turned(kToStride * 5, 0xBEEF);
         picture::turnPixels(stored, kStored, kFromStride, turned, kToStride, orientation);
+        std::vector<std::uint32_t> inBands(turned.size(), 0xBEEF);
+        picture::turnRows(stored, kFromStride, kStored, 0, 2, inBands, kToStride, orientation);
+        picture::turnRows(std::span(stored).subspan(2 * kFromStride), kFromStride, kStored, 2, 1,
+                          inBands, kToStride, orientation);
+        EXPECT_EQ(inBands, turned);
         for (int y = 0; y < shown.height; ++y) {
             for (int x = 0; x < shown.width; ++x) {
                 const Point at = picture::storedPoint({x, y}, kStored, orientation);
@@ -97,31 +109,40 @@ TEST(Orientation, DecodePlansCoverWhatTheTurnedPictureShows) {
     constexpr Size kScreen{1024, 768};
     const struct {
         Orientation orientation;
-        bool stretch;
+        picture::PictureMode mode;
         DecodePlan expected;
     } cases[] = {
         // Stretched: the whole picture at the smallest eighth that still covers the screen
         // (3 eighths whether it stands or lies), the output turned back.
-        {Orientation::Upright, true, {3, {0, 0, 4000, 3000}, {1500, 1125}}},
-        {Orientation::Turned180, true, {3, {0, 0, 4000, 3000}, {1500, 1125}}},
-        {Orientation::TurnedRight, true, {3, {0, 0, 4000, 3000}, {1500, 1125}}},
-        {Orientation::TurnedLeft, true, {3, {0, 0, 4000, 3000}, {1500, 1125}}},
+        {Orientation::Upright, {true, false}, {3, {0, 0, 4000, 3000}, {1500, 1125}}},
+        {Orientation::Turned180, {true, false}, {3, {0, 0, 4000, 3000}, {1500, 1125}}},
+        {Orientation::TurnedRight, {true, false}, {3, {0, 0, 4000, 3000}, {1500, 1125}}},
+        {Orientation::TurnedLeft, {true, false}, {3, {0, 0, 4000, 3000}, {1500, 1125}}},
         // Centred: the shown 1024 x 768 middle of the upright picture, found in the stored
         // one: the middle rows of the stored picture are the shown columns.
-        {Orientation::Upright, false, {8, {1488, 1116, 2512, 1884}, {1024, 768}}},
-        {Orientation::Mirrored, false, {8, {1488, 1116, 2512, 1884}, {1024, 768}}},
-        {Orientation::Turned180, false, {8, {1488, 1116, 2512, 1884}, {1024, 768}}},
-        {Orientation::MirroredUpsideDown, false, {8, {1488, 1116, 2512, 1884}, {1024, 768}}},
-        {Orientation::Transposed, false, {8, {1616, 988, 2384, 2012}, {768, 1024}}},
-        {Orientation::TurnedRight, false, {8, {1616, 988, 2384, 2012}, {768, 1024}}},
-        {Orientation::Transversed, false, {8, {1616, 988, 2384, 2012}, {768, 1024}}},
-        {Orientation::TurnedLeft, false, {8, {1616, 988, 2384, 2012}, {768, 1024}}},
+        {Orientation::Upright, {false, false}, {8, {1488, 1116, 2512, 1884}, {1024, 768}}},
+        {Orientation::Mirrored, {false, false}, {8, {1488, 1116, 2512, 1884}, {1024, 768}}},
+        {Orientation::Turned180, {false, false}, {8, {1488, 1116, 2512, 1884}, {1024, 768}}},
+        {Orientation::MirroredUpsideDown,
+         {false, false},
+         {8, {1488, 1116, 2512, 1884}, {1024, 768}}},
+        {Orientation::Transposed, {false, false}, {8, {1616, 988, 2384, 2012}, {768, 1024}}},
+        {Orientation::TurnedRight, {false, false}, {8, {1616, 988, 2384, 2012}, {768, 1024}}},
+        {Orientation::Transversed, {false, false}, {8, {1616, 988, 2384, 2012}, {768, 1024}}},
+        {Orientation::TurnedLeft, {false, false}, {8, {1616, 988, 2384, 2012}, {768, 1024}}},
+        // In proportion: standing, it is shown whole at 576 x 768, which 2 eighths cover
+        // (750 x 1000); lying, it fills the screen and needs 3. Either way, all of it.
+        {Orientation::Upright, {false, true}, {3, {0, 0, 4000, 3000}, {1500, 1125}}},
+        {Orientation::TurnedRight, {false, true}, {2, {0, 0, 4000, 3000}, {1000, 750}}},
+        {Orientation::Transposed, {true, true}, {2, {0, 0, 4000, 3000}, {1000, 750}}},
     };
     for (const auto& c : cases) {
         const Size shown = picture::shownSize(kStored, c.orientation);
-        const DecodePlan plan = picture::planDecode(shown, {kScreen, c.stretch}, true);
+        const DecodePlan plan =
+            picture::planDecode(shown, {kScreen, c.mode.stretch, c.mode.keepProportions}, true);
         EXPECT_EQ(picture::storedPlan(plan, kStored, c.orientation), c.expected)
-            << static_cast<int>(c.orientation) << " stretch " << c.stretch;
+            << static_cast<int>(c.orientation) << " stretch " << c.mode.stretch << " keep "
+            << c.mode.keepProportions;
     }
     // An off-centre cut is mirrored with the picture: the shown left columns of a picture
     // mirrored left to right are the stored right ones.

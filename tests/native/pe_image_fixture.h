@@ -27,6 +27,7 @@ inline constexpr std::size_t kSectionCountAt = kPeAt + 6;  // 16 bits
 inline constexpr std::size_t kOptionalAt = kPeAt + 24;
 inline constexpr std::size_t kDirectoryCountAt = kOptionalAt + 108;
 inline constexpr std::size_t kResourceAddressAt = kOptionalAt + 112 + 2 * 8;
+inline constexpr std::size_t kSecurityAddressAt = kOptionalAt + 112 + 4 * 8;  // offset, size
 inline constexpr std::size_t kSectionAt = kOptionalAt + 240;
 inline constexpr std::size_t kSectionRawSizeAt = kSectionAt + 16;
 inline constexpr std::size_t kSectionRawOffsetAt = kSectionAt + 20;

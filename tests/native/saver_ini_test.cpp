@@ -16,6 +16,7 @@ SaverIni fullIni() {
     d.url = "https://example.org/";
     d.seconds = 7;
     d.stretch = true;
+    d.keepProportions = true;
     d.loop = false;
     d.mute = true;
     d.gradientStart = 0x00302010;
@@ -36,6 +37,7 @@ void expectSame(const SaverIni& a, const SaverIni& b) {
     EXPECT_EQ(x.url, y.url);
     EXPECT_EQ(x.seconds, y.seconds);
     EXPECT_EQ(x.stretch, y.stretch);
+    EXPECT_EQ(x.keepProportions, y.keepProportions);
     EXPECT_EQ(x.loop, y.loop);
     EXPECT_EQ(x.mute, y.mute);
     EXPECT_EQ(x.gradientStart, y.gradientStart);
@@ -64,6 +66,7 @@ TEST(SaverIni, TextOfEverySetting) {
               "url = \"https://example.org/\"\n"
               "seconds = 7\n"
               "stretch = on\n"
+              "keep-proportions = on\n"
               "loop = off\n"
               "mute = on\n"
               "gradient = #102030 0x80000005\n"
@@ -95,9 +98,10 @@ TEST(SaverIni, ReadsBackWhatItWrites) {
 }
 
 TEST(SaverIni, LeftOutKeysTakeTheDefaultsAndNamesTheirFolder) {
-    SaverIni ini = parsed("title = Plain words\npicture = a.jpg\npicture=/abs/b.gif\n"
-                          "background =\nSTRETCH = yes\n",
-                          "some/folder");
+    SaverIni ini = parsed(
+        "title = Plain words\npicture = a.jpg\npicture=/abs/b.gif\n"
+        "background =\nSTRETCH = yes\n",
+        "some/folder");
     EXPECT_EQ(ini.document.title, "Plain words");
     EXPECT_EQ(ini.document.pictures,
               (std::vector<fs::path>{fs::path("some/folder") / "a.jpg", "/abs/b.gif"}));
@@ -111,23 +115,39 @@ TEST(SaverIni, LeftOutKeysTakeTheDefaultsAndNamesTheirFolder) {
     EXPECT_EQ(ini.document.reserved, defaults.reserved);
 }
 
+// The syntax's refusals first, then those of the keys.
 TEST(SaverIni, RefusalsNameTheLine) {
     struct Case {
         const char* text;
         const char* message;
     } cases[] = {
+        {"title = ok\nno equals sign\n", "saver.ini, line 2: expected KEY = VALUE"},
+        {" = value", "saver.ini, line 1: expected KEY = VALUE"},
+        {"title = \"open", "saver.ini, line 1: no closing quote"},
+        {"title = \"ends in a backslash\\", "saver.ini, line 1: no closing quote"},
+        {"title = \"a\" b", "saver.ini, line 1: text after the closing quote"},
+        {"title = \"\\q\"", "saver.ini, line 1: unknown escape \\q"},
+        {"title = \"\\x8A\"",
+         "saver.ini, line 1: \\x must be followed by two hex digits from 00 to 7F"},
+        {"title = \"\\x4\"",
+         "saver.ini, line 1: \\x must be followed by two hex digits from 00 to 7F"},
         {"title = a\ncolour = red", "saver.ini, line 2: unknown key \"colour\""},
         {"title = a\ntitle = b", "saver.ini, line 2: title is given more than once"},
-        {"seconds = 0", "saver.ini, line 1: seconds: 0 is not a whole number from 1 to 60"},
+        {"seconds = five", "saver.ini, line 1: seconds: five is not a whole number"},
+        {"seconds = 2147483648", "saver.ini, line 1: seconds: 2147483648 is not a whole number"},
         {"loop = maybe", "saver.ini, line 1: loop: maybe is neither on nor off"},
         {"gradient = #102030",
          "saver.ini, line 1: gradient: #102030 is not two colours such as #102030 #405060"},
         {"gradient = #102030 red",
          "saver.ini, line 1: gradient: #102030 red is not two colours such as #102030 #405060"},
-        {"codepage = 1251", "saver.ini, line 1: codepage: unsupported code page 1251 (1252, 28591, 20127)"},
-        {"reserved = 01 02", "saver.ini, line 1: reserved: 01 02 is not 3 bytes in hex such as 01 00 00"},
-        {"reserved = 01 02 0304", "saver.ini, line 1: reserved: more than 3 bytes"},
-        {"reserved = 1 2 3", "saver.ini, line 1: reserved: 1 2 3 is not 3 bytes in hex such as 01 00 00"},
+        {"codepage = 1251",
+         "saver.ini, line 1: codepage: unsupported code page 1251 (1252, 28591, 20127)"},
+        {"reserved = 01 02",
+         "saver.ini, line 1: reserved: 01 02 is not 3 bytes in hex such as 01 00 00"},
+        {"reserved = 01 02 0304",
+         "saver.ini, line 1: reserved: 01 02 0304 holds more than 3 bytes"},
+        {"reserved = 1 2 3",
+         "saver.ini, line 1: reserved: 1 2 3 is not 3 bytes in hex such as 01 00 00"},
         {"picture =", "saver.ini, line 1: picture: needs a file name"},
         {"\n\npicture", "saver.ini, line 3: expected KEY = VALUE"},
     };

@@ -74,6 +74,33 @@ TEST(SaverTrailer, FieldsSitAtTheirOffsetsLittleEndian) {
     EXPECT_EQ(b[383], 0);
 }
 
+// Keep proportions lives in bit 0 of byte 381, which files written before it hold as 0;
+// the byte's other bits and bytes 382 and 383 stay reserved: written 0, never read.
+TEST(SaverTrailer, KeepProportionsIsBitZeroOfAByteOnceReserved) {
+    SaverTrailer kept = fullTrailer();
+    kept.KeepProportions = true;
+    auto encoded = encodeSaverTrailer(kept);
+    ASSERT_TRUE(encoded.ok());
+    EXPECT_EQ((*encoded)[381], 1);
+    EXPECT_EQ((*encoded)[382], 0);
+    EXPECT_EQ((*encoded)[383], 0);
+    EXPECT_EQ(decodeSaverTrailer(*encoded), kept);
+
+    const struct {
+        std::uint8_t byte381, byte383;
+        bool keepProportions;
+    } cases[] = {{0x00, 0x00, false}, {0x01, 0x00, true}, {0xFE, 0xFF, false}, {0xFF, 0x00, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.byte381));
+        SaverTrailerBytes bytes = *encodeSaverTrailer(fullTrailer());
+        bytes[381] = c.byte381;
+        bytes[383] = c.byte383;
+        SaverTrailer expected = fullTrailer();
+        expected.KeepProportions = c.keepProportions;
+        EXPECT_EQ(decodeSaverTrailer(bytes), expected) << "no other field reads these bytes";
+    }
+}
+
 TEST(SaverTrailer, TitleOfFullWidthWithoutNulIsReadWhole) {
     SaverTrailer t;
     t.Title = std::string(32, 'T');
@@ -281,12 +308,18 @@ TEST(SaverPackage, RoundTripWithBackgroundAndSound) {
     EXPECT_EQ(*readBlock(source, **locateBackground(*header), "bg"), patternBytes(64, 200));
 }
 
-TEST(SaverPackage, ReservedBitsAreWrittenBesideTheSettings) {
+TEST(SaverPackage, UnknownFlagBitsAreWrittenBesideTheSettingsAndReadApart) {
     SaverRecipe recipe;
-    recipe.reserved = {0x01, 0x80, 0x5A};
+    recipe.settings.KeepProportions = true;
+    recipe.reserved = {0x82, 0x80, 0x5A};
     auto file = buildSaver(recipe);
-    EXPECT_EQ(textAt(file, file.size() - 394 + 381, 3), "\x01\x80\x5A");
+    EXPECT_EQ(textAt(file, file.size() - 394 + 381, 3), "\x83\x80\x5A");
+    std::span<const std::uint8_t, kSaverTrailerSize> trailer(file.data() + file.size() - 394,
+                                                             kSaverTrailerSize);
+    EXPECT_TRUE(decodeSaverTrailer(trailer).KeepProportions);
+    EXPECT_EQ(unknownFlagBits(trailer), recipe.reserved);
     recipe.reserved = {};
+    recipe.settings.KeepProportions = false;
     file = buildSaver(recipe);
     EXPECT_EQ(textAt(file, file.size() - 394 + 381, 3), std::string(3, '\0'));
 }

@@ -17,7 +17,7 @@ TEST(SaverSettings, StoredValuesOverrideTheirFieldsAsTheirTypeReads) {
         std::uint32_t stored;
         std::int32_t value;
     } cases[] = {{0, 90, 90}, {0, 0, 0}, {0, 0xFFFFFFFFu, -1}, {1, 7, 1}, {1, 0, 0},
-                 {2, 0, 0},   {3, 1, 1}};
+                 {2, 0, 0},   {3, 1, 1},          {4, 2, 1}, {4, 0, 0}};
     for (const auto& c : cases) {
         const saver::Setting& setting = saver::kSettings[c.setting];
         SCOPED_TRACE(std::string(setting.valueName) + " " + std::to_string(c.stored));
@@ -28,12 +28,13 @@ TEST(SaverSettings, StoredValuesOverrideTheirFieldsAsTheirTypeReads) {
     }
 }
 
-TEST(SaverSettings, AreTheFourValuesInTheirStoringOrderOverTheirOwnFieldsAndControls) {
+TEST(SaverSettings, AreTheFiveValuesInTheirStoringOrderOverTheirOwnFieldsAndControls) {
     glimmer::SaverTrailer trailer;
     trailer.Seconds = 9;
     trailer.Stretch = true;
     trailer.Loop = false;
     trailer.Mute = true;
+    trailer.KeepProportions = true;
     std::vector<std::string> names, controls;
     std::vector<std::int32_t> values;
     for (const saver::Setting& setting : saver::kSettings) {
@@ -41,9 +42,11 @@ TEST(SaverSettings, AreTheFourValuesInTheirStoringOrderOverTheirOwnFieldsAndCont
         controls.emplace_back(setting.control);
         values.push_back(saver::settingValue(trailer, setting));
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Seconds", "Stretch", "Loop", "Mute"}));
-    EXPECT_EQ(controls, (std::vector<std::string>{"edSeconds", "cbStretch", "cbLoop", "cbMute"}));
-    EXPECT_EQ(values, (std::vector<std::int32_t>{9, 1, 0, 1}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Seconds", "Stretch", "Loop", "Mute",
+                                               "KeepProportions"}));
+    EXPECT_EQ(controls, (std::vector<std::string>{"edSeconds", "cbStretch", "cbLoop", "cbMute",
+                                                  "cbKeepProportions"}));
+    EXPECT_EQ(values, (std::vector<std::int32_t>{9, 1, 0, 1, 1}));
     EXPECT_EQ(saver::kSecondsSetting.minimum, 1);
     EXPECT_EQ(saver::kSecondsSetting.maximum, 60);
 }

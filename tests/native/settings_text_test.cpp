@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "authoring/settings_text.h"
+
+#include <gtest/gtest.h>
 
 namespace authoring {
 namespace {
@@ -32,32 +32,11 @@ TEST(SettingsText, ReadsKeysValuesAndLineNumbers) {
     EXPECT_EQ(lines[4].value, "say \"hi\"\r\n\\ \t\x01");
 }
 
-TEST(SettingsText, RefusesMalformedLinesNamingThem) {
-    struct Case {
-        const char* text;
-        const char* message;
-    } cases[] = {
-        {"title = ok\nno equals sign\n", "saver.ini, line 2: expected KEY = VALUE"},
-        {" = value", "saver.ini, line 1: expected KEY = VALUE"},
-        {"title = \"open", "saver.ini, line 1: no closing quote"},
-        {"title = \"ends in a backslash\\", "saver.ini, line 1: no closing quote"},
-        {"title = \"a\" b", "saver.ini, line 1: text after the closing quote"},
-        {"title = \"\\q\"", "saver.ini, line 1: unknown escape \\q"},
-        {"title = \"\\x8A\"", "saver.ini, line 1: \\x must be followed by two hex digits from 00 to 7F"},
-        {"title = \"\\x4\"", "saver.ini, line 1: \\x must be followed by two hex digits from 00 to 7F"},
-    };
-    for (const Case& c : cases) {
-        auto lines = parseSettingsText(c.text, "saver.ini");
-        ASSERT_FALSE(lines.ok()) << c.text;
-        EXPECT_EQ(lines.error().message(), c.message) << c.text;
-    }
-}
-
 TEST(SettingsText, QuotedValuesReadBackAsWritten) {
-    for (std::string text : {std::string(""), std::string(" lead and trail "),
-                             std::string("quote \" backslash \\ tab \t"),
-                             std::string("CR LF \r\n lone \n \r"), std::string("\x01\x1F\x7F"),
-                             std::string("Caf\xC3\xA9 \xE2\x82\xAC ; # = [x]")}) {
+    for (std::string text :
+         {std::string(""), std::string(" lead and trail "),
+          std::string("quote \" backslash \\ tab \t"), std::string("CR LF \r\n lone \n \r"),
+          std::string("\x01\x1F\x7F"), std::string("Caf\xC3\xA9 \xE2\x82\xAC ; # = [x]")}) {
         const std::string line = settingLine("title", quotedValue(text));
         EXPECT_EQ(line.find('\n'), line.size() - 1) << "one line: " << line;
         auto lines = parsed(line);

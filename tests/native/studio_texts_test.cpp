@@ -42,12 +42,16 @@ TEST(StudioTexts, StatusCountsPicturesAndShowsTheSizeWhenKnown) {
 
 TEST(StudioTexts, PictureRowsShowWhatIsKnown) {
     using authoring::EditedPicture;
-    const EditedPicture photo{"a.jpg", "a.jpg", {"JPEG", picture::Size{4000, 3000}}, 2048};
-    const EditedPicture plan{"p.emf", "p.emf", {"enhanced metafile", std::nullopt, true}, 300};
-    const EditedPicture damaged{"d.gif", "d.gif", {"not readable", std::nullopt}, 5};
+    using authoring::InputKind;
+    const EditedPicture photo{"a.jpg", "a.jpg", {{InputKind::Jpeg, picture::Size{4000, 3000}}}, 2048};
+    const EditedPicture phone{"b.heic", "b.heic",
+                              {{InputKind::Heif, picture::Size{4032, 3024}, false, true}}, 9000};
+    const EditedPicture plan{"p.emf", "p.emf", {{InputKind::EnhancedMetafile}}, 300};
+    const EditedPicture damaged{"d.gif", "d.gif", std::nullopt, 5};
     EXPECT_EQ(pictureRow(photo), (std::vector<std::string>{"a.jpg", "JPEG", "4000 x 3000", "2 KB"}));
+    EXPECT_EQ(pictureRow(phone)[1], "HEIF, to JPEG");
     EXPECT_EQ(pictureRow(plan)[2], "any size");
-    EXPECT_EQ(pictureRow(damaged)[2], "");
+    EXPECT_EQ(pictureRow(damaged), (std::vector<std::string>{"d.gif", "not readable", "", "5 bytes"}));
 }
 
 TEST(StudioStart, OneSaverOrInstallerIsOpenedAndAnythingElseIsPictures) {

@@ -1,5 +1,6 @@
 // glimmer-demo-assets OUTDIR: draws the project's own demo pictures (one of each of
-// four picture types), a tileable background and a short chime.
+// four picture types), a camera-sized photo, a phone photo stored on its side, a tileable
+// background and a short chime.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -48,6 +49,22 @@ Canvas rings() {
     return c;
 }
 
+// A landscape of a camera's 4000 x 3000 pixels in a white frame, so that a screenshot
+// shows whether all of it is on screen.
+Canvas photo() {
+    constexpr int kPhotoWidth = 4000, kPhotoHeight = 3000, kFrame = 24;
+    Canvas c(kPhotoWidth, kPhotoHeight);
+    c.verticalGradient({60, 120, 200}, {210, 230, 245});
+    c.disc(2900, 900, 300, {255, 240, 190});
+    c.rect(0, 2100, kPhotoWidth, 900, {60, 110, 50});
+    c.rect(0, 0, kPhotoWidth, kFrame, kWhite);
+    c.rect(0, kPhotoHeight - kFrame, kPhotoWidth, kFrame, kWhite);
+    c.rect(0, 0, kFrame, kPhotoHeight, kWhite);
+    c.rect(kPhotoWidth - kFrame, 0, kFrame, kPhotoHeight, kWhite);
+    c.number(5, 160, 160, 70, kWhite);
+    return c;
+}
+
 // A five-pointed star with soft edges, on transparency.
 Canvas star() {
     Canvas c(48, 48);
@@ -64,6 +81,27 @@ Canvas star() {
             c.setAlpha(x, y, static_cast<std::uint8_t>(inside * 255));
         }
     return c;
+}
+
+// A phone photo taken upright, 3000 x 4000: a tower against the evening sky, the number
+// 5 in the top left corner, the ground at the bottom.
+Canvas tower() {
+    Canvas c(3000, 4000);
+    c.verticalGradient({20, 40, 120}, {250, 170, 90});
+    c.disc(2200, 1100, 260, {255, 235, 170});
+    c.rect(1350, 900, 300, 2700, {60, 50, 70});
+    c.rect(1250, 800, 500, 140, {90, 70, 90});
+    c.rect(0, 3600, 3000, 400, {30, 50, 30});
+    c.number(5, 200, 200, 60, kWhite);
+    return c;
+}
+
+// The photo as the phone stores it: lying on its side, its top row on the right, to be
+// turned a quarter clockwise to be seen (EXIF orientation 6).
+Canvas storedLying(const Canvas& upright) {
+    const int height = upright.width();
+    return Canvas::drawn(upright.height(), height,
+                         [&](int x, int y) { return upright.at(height - 1 - y, x); });
 }
 
 // 64x64 diagonal stripes whose period divides 64, so the tile repeats seamlessly.
@@ -114,6 +152,11 @@ int main(int argc, char** argv) {
         media::writeFile(dir / "02-waves.jpg", media::encode(media::Jpeg{waves(), 88})) &&
         media::writeFile(dir / "03-rings.gif", media::encode(media::Gif{rings(), webColours()})) &&
         media::writeFile(dir / "04-star.ico", media::encode(media::Ico{star()})) &&
+        media::writeFile(dir / "photo-4000x3000.jpg", media::encode(media::Jpeg{photo(), 88})) &&
+        media::writeFile(
+            dir / "photo-upright.jpg",
+            media::encode(media::Jpeg{storedLying(tower()), 85, media::JpegColours::YCbCr,
+                                      media::Exif{.orientation = 6}})) &&
         media::writeFile(dir / "background.bmp", media::encode(media::Bmp{background()})) &&
         media::writeFile(dir / "chime.wav", media::encode(chime()));
     if (!ok) {

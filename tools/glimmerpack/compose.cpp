@@ -2,11 +2,13 @@
 // authoring library's compose, and the dispatch of every command.
 #include <optional>
 
+#include "authoring/bare_image.h"
 #include "authoring/compose.h"
 #include "authoring/saver_ini.h"
 #include "authoring/utf8_path.h"
 #include "glimmer_version.h"
 #include "tools/glimmerpack/commands.h"
+#include "tools/glimmerpack/picture_summary.h"
 #include "tools/glimmerpack/progress.h"
 
 #ifndef GLIMMERPACK_SAVER_IMAGE
@@ -36,16 +38,22 @@ int refuse(std::ostream& err, const glimmer::Error& error) {
 
 namespace {
 
-// Opens the bare executable image, explaining where a default one was looked for.
-glimmer::Result<std::unique_ptr<glimmer::FileSource>> openImage(
+// Opens the bare executable image, explaining where a default one was looked for. A
+// signed image is taken without its signature, and `out` says so.
+glimmer::Result<std::unique_ptr<authoring::BareImage>> openImage(
     const std::optional<std::filesystem::path>& given, const std::filesystem::path& fallback,
-    const char* program) {
+    const char* program, std::ostream& out) {
     const std::filesystem::path path = given ? *given : fallback;
-    auto image = glimmer::FileSource::open(path);
-    if (!image && !given)
+    auto file = glimmer::FileSource::open(path);
+    if (!file && !given)
         return glimmer::makeError(glimmer::ErrorKind::Io, std::nullopt, "image",
                                   std::string("no bare ") + program + " at " + utf8FromPath(path) +
                                       "; build it or pass --image");
+    if (!file) return file.error();
+    auto image = authoring::BareImage::open(std::move(*file));
+    if (image && (*image)->signatureLeftOut())
+        out << "left out the signature of " << utf8FromPath(path)
+            << " (sign the file composed from it)\n";
     return image;
 }
 
@@ -70,9 +78,16 @@ int runSaverFromFile(const std::filesystem::path& from, const std::vector<std::s
 
 int runSaverCommand(const SaverOptions& o, const ToolEnv& env, std::ostream& out,
                     std::ostream& err) {
-    auto saver = authoring::prepareSaver(o);
+    // Converting photos takes long: the files taken so far show on stderr.
+    auto saver = [&] {
+        ProgressLine progress("glimmerpack: taking pictures", authoring::pictureFileBytes(o),
+                              env.progress);
+        return authoring::prepareSaver(o, o.output.parent_path(),
+                                       [&](std::uint64_t done) { progress.update(done); });
+    }();
     if (!saver) return refuse(err, saver.error());
-    auto image = openImage(o.image, defaultSaverImage(env), "saver.exe");
+    for (const std::string& warning : metadataWarnings(saver->reports)) err << warning << "\n";
+    auto image = openImage(o.image, defaultSaverImage(env), "saver.exe", out);
     if (!image) return refuse(err, image.error());
     auto size = authoring::saverFileSize(*saver, (*image)->size());
     if (!size) return refuse(err, size.error());
@@ -81,7 +96,8 @@ int runSaverCommand(const SaverOptions& o, const ToolEnv& env, std::ostream& out
         *saver, **image, o.output, [&](std::uint64_t done) { progress.update(done); });
     if (!written) return refuse(err, written.error());
     out << "wrote " << utf8FromPath(o.output) << ": " << *size << " bytes, "
-        << saver->content.pictures.size() << " pictures\n";
+        << saver->content.pictures.size() << " pictures\n"
+        << pictureSummary(saver->reports) << "\n";
     return kExitOk;
 }
 
@@ -89,7 +105,7 @@ int runSetupCommand(const SetupOptions& o, const ToolEnv& env, std::ostream& out
                     std::ostream& err) {
     auto setup = authoring::prepareSetup(o);
     if (!setup) return refuse(err, setup.error());
-    auto image = openImage(o.image, defaultSetupImage(env), "setup.exe");
+    auto image = openImage(o.image, defaultSetupImage(env), "setup.exe", out);
     if (!image) return refuse(err, image.error());
     const std::uint64_t total = authoring::setupFileSize(*setup, (*image)->size());
     ProgressLine progress(writingLabel(o.output), total, env.progress);

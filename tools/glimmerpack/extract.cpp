@@ -1,6 +1,7 @@
 // `glimmerpack extract`: a saver or an installer taken apart into a folder, with the
 // saver.ini that `glimmerpack saver --from` composes it again from.
 #include "authoring/extract.h"
+
 #include "authoring/extraction_folder.h"
 #include "authoring/refusal.h"
 #include "tools/glimmerpack/commands.h"

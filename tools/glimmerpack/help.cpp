@@ -21,13 +21,20 @@ Usage:
 Exit codes: 0 success; 1 refused input, unreadable file or faults found;
 2 wrong command line. Output files are written to a temporary file beside the
 target and renamed over it only when complete.
+
+Signing, in this order: compose the saver, sign it, compose the installer with
+the signed saver, sign the installer. A signed bare image is composed without
+its signature.
 )";
 
 constexpr const char* kSaver = R"(glimmerpack saver -o OUT.scr --title T [options] PICTURE...
 glimmerpack saver --from DIR/saver.ini -o OUT.scr [options] [PICTURE...]
 
 Appends a saver package to the bare saver.exe. Pictures are shown in the order
-given; each is .bmp, .ico, .wmf, .emf, .jpg, .jpeg or .gif (any letter case).
+given, each told by its bytes, not its name: BMP, ICO, WMF, EMF, JPEG and GIF
+are stored as they are; PNG, WebP (of an animation the first frame) and HEIC
+are converted to JPEG, a picture with transparency composed over the gradient's
+start colour first. The background picture is taken the same way.
 With --from, the title, texts, settings, bare image and files come from a
 saver.ini (see extract); options given override it, pictures given replace its.
 
@@ -36,12 +43,18 @@ saver.ini (see extract); options given override it, pictures given replace its.
 constexpr const char* kSaverNotes = R"(
 Texts are given as UTF-8 and stored in the code page; a character the code
 page cannot hold is refused. Limits count bytes of the code page.
+
+A picture that tells where it was taken, the camera's serial number or a
+person's name gets one warning line unless --strip-metadata removes them; a
+saver handed on carries all of it. The last line counts the pictures taken
+in, converted, scaled and stripped, and their bytes before and after.
 )";
 
 constexpr const char* kSetup = R"(glimmerpack setup -o OUT.exe --saver SAVER.scr [options]
 
 Appends an installer package holding SAVER.scr to the bare setup.exe. The
-saver file must pass the saver's reading checks.
+saver file must pass the saver's reading checks. A signed saver is carried
+and installed with its signature; sign the installer afterwards.
 
 )";
 constexpr const char* kExtract = R"(glimmerpack extract FILE -o DIR [--codepage CP] [--force]
@@ -65,9 +78,13 @@ std::string inspectHelp() {
 Prints what a saver or installer file holds: every trailer field, the
 directory and each block with its type and position; for an installer also
 the saver inside; the file version of each executable image that has a
-version resource ("program version: 1.0.0"). A file whose bytes )" +
-           markerFrom + " to " + markerTo + R"( before its end are the marker
-is taken for an installer. Checks every rule of the format (layout of the
+version resource ("program version: 1.0.0"); of a signed file its
+certificate table, each certificate's size, revision and type, and whether
+the package lies inside the signed range (whether the signature holds is for
+Windows to say). A package ends with its marker, or just before a
+certificate table that ends the file. A file whose bytes )" +
+           markerFrom + " to " + markerTo + R"( before the end of its package
+are the marker is taken for an installer. Checks every rule of the format (layout of the
 writing algorithm, sizes, extensions, booleans 0/1, texts and reserved bytes)
 and prints one line "fault: ..." on stderr per fault found; exits 1 if any.
 )";

@@ -10,6 +10,7 @@
 #include "authoring/block_signature.h"
 #include "authoring/package_texts.h"
 #include "common/block_types.h"
+#include "common/certificate_table.h"
 #include "common/package_field.h"
 #include "common/package_kind.h"
 #include "common/program_version.h"
@@ -95,6 +96,7 @@ std::string fieldValue(const glimmer::PackageField<Record>& field, const Record&
         case glimmer::FieldKind::Colour:
             return colour(record.*field.colour);
         case glimmer::FieldKind::Flag:
+        case glimmer::FieldKind::Bit:
             return record.*field.flag ? "1" : "0";
         case glimmer::FieldKind::Text:
             return escapedText(record.*field.text);
@@ -117,7 +119,7 @@ void printFields(std::ostream& out, const std::string& in,
 }
 
 // The rules on a record's bytes that decoding forgives: booleans 0 or 1, zero padding
-// behind a text, the NUL a text must keep, reserved bytes 0.
+// behind a text, the NUL a text must keep, reserved bytes and bits 0.
 template <class Record, std::size_t N>
 void checkFieldBytes(Report& report, const std::string& in,
                      const glimmer::PackageField<Record> (&fields)[N],
@@ -138,6 +140,14 @@ void checkFieldBytes(Report& report, const std::string& in,
                     report.fault(where, "no NUL inside the field");
                 break;
             }
+            case glimmer::FieldKind::Bit:
+                if (const unsigned others = bytes[0] & ~unsigned{field.mask}; others != 0) {
+                    char text[48];
+                    std::snprintf(text, sizeof text, "reserved bits 0x%02X of the byte not 0",
+                                  others);
+                    report.fault(where, text);
+                }
+                break;
             case glimmer::FieldKind::Reserved:
                 if (std::any_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b != 0; }))
                     report.fault(where, "not 0");
@@ -204,6 +214,44 @@ void reportProgramVersion(const ByteSource& file, Report& report, const std::str
         report.out() << in << "program version: " << (*version)->text() << "\n";
 }
 
+const char* certificateTypeName(std::uint16_t type) {
+    switch (type) {
+        case 1:
+            return "X.509";
+        case 2:
+            return "PKCS #7 signed data";
+        case 4:
+            return "terminal server protocol stack";
+    }
+    return "unknown";
+}
+
+// The certificate table that signing appended, and whether the signature covers the
+// package: it covers everything before the table. Whether the signature holds is for
+// the system to say.
+void reportCertificates(const ByteSource& file, Report& report, const std::string& in,
+                        std::uint64_t packageEnd) {
+    auto table = glimmer::certificateTableOf(file);
+    if (!table || !*table) return;  // a damaged program image has its fault already
+    const Block& t = **table;
+    report.out() << in << "certificate table: " << t.size << " bytes at " << t.offset << "\n";
+    auto entries = glimmer::readCertificateEntries(file, t);
+    if (!entries) {
+        report.fault(in + "certificate table: ", entries.error().message());
+        return;
+    }
+    for (const glimmer::CertificateEntry& e : *entries) {
+        char revision[8];
+        std::snprintf(revision, sizeof revision, "0x%04X", e.revision);
+        report.out() << in << "  certificate: " << e.length << " bytes at " << e.offset
+                     << ", revision " << revision << ", type " << e.type << " ("
+                     << certificateTypeName(e.type) << ")\n";
+    }
+    report.out() << in << "package "
+                 << (packageEnd <= t.offset ? "inside" : "outside (appended after signing)")
+                 << " the signed range\n";
+}
+
 void inspectSaver(const ByteSource& file, Report& report, const std::string& in) {
     using glimmer::kImageEntrySize;
     auto header = glimmer::readSaverHeader(file);
@@ -214,7 +262,8 @@ void inspectSaver(const ByteSource& file, Report& report, const std::string& in)
     const glimmer::SaverTrailer& t = header->trailer;
     std::ostream& out = report.out();
     out << in << "saver package, trailer at " << header->trailerOffset << ", marker at "
-        << header->fileSize - glimmer::kMarkerSize << "\n";
+        << header->packageEnd - glimmer::kMarkerSize << "\n";
+    reportCertificates(file, report, in, header->packageEnd);
     printFields(out, in, glimmer::kSaverTrailerFields, t);
 
     glimmer::SaverTrailerBytes raw{};
@@ -266,7 +315,8 @@ void inspectSaver(const ByteSource& file, Report& report, const std::string& in)
     reportOptionalBlock(file, report, in, "background", glimmer::locateBackground(*header),
                         t.BackgroundExt);
     if (t.BackgroundSize > 0 && !glimmer::pictureTypeFromExtension(t.BackgroundExt))
-        report.fault(in + "BackgroundExt: ", "unknown picture type " + escapedText(t.BackgroundExt));
+        report.fault(in + "BackgroundExt: ",
+                     "unknown picture type " + escapedText(t.BackgroundExt));
     reportOptionalBlock(file, report, in, "sound", glimmer::locateSound(*header), t.SoundExt);
     if (t.SoundSize > 0 && !glimmer::isPlayedSoundExtension(t.SoundExt))
         report.fault(in + "SoundExt: ",
@@ -286,7 +336,8 @@ void inspectSetup(const ByteSource& file, Report& report) {
     }
     const glimmer::SetupTrailer& t = header->trailer;
     report.out() << "installer package, trailer at " << header->trailerOffset << ", marker at "
-                 << header->fileSize - glimmer::kMarkerSize << "\n";
+                 << header->packageEnd - glimmer::kMarkerSize << "\n";
+    reportCertificates(file, report, "", header->packageEnd);
     printFields(report.out(), "", glimmer::kSetupTrailerFields, t);
     glimmer::SetupTrailerBytes raw{};
     if (file.read(header->trailerOffset, raw, "setup trailer"))

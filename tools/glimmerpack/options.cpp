@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "authoring/fit_size.h"
 #include "authoring/refusal.h"
 #include "authoring/setting_values.h"
 #include "common/saver_trailer.h"
@@ -110,13 +111,19 @@ glimmer::Result<std::uint32_t> takeColour(const std::string& option, ArgReader& 
     return *parsed;
 }
 
-glimmer::Status readSeconds(SaverOptions& o, const std::string& option, ArgReader& reader) {
-    auto value = reader.takeValue(option);
-    if (!value) return value.error();
-    auto seconds = authoring::parseSeconds(*value);
-    if (!seconds) return refusal(option, *value + " is not " + authoring::secondsRange());
-    o.seconds = *seconds;
-    return {};
+// A whole number from `lowest` to `highest`.
+template <class Options>
+auto numberOption(int Options::*target, int lowest, int highest) {
+    return [=](Options& o, const std::string& option, ArgReader& reader) -> glimmer::Status {
+        auto value = reader.takeValue(option);
+        if (!value) return value.error();
+        auto n = authoring::parseWholeNumber(*value);
+        if (!n || *n < lowest || *n > highest)
+            return refusal(option, *value + " is not a whole number from " +
+                                       std::to_string(lowest) + " to " + std::to_string(highest));
+        o.*target = *n;
+        return {};
+    };
 }
 
 glimmer::Status readGradient(SaverOptions& o, const std::string& option, ArgReader& reader) {
@@ -126,6 +133,20 @@ glimmer::Status readGradient(SaverOptions& o, const std::string& option, ArgRead
     if (!stop) return stop.error();
     o.gradientStart = *start;
     o.gradientStop = *stop;
+    return {};
+}
+
+glimmer::Status readFit(SaverOptions& o, const std::string& option, ArgReader& reader) {
+    auto value = reader.takeValue(option);
+    if (!value) return value.error();
+    auto box = authoring::parseFitBox(*value);
+    if (!box) return refusal(option, *value + " is not of the form WxH (whole numbers from 1)");
+    o.photo.fit = box;
+    return {};
+}
+
+glimmer::Status readStripMetadata(SaverOptions& o, const std::string&, ArgReader&) {
+    o.photo.stripMetadata = true;
     return {};
 }
 
@@ -161,11 +182,16 @@ const OptionTable<SaverOptions>& saverOptions() {
          "seconds per picture, " + std::to_string(glimmer::kMinSeconds) + " to " +
              std::to_string(glimmer::kMaxSeconds) + " (default " +
              std::to_string(kDefaultSeconds) + ")",
-         nullptr, readSeconds},
+         nullptr, numberOption(&O::seconds, glimmer::kMinSeconds, glimmer::kMaxSeconds)},
         {{"--stretch"}, "", "stretch pictures to fit the screen (default off)", nullptr,
          switchOption(&O::stretch, true)},
         {{"--no-stretch"}, "", "show pictures at their own size (the default)", nullptr,
          switchOption(&O::stretch, false)},
+        {{"--keep-proportions"}, "",
+         "show pictures whole and in shape: larger ones shrunk to fit\n(default off)", nullptr,
+         switchOption(&O::keepProportions, true)},
+        {{"--no-keep-proportions"}, "", "pictures as Stretch alone says (the default)", nullptr,
+         switchOption(&O::keepProportions, false)},
         {{"--no-loop"}, "", "play the sound once (default: loop on)", nullptr,
          switchOption(&O::loop, false)},
         {{"--loop"}, "", "play the sound again and again (the default)", nullptr,
@@ -177,10 +203,22 @@ const OptionTable<SaverOptions>& saverOptions() {
         {{"--gradient"}, "START STOP",
          "background gradient colours as #RRGGBB\n(default #000000 #000000, black)", nullptr,
          readGradient},
-        {{"--background"}, "FILE", "tiled background picture (a picture type above)", nullptr,
+        {{"--background"}, "FILE", "tiled background picture (any kind a picture may be)", nullptr,
          pathOption(&O::background)},
         {{"--sound"}, "FILE", "sound: .mid, .mp3 or .wav", nullptr,
          pathOption(&O::sound)},
+        {{"--fit"}, "WxH",
+         "scale photos larger than W x H down to fit inside,\n"
+         "keeping their proportions; JPEGs are turned upright\nas their EXIF says",
+         nullptr, readFit},
+        {{"--strip-metadata"}, "",
+         "remove EXIF, XMP, IPTC and comments (place, camera,\n"
+         "names) from the pictures; JPEGs are copied, not\nre-encoded, turned upright first",
+         nullptr, readStripMetadata},
+        {{"--quality"}, "Q",
+         "JPEG quality of pictures converted from PNG, WebP\nor HEIC, scaled or turned by decoding, 1 to 100\n(default " +
+             std::to_string(authoring::kDefaultJpegQuality) + ")",
+         nullptr, numberOption(&O::quality, 1, 100)},
         {{"--codepage"}, "CP",
          "ANSI code page of the texts: 1252 (Windows-1252,\n"
          "default), 28591 (ISO-8859-1) or 20127 (US-ASCII)",
@@ -339,41 +377,26 @@ glimmer::Result<Command> parseSetup(const std::vector<std::string>& args) {
     return Command{std::move(o)};
 }
 
-glimmer::Result<Command> parseInspect(const std::vector<std::string>& args) {
-    InspectOptions o;
+// A command that takes one file besides its options: inspect, extract.
+template <class Options>
+glimmer::Result<Command> parseFileCommand(const std::vector<std::string>& args,
+                                          const OptionTable<Options>& table,
+                                          const std::string& command,
+                                          std::filesystem::path Options::*file) {
+    Options o;
     bool help = false, hasFile = false;
     ArgReader reader(args, 1);
-    auto file = [&](const std::string& arg) -> glimmer::Status {
-        if (hasFile) return refusal("inspect", "only one file at a time");
-        o.file = pathFromUtf8(arg);
+    auto take = [&](const std::string& arg) -> glimmer::Status {
+        if (hasFile) return refusal(command, "only one file at a time");
+        o.*file = pathFromUtf8(arg);
         hasFile = true;
         return {};
     };
     std::vector<bool> seen;
-    if (glimmer::Status s = readOptions(reader, inspectOptions(), o, file, help, seen); !s)
-        return s.error();
-    if (help) return Command{HelpRequest{"inspect"}};
-    if (!hasFile) return refusal("inspect", "no file given");
-    return Command{std::move(o)};
-}
-
-glimmer::Result<Command> parseExtract(const std::vector<std::string>& args) {
-    ExtractOptions o;
-    bool help = false, hasFile = false;
-    ArgReader reader(args, 1);
-    auto file = [&](const std::string& arg) -> glimmer::Status {
-        if (hasFile) return refusal("extract", "only one file at a time");
-        o.file = pathFromUtf8(arg);
-        hasFile = true;
-        return {};
-    };
-    std::vector<bool> seen;
-    if (glimmer::Status s = readOptions(reader, extractOptions(), o, file, help, seen); !s)
-        return s.error();
-    if (help) return Command{HelpRequest{"extract"}};
-    if (!hasFile) return refusal("extract", "no file given");
-    if (glimmer::Status s = requireOptions(extractOptions(), seen, "extract"); !s)
-        return s.error();
+    if (glimmer::Status s = readOptions(reader, table, o, take, help, seen); !s) return s.error();
+    if (help) return Command{HelpRequest{command}};
+    if (!hasFile) return refusal(command, "no file given");
+    if (glimmer::Status s = requireOptions(table, seen, command); !s) return s.error();
     return Command{std::move(o)};
 }
 
@@ -392,8 +415,10 @@ glimmer::Result<Command> parseCommandLine(const std::vector<std::string>& args) 
     }
     if (command == "saver") return parseSaver(args);
     if (command == "setup") return parseSetup(args);
-    if (command == "inspect") return parseInspect(args);
-    if (command == "extract") return parseExtract(args);
+    if (command == "inspect")
+        return parseFileCommand(args, inspectOptions(), "inspect", &InspectOptions::file);
+    if (command == "extract")
+        return parseFileCommand(args, extractOptions(), "extract", &ExtractOptions::file);
     return refusal("", "unknown command " + command +
                            " (saver, setup, inspect, extract or --help)");
 }

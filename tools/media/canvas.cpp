@@ -31,6 +31,14 @@ Canvas Canvas::solid(int width, int height, Rgb colour) {
     return c;
 }
 
+Canvas Canvas::quarters(int width, int height, Rgb topLeft, Rgb topRight, Rgb bottomLeft,
+                        Rgb bottomRight) {
+    return drawn(width, height, [&](int x, int y) {
+        if (y < height / 2) return x < width / 2 ? topLeft : topRight;
+        return x < width / 2 ? bottomLeft : bottomRight;
+    });
+}
+
 void Canvas::set(int x, int y, Rgb c) {
     if (inside(x, y)) pixels_[index(x, y)] = c;
 }

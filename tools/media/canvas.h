@@ -22,6 +22,9 @@ class Canvas {
     static Canvas drawn(int width, int height, const std::function<Rgb(int x, int y)>& colourAt);
     // Opaque, one colour.
     static Canvas solid(int width, int height, Rgb colour);
+    // Opaque, a colour in each quarter: the corners of a picture told apart when turned.
+    static Canvas quarters(int width, int height, Rgb topLeft, Rgb topRight, Rgb bottomLeft,
+                           Rgb bottomRight);
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -1,10 +1,10 @@
 // Writes a saver file for the end-to-end scripts: a bare saver followed by a package of
 // plain-coloured bitmaps made here, so that a screenshot shows which picture is on.
 //
-//   e2e_pack BARE OUT TITLE SECONDS START STOP [--stretch] [--padding MB] [--sound HZ]
-//            PICTURE...
-//   PICTURE is WIDTHxHEIGHT:RRGGBB, a bitmap, or WIDTHxHEIGHT:RRGGBB.gif; START and STOP
-//   are gradient colours RRGGBB.
+//   e2e_pack BARE OUT TITLE SECONDS START STOP [--stretch] [--keep-proportions]
+//            [--padding MB] [--sound HZ] PICTURE...
+//   PICTURE is WIDTHxHEIGHT:RRGGBB, a bitmap, or WIDTHxHEIGHT:RRGGBB.gif or .jpg; START
+//   and STOP are gradient colours RRGGBB.
 //   --padding adds a picture of that many megabytes that is never decoded (ImageExt
 //   ".bin"), for packages of a given size.
 //   --sound adds a looping ".wav" of a tone of that many hertz, so that packages made
@@ -38,9 +38,10 @@ Bytes tone(int hertz) {
     return media::encode(sound);
 }
 
-Bytes picture(int width, int height, media::Rgb colour, bool gif) {
+Bytes picture(int width, int height, media::Rgb colour, const std::string& ext) {
     const media::Canvas canvas = media::Canvas::solid(width, height, colour);
-    if (gif) return media::encode(media::Gif{canvas, {colour, media::Rgb{}}, std::nullopt});
+    if (ext == ".gif") return media::encode(media::Gif{canvas, {colour, media::Rgb{}}, std::nullopt});
+    if (ext == ".jpg") return media::encode(media::Jpeg{canvas});
     return media::encode(media::Bmp{canvas});
 }
 
@@ -62,6 +63,8 @@ int main(int argc, char** argv) {
         const std::string argument = argv[i];
         if (argument == "--stretch") {
             settings.Stretch = true;
+        } else if (argument == "--keep-proportions") {
+            settings.KeepProportions = true;
         } else if (argument == "--padding" && i + 1 < argc) {
             const std::size_t size = std::strtoull(argv[++i], nullptr, 10) * 1024 * 1024;
             content.pictures.push_back(glimmer::memoryBlock(".bin", Bytes(size, 0x5A)));
@@ -73,12 +76,12 @@ int main(int argc, char** argv) {
             const int fields =
                 std::sscanf(argument.c_str(), "%dx%d:%6[0-9A-Fa-f]%4s", &width, &height, rgb, type);
             const std::string ext = fields == 4 ? type : ".bmp";
-            if (fields < 3 || (ext != ".bmp" && ext != ".gif"))
+            if (fields < 3 || (ext != ".bmp" && ext != ".gif" && ext != ".jpg"))
                 return fail("bad picture " + argument);
             const auto colour = media::parseColour(rgb);
             if (!colour) return fail("bad picture colour " + argument);
             content.pictures.push_back(
-                glimmer::memoryBlock(ext, picture(width, height, *colour, ext == ".gif")));
+                glimmer::memoryBlock(ext, picture(width, height, *colour, ext)));
         }
     }
     auto image = glimmer::FileSource::open(argv[1]);

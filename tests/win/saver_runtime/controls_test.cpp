@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "picture_fixtures.h"
+#include "tests/support/exact_area_average.h"
 #include "ui/background.h"
 #include "ui/image_control.h"
 
@@ -29,7 +30,7 @@ class ControlsTest : public ::testing::Test {
                                   nullptr, nullptr, nullptr, nullptr)),
           bg_(form_.get(), kClient),
           picture_(form_.get(), kClient) {
-        picture_.setBackdrop(bg_.window());
+        picture_.setBackdrop(&bg_);
     }
 
     // What the picture control shows, through the same paint function as WM_PAINT.
@@ -48,6 +49,12 @@ class ControlsTest : public ::testing::Test {
 };
 
 std::uint32_t at(ui::Dib& shot, int x, int y) { return shot.row(y)[x] | 0xFF000000u; }
+
+ui::Picture rasterPicture(const std::vector<std::uint32_t>& pixels, picture::Size size) {
+    ui::Dib raster(size.width, size.height);
+    std::ranges::copy(pixels, raster.pixels().begin());
+    return ui::Picture(std::move(raster));
+}
 
 }  // namespace
 
@@ -123,6 +130,17 @@ TEST_F(ControlsTest, GradientRunsFromStartAtTopToStopAtBottom) {
     EXPECT_EQ(at(shot, 0, 384), at(shot, 1023, 384)) << "bands are horizontal";
 }
 
+// The backdrop is composed once for each size: a resized background composes it anew.
+TEST_F(ControlsTest, BackdropFollowsTheBackgroundsSize) {
+    bg_.setGradientColors(0x000000, 0xFFFFFF);
+    for (HWND window : {bg_.window(), picture_.window()})
+        ::SetWindowPos(window, nullptr, 0, 0, 512, 384, SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(bg_.composed().size(), (picture::Size{512, 384}));
+    ui::Dib shot = screen();
+    EXPECT_EQ(at(shot, 0, 0), kBlack);
+    EXPECT_EQ(at(shot, 511, 383), kWhite) << "the gradient ends at the new bottom";
+}
+
 TEST_F(ControlsTest, ColoursAreStoredRedInTheLowestByte) {
     bg_.setGradientColors(0x0000FF, 0x0000FF);  // 0x00BBGGRR: pure red
     ui::Dib shot = screen();
@@ -159,4 +177,36 @@ TEST_F(ControlsTest, TransparentPartsShowTheBackground) {
     ui::Dib shot = screen();
     EXPECT_EQ(at(shot, 0, 0), kMarker);
     EXPECT_EQ(at(shot, 0, 767), kWhite) << "the transparent bottom row shows the background";
+}
+
+// A picture shown at another size is scaled by area averaging, in both directions at once
+// and not in eighths (a bitmap): what the screen shows is the exact area average, and fine
+// lines turn into their grey instead of moiré.
+TEST_F(ControlsTest, StretchedPicturesShowTheAreaAverage) {
+    constexpr picture::Size kFrom{1500, 1125}, kTo{kScreenWidth, kScreenHeight};
+    picture_.setStretch(true);
+    const std::vector<std::uint32_t> photo = fixtures::photoLikePixels(kFrom);
+    EXPECT_TRUE(picture_.setPicture([&] { return rasterPicture(photo, kFrom); }));
+    ui::Dib shot = screen();
+    const std::vector<std::uint32_t> exact =
+        fixtures::exactlyScaled({photo.data(), kFrom, kFrom.width}, kTo);
+    EXPECT_GE(fixtures::psnr(ui::pixelRows(std::as_const(shot)), {exact.data(), kTo, kTo.width}),
+              40.0);
+
+    for (const bool vertical : {false, true}) {
+        const std::vector<std::uint32_t> lines = fixtures::onePixelLines(kFrom, vertical);
+        EXPECT_TRUE(picture_.setPicture([&] { return rasterPicture(lines, kFrom); }));
+        shot = screen();
+        double sum = 0, worst = 0;
+        for (int y = 0; y < kTo.height; ++y)
+            for (int x = 0; x < kTo.width; ++x) {
+                const int level = fixtures::channelOf(at(shot, x, y), 1);
+                sum += level;
+                worst = std::max(
+                    worst, std::abs(level - fixtures::exactAreaAverage(
+                                                {lines.data(), kFrom, kFrom.width}, kTo, x, y, 1)));
+            }
+        EXPECT_LE(worst, 2.0) << (vertical ? "vertical" : "horizontal") << " lines";
+        EXPECT_NEAR(sum / (kTo.width * kTo.height), 127.5, 2.0);
+    }
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "picture_fixtures.h"
+#include "tools/media/colour.h"
 #include "tools/media/pictures.h"
 #include "ui/image_control.h"
 #include "ui/picture_decoders.h"
@@ -23,16 +24,6 @@ glimmer::Result<ui::Dib> render(const ui::Picture& picture) {
     ui::Dib target(picture.size().width, picture.size().height);
     if (glimmer::Status rendered = picture.renderInto(target); !rendered) return rendered.error();
     return target;
-}
-
-// JPEG is lossy: compare each channel within a tolerance.
-bool closeTo(std::uint32_t actual, std::uint32_t expected, int tolerance) {
-    for (int shift : {0, 8, 16, 24}) {
-        const int a = (actual >> shift) & 0xFF;
-        const int e = (expected >> shift) & 0xFF;
-        if (std::abs(a - e) > tolerance) return false;
-    }
-    return true;
 }
 
 struct Probe {
@@ -94,7 +85,7 @@ TEST(Picture, EveryTypeDecodesToItsPixels) {
         ui::Dib& pixels = *rendered;
         for (const Probe& p : c.probes) {
             const std::uint32_t actual = pixels.row(p.y)[p.x];
-            EXPECT_TRUE(closeTo(actual, p.pixel, c.tolerance))
+            EXPECT_TRUE(media::closeTo(actual, p.pixel, c.tolerance))
                 << "at " << p.x << "," << p.y << ": " << std::hex << actual << " not " << p.pixel;
         }
     }
@@ -207,13 +198,16 @@ ui::Picture largeJpeg(bool texture) {
     return ui::decodeJpeg(media::encode(media::Jpeg{canvas, 90})).value();
 }
 
-// A control of `box` as it paints `plan` of `picture` (on black).
+// A control of `box` as it paints `plan` of `picture` (on black), scaled to the size shown.
 ui::Dib onScreen(const ui::Picture& picture, const picture::DecodePlan& plan, bool stretch,
                  picture::Size box = kScreen) {
+    const picture::PictureView view{box, stretch};
+    ui::Dib scratch;
     ui::ImageState state{
-        {ui::Dib(plan.output.width, plan.output.height), picture.size(), plan, picture.scalable()},
+        ui::renderPlanned(picture, plan, ui::placedPart(picture.size(), view, plan), ui::Dib(),
+                          scratch)
+            .value(),
         stretch};
-    EXPECT_TRUE(picture.renderPart(plan, state.frame.image));
     ui::Dib screen(box.width, box.height);
     ui::paintImage(screen.dc(), box, state, nullptr);
     ::GdiFlush();

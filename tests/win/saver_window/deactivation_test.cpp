@@ -101,13 +101,13 @@ TEST_F(Deactivation, QueuedInputEndsTheSaverAsTheTableSays) {
     }
 }
 
-TEST_F(Deactivation, ARunEndedAtOnceStoresAllFourSettingsAndLetsGoOfTheHook) {
+TEST_F(Deactivation, ARunEndedAtOnceStoresAllFiveSettingsAndLetsGoOfTheHook) {
     auto run = start();
     ::PostMessageW(run->window().handle(), WM_KEYDOWN, VK_SPACE, 0);
     ::PostMessageW(run->window().handle(), WM_KEYDOWN, VK_SPACE, 0);
     run->application.processMessages();
     // Seconds 0 from the package goes back as the spin edit's 1.
-    EXPECT_EQ(key.storedSettings(), (std::vector<long long>{1, 0, 1, 0}));
+    EXPECT_EQ(key.storedSettings(), (std::vector<long long>{1, 0, 1, 0, 0}));
     EXPECT_EQ(run->system.endRequests, 1);
     run->program.reset();
     EXPECT_TRUE(std::filesystem::is_empty(run->temporaryFolder()));

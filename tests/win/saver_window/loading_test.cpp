@@ -25,7 +25,7 @@ glimmer::SaverContent contentWith(glimmer::SaverTrailer settings) {
 struct Shown {
     std::wstring seconds;
     std::uint32_t interval;
-    bool stretch, loop, mute;
+    bool stretch, loop, mute, keepProportions;
     std::wstring caption;
 };
 
@@ -37,6 +37,7 @@ void expectShown(const SaverRun& run, const Shown& expected) {
     EXPECT_EQ(window.cbStretch.checked(), expected.stretch);
     EXPECT_EQ(window.cbLoop.checked(), expected.loop);
     EXPECT_EQ(window.cbMute.checked(), expected.mute);
+    EXPECT_EQ(window.cbKeepProportions.checked(), expected.keepProportions);
     EXPECT_EQ(window.caption(), expected.caption);
     EXPECT_EQ(run.application.title(), expected.caption);
     EXPECT_EQ(window.state().pictureCount, 0u) << "configuration mode reads no directory";
@@ -44,43 +45,62 @@ void expectShown(const SaverRun& run, const Shown& expected) {
 }
 
 TEST(Loading, StoredSettingsOverThePackageDefaults) {
-    // The package says 7 seconds, stretch off, loop on, mute off.
-    const Shown package{L"7", 7000, false, true, false, L"Loading"};
-    const Shown design{L"5", 5000, false, true, false, L"Screen Saver"};
+    // The package says 7 seconds, stretch off, loop on, mute off, keep proportions off
+    // unless a case turns it on.
+    const Shown package{L"7", 7000, false, true, false, false, L"Loading"};
+    const Shown design{L"5", 5000, false, true, false, false, L"Screen Saver"};
     const struct {
         const char* name;
         std::function<void(const SettingsKey&)> store;
         std::int32_t packageSeconds;
         Shown expected;
+        bool packageKeepsProportions = false;
     } cases[] = {
         {"no key", [](const SettingsKey&) {}, 7, package},
         {"only Mute",
          [](const SettingsKey& key) { key.writeInteger(L"Mute", 1); },
          7,
-         {L"7", 7000, false, true, true, L"Loading"}},
-        {"all four",
+         {L"7", 7000, false, true, true, false, L"Loading"}},
+        {"all five",
          [](const SettingsKey& key) {
              key.writeInteger(L"Seconds", 12);
              key.writeInteger(L"Stretch", 1);
              key.writeInteger(L"Loop", 0);
              key.writeInteger(L"Mute", 1);
+             key.writeInteger(L"KeepProportions", 1);
          },
          7,
-         {L"12", 12000, true, false, true, L"Loading"}},
+         {L"12", 12000, true, false, true, true, L"Loading"}},
         {"Stretch 7 counts as on",
          [](const SettingsKey& key) { key.writeInteger(L"Stretch", 7); },
          7,
-         {L"7", 7000, true, true, false, L"Loading"}},
+         {L"7", 7000, true, true, false, false, L"Loading"}},
+        {"KeepProportions from the package when none is stored",
+         [](const SettingsKey& key) { key.writeInteger(L"Mute", 0); },
+         7,
+         {L"7", 7000, false, true, false, true, L"Loading"},
+         true},
+        {"KeepProportions 0 over the package's on",
+         [](const SettingsKey& key) { key.writeInteger(L"KeepProportions", 0); },
+         7,
+         package,
+         true},
+        {"KeepProportions 2 counts as on",
+         [](const SettingsKey& key) { key.writeInteger(L"KeepProportions", 2); },
+         7,
+         {L"7", 7000, false, true, false, true, L"Loading"}},
+        {"KeepProportions as a string fails loading silently",
+         [](const SettingsKey& key) { key.writeString(L"KeepProportions", L"1"); }, 7, design},
         {"Seconds as a string fails loading silently",
          [](const SettingsKey& key) { key.writeString(L"Seconds", L"12"); }, 7, design},
         {"Seconds 0 from the package",
          [](const SettingsKey&) {},
          0,
-         {L"1", 0, false, true, false, L"Loading"}},
+         {L"1", 0, false, true, false, false, L"Loading"}},
         {"Seconds 90 from the registry",
          [](const SettingsKey& key) { key.writeInteger(L"Seconds", 90); },
          7,
-         {L"60", 90000, false, true, false, L"Loading"}},
+         {L"60", 90000, false, true, false, false, L"Loading"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,6 +108,7 @@ TEST(Loading, StoredSettingsOverThePackageDefaults) {
         c.store(key);
         glimmer::SaverTrailer settings = fixtures::packageSettings("Loading");
         settings.Seconds = c.packageSeconds;
+        settings.KeepProportions = c.packageKeepsProportions;
         SaverRun run(fixtures::writeSaverFile("loading", contentWith(settings)), L"/c");
         expectShown(run, c.expected);
         EXPECT_TRUE(run.system.messageBoxes.empty());
@@ -110,7 +131,7 @@ TEST(Loading, ClosingStoresTheClampedSecondsAndCreatesTheKey) {
         SaverRun run(fixtures::writeSaverFile("storing", contentWith(settings)), L"/c");
         EXPECT_FALSE(key.exists());
         run.window().close();
-        EXPECT_EQ(key.storedSettings(), (std::vector<long long>{c.stored, 0, 1, 0}));
+        EXPECT_EQ(key.storedSettings(), (std::vector<long long>{c.stored, 0, 1, 0, 0}));
         EXPECT_EQ(run.system.endRequests, 1);
     }
 }
@@ -139,7 +160,7 @@ TEST(Loading, AnEmptyTitleUsesTheProductKey) {
               ERROR_SUCCESS);
     EXPECT_EQ(seconds, 7u);
     ::RegCloseKey(key);
-    for (const wchar_t* name : {L"Seconds", L"Stretch", L"Loop", L"Mute"})
+    for (const wchar_t* name : {L"Seconds", L"Stretch", L"Loop", L"Mute", L"KeepProportions"})
         ::RegDeleteKeyValueW(HKEY_CURRENT_USER, L"Software\\Glimmerbox", name);
 }
 
@@ -190,7 +211,7 @@ TEST(Loading, AFailingStepKeepsWhatTheStepsBeforeItApplied) {
         EXPECT_FALSE(window.state().timerEnabled);
         EXPECT_FALSE(window.MPlay.isOpen()) << "the sound comes after the background";
         run.window().close();
-        EXPECT_EQ(key.storedSettings(), (std::vector<long long>{7, 0, 1, 0}));
+        EXPECT_EQ(key.storedSettings(), (std::vector<long long>{7, 0, 1, 0, 0}));
     }
 }
 

@@ -31,14 +31,15 @@ struct PanelTest : testing::Test {
                    sound = w.GroupBox1.handle();
         return {
             {w.CfgBox, {0, 0, 393, 177}, L"", w.handle()},
-            {w.GroupBox2, {12, 8, 293, 97}, L"Images", panel},
+            {w.GroupBox2, {12, 8, 293, 107}, L"Images", panel},
             {w.Label1, {16, 28, 124, 41}, L"Display each image for", images},
             {w.edSeconds, {136, 24, 201, 45}, L"7", images},
             {w.Label2, {216, 28, 255, 41}, L"seconds", images},
             {w.cbStretch, {16, 56, 169, 73}, L"Stretch images to fit screen", images},
-            {w.GroupBox1, {12, 104, 293, 161}, L"Sound Effects", panel},
-            {w.cbMute, {16, 24, 97, 41}, L"Mute sound", sound},
-            {w.cbLoop, {136, 24, 225, 41}, L"Loop sound", sound},
+            {w.cbKeepProportions, {16, 76, 121, 93}, L"Keep proportions", images},
+            {w.GroupBox1, {12, 114, 293, 161}, L"Sound Effects", panel},
+            {w.cbMute, {16, 20, 97, 37}, L"Mute sound", sound},
+            {w.cbLoop, {136, 20, 225, 37}, L"Loop sound", sound},
             {w.Button1, {304, 14, 379, 39}, L"About...", panel},
             {w.btnWebsite, {304, 46, 379, 71}, L"Website...", panel},
             {w.btnClose, {304, 136, 379, 161}, L"Close", panel},
@@ -69,6 +70,7 @@ TEST_F(PanelTest, ControlsSitWhereTheTableSaysWithTheirCaptions) {
         EXPECT_TRUE(row.control.visible());
     }
     expectEverythingFits(w);
+    expectNoSiblingsOverlap(w);
     expectSpinButtonsAtTheRightEdge(w.edSeconds, 96);
     // The window shows exactly the panel, as a fixed dialog captioned with the title.
     EXPECT_TRUE(w.CfgBox.visible());
@@ -87,6 +89,7 @@ TEST_F(PanelTest, EveryDpiScalesTheTableAndCutsNoText) {
     atEveryDpi(w, [&](int dpi) {
         for (const ExpectedPlacement& row : placements()) expectPlaced(row, dpi);
         expectEverythingFits(w);
+        expectNoSiblingsOverlap(w);
         expectSpinButtonsAtTheRightEdge(w.edSeconds, dpi);
         EXPECT_EQ(w.clientWidth(), picture::scaleToDpi(393, dpi));
         EXPECT_EQ(w.clientHeight(), picture::scaleToDpi(177, dpi));
@@ -99,9 +102,10 @@ TEST_F(PanelTest, EveryDpiScalesTheTableAndCutsNoText) {
 TEST_F(PanelTest, TabFollowsTheTabOrdersOfPanelAndBoxes) {
     saver::TSSWindow& w = window();
     w.edSeconds.setFocus();
-    const HWND expected[] = {w.cbStretch.handle(), w.cbMute.handle(),     w.cbLoop.handle(),
-                             w.Button1.handle(),   w.btnWebsite.handle(), w.btnClose.handle(),
-                             w.edSeconds.handle()};
+    const HWND expected[] = {w.cbStretch.handle(),  w.cbKeepProportions.handle(),
+                             w.cbMute.handle(),     w.cbLoop.handle(),
+                             w.Button1.handle(),    w.btnWebsite.handle(),
+                             w.btnClose.handle(),   w.edSeconds.handle()};
     for (HWND next : expected) {
         run->press(VK_TAB);
         EXPECT_EQ(::GetFocus(), next);
@@ -113,11 +117,13 @@ TEST_F(PanelTest, EscClosesThePanelAndStoresWhatItShows) {
     w.edSeconds.setText(L"12");
     ::SendMessageW(w.cbMute.handle(), BM_CLICK, 0, 0);
     EXPECT_TRUE(w.cbMute.checked());
+    ::SendMessageW(w.cbKeepProportions.handle(), BM_CLICK, 0, 0);
+    EXPECT_TRUE(w.cbKeepProportions.checked());
     w.edSeconds.setFocus();
     run->press(VK_ESCAPE);
     EXPECT_FALSE(w.visible());
     EXPECT_EQ(run->system.endRequests, 1);
-    EXPECT_EQ(key.storedSettings(), (std::vector<long long>{12, 0, 1, 1}));
+    EXPECT_EQ(key.storedSettings(), (std::vector<long long>{12, 0, 1, 1, 1}));
 }
 
 TEST_F(PanelTest, TheSpinEditClampsWhenTheUserLeavesIt) {

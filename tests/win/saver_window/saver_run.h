@@ -33,7 +33,8 @@ class SettingsKey {
     void writeInteger(const wchar_t* name, std::uint32_t value) const;
     void writeString(const wchar_t* name, const wchar_t* value) const;
     bool exists() const;
-    // The REG_DWORD values in the order Seconds, Stretch, Loop, Mute; -1 for a missing one.
+    // The REG_DWORD values in the order Seconds, Stretch, Loop, Mute, KeepProportions; -1
+    // for a missing one.
     std::vector<long long> storedSettings() const;
 
   private:

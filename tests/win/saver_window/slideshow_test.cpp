@@ -285,7 +285,7 @@ TEST(SlideshowAlone, DecodesAPictureAndRefusesOneOutsideTheFile) {
     ASSERT_TRUE(directory.ok());
     glimmer::ImageEntry negative = directory->front(), beyond = directory->front();
     negative.ImageOffset = -40;
-    beyond.ImageOffset = static_cast<std::int32_t>(header->fileSize);
+    beyond.ImageOffset = static_cast<std::int32_t>(header->packageEnd);
     saver::Slideshow slides;
     slides.start({path, *header, temporary.path().wstring() + L"\\"},
                  {directory->front(), negative, beyond});

@@ -119,7 +119,7 @@ TEST_F(StudioWindow, EveryControlFitsWithoutOverlapsAt96And144Dpi) {
     expectEverythingFits(*form);
     expectNoOverlaps(*form);
     EXPECT_EQ(form->clientWidth(), 660);
-    EXPECT_EQ(form->clientHeight(), 552);
+    EXPECT_EQ(form->clientHeight(), 622);
     sendDpiChange(*form, 144);
     expectEverythingFits(*form);
     expectNoOverlaps(*form);
@@ -182,8 +182,9 @@ TEST_F(StudioWindow, FocusStartsOnTheListAndLabelMnemonicsMoveItToTheirFields) {
     const std::pair<wchar_t, const ui::Control*> mnemonics[] = {
         {L't', &form->edTitle},       {L'e', &form->mmDescription}, {L's', &form->edUrl},
         {L'c', &form->seSeconds},     {L'i', &form->lvPictures},    {L'h', &form->cbStretch},
-        {L'a', &form->btnAdd},        {L'k', &form->btnBackground}, {L'o', &form->btnSound},
-        {L'd', &form->cbxCodePage},   {L'g', &form->swGradientStart},
+        {L'a', &form->btnAdd},        {L'b', &form->btnBackground}, {L'o', &form->btnSound},
+        {L'd', &form->cbxCodePage},   {L'g', &form->swGradientStart}, {L'k', &form->cbKeepProportions},
+        {L'z', &form->cbFitPhotos},   {L'n', &form->cbStripMetadata},
     };
     for (const auto& [key, field] : mnemonics) {
         ::PostMessageW(::GetFocus(), WM_SYSCHAR, key, 1 << 29);  // with Alt held
@@ -213,7 +214,7 @@ TEST_F(StudioWindow, PicturesAreAddedMovedAndRemovedInTheList) {
     EXPECT_EQ(form->lvPictures.cell(0, 1), L"JPEG");
     EXPECT_EQ(form->lvPictures.cell(0, 2), L"64 x 48");
     ASSERT_EQ(system.messageBoxes.size(), 1u);
-    EXPECT_NE(system.messageBoxes[0].text.find(L"notes.txt: unknown picture type \".txt\""),
+    EXPECT_NE(system.messageBoxes[0].text.find(L"notes.txt: not a picture of an accepted kind"),
               std::wstring::npos);
     EXPECT_EQ(form->lvPictures.selected(), 1);  // the last one added
 

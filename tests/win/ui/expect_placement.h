@@ -128,6 +128,24 @@ inline void expectEverythingFits(const ui::Form& form) {
     }
 }
 
+// No two visible controls of one parent share a pixel: a label grown to its text, for
+// one, does not run into the control beside it.
+inline void expectNoSiblingsOverlap(const ui::Form& form) {
+    const std::vector<ui::Control*> controls = form.controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            const ui::Control& a = *controls[i];
+            const ui::Control& b = *controls[j];
+            if (!a.visible() || !b.visible()) continue;
+            if (::GetParent(a.handle()) != ::GetParent(b.handle())) continue;
+            const RECT first = a.bounds(), second = b.bounds();
+            RECT common{};
+            EXPECT_FALSE(::IntersectRect(&common, &first, &second))
+                << a.name() << " overlaps " << b.name();
+        }
+    }
+}
+
 // Moves `form` to a monitor of each common DPI above the design's in turn, back to 96 dpi
 // after each, and runs `check` at each.
 template <typename Check>

@@ -1,0 +1,26 @@
+// What a picture file given by an author is: its kind told by its bytes, its size where
+// its header gives one, and whether it must be converted for the saver to show it.
+#pragma once
+
+#include <optional>
+
+#include "authoring/input_kind.h"
+#include "common/result.h"
+#include "picture/picture_bytes.h"
+#include "picture/rect.h"
+
+namespace authoring {
+
+struct InputDescription {
+    InputKind kind = InputKind::Jpeg;
+    std::optional<picture::Size> size;  // none for metafiles, whose size GDI decides
+    bool transparency = false;          // known for the converted kinds
+    bool mustConvert = false;           // the saver does not show this kind
+};
+
+// Refused for a file of no accepted kind, and for a damaged one: a kind the saver shows
+// must pass the saver's own checks, a converted kind's header must read and its size
+// lie within what the saver shows.
+glimmer::Result<InputDescription> describeInput(picture::FileBytes file);
+
+}  // namespace authoring
