@@ -73,8 +73,29 @@ glimmer::Result<EditedPicture> pictureFromFile(const std::filesystem::path& file
 
 EditedSaver::EditedSaver() { settings_.photo = {kStudioFitSize, true}; }
 
-void EditedSaver::setFitPhotos(bool on) {
-    change(settings_.photo.fit, on ? std::optional(kStudioFitSize) : std::nullopt);
+void EditedSaver::setSwitch(Switch setting, bool on) {
+    switch (setting) {
+    case Switch::Stretch: change(settings_.stretch, on); break;
+    case Switch::KeepProportions: change(settings_.keepProportions, on); break;
+    case Switch::Loop: change(settings_.loop, on); break;
+    case Switch::Mute: change(settings_.mute, on); break;
+    case Switch::FitPhotos:
+        change(settings_.photo.fit, on ? std::optional(kStudioFitSize) : std::nullopt);
+        break;
+    case Switch::StripMetadata: change(settings_.photo.stripMetadata, on); break;
+    }
+}
+
+bool EditedSaver::switchOn(Switch setting) const {
+    switch (setting) {
+    case Switch::Stretch: return settings_.stretch;
+    case Switch::KeepProportions: return settings_.keepProportions;
+    case Switch::Loop: return settings_.loop;
+    case Switch::Mute: return settings_.mute;
+    case Switch::FitPhotos: return settings_.photo.fit.has_value();
+    case Switch::StripMetadata: return settings_.photo.stripMetadata;
+    }
+    return false;
 }
 
 glimmer::Result<EditedSaver> EditedSaver::open(const std::filesystem::path& file,

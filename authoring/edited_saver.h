@@ -28,6 +28,9 @@ struct EditedPicture {
     std::uint64_t bytes = 0;
 };
 
+// The settings that are on or off.
+enum class Switch { Stretch, KeepProportions, Loop, Mute, FitPhotos, StripMetadata };
+
 // The settings typed as text, each with the format's limit.
 enum class TextSetting { Title, Description, Url, Seconds };
 
@@ -75,12 +78,9 @@ class EditedSaver {
     // such a saver is refused when saved.
     void setText(TextSetting setting, const std::string& text);
     std::string text(TextSetting setting) const;
-    void setStretch(bool on) { change(settings_.stretch, on); }
-    void setKeepProportions(bool on) { change(settings_.keepProportions, on); }
-    void setFitPhotos(bool on);
-    void setStripMetadata(bool on) { change(settings_.photo.stripMetadata, on); }
-    void setLoop(bool on) { change(settings_.loop, on); }
-    void setMute(bool on) { change(settings_.mute, on); }
+    // Fitting photos fits them into kStudioFitSize.
+    void setSwitch(Switch setting, bool on);
+    bool switchOn(Switch setting) const;
     void setGradient(std::uint32_t start, std::uint32_t stop);
     void setCodePage(CodePage page) { change(settings_.codePage, page); }
     glimmer::Status setBackground(std::optional<std::filesystem::path> file);

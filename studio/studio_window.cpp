@@ -297,33 +297,27 @@ void TStudioWindow::seSecondsChange(ui::Component&) {
 }
 
 void TStudioWindow::cbStretchClick(ui::Component&) {
-    document_.setStretch(cbStretch.checked());
-    showState();
+    switchChanged(authoring::Switch::Stretch, cbStretch);
 }
 
 void TStudioWindow::cbKeepProportionsClick(ui::Component&) {
-    document_.setKeepProportions(cbKeepProportions.checked());
-    showState();
+    switchChanged(authoring::Switch::KeepProportions, cbKeepProportions);
 }
 
 void TStudioWindow::cbFitPhotosClick(ui::Component&) {
-    document_.setFitPhotos(cbFitPhotos.checked());
-    showState();
+    switchChanged(authoring::Switch::FitPhotos, cbFitPhotos);
 }
 
 void TStudioWindow::cbStripMetadataClick(ui::Component&) {
-    document_.setStripMetadata(cbStripMetadata.checked());
-    showState();
+    switchChanged(authoring::Switch::StripMetadata, cbStripMetadata);
 }
 
 void TStudioWindow::cbLoopClick(ui::Component&) {
-    document_.setLoop(cbLoop.checked());
-    showState();
+    switchChanged(authoring::Switch::Loop, cbLoop);
 }
 
 void TStudioWindow::cbMuteClick(ui::Component&) {
-    document_.setMute(cbMute.checked());
-    showState();
+    switchChanged(authoring::Switch::Mute, cbMute);
 }
 
 void TStudioWindow::swGradientStartClick(ui::Component&) { chooseGradient(swGradientStart); }
@@ -377,6 +371,11 @@ void TStudioWindow::cbxCodePageChange(ui::Component&) {
 // After a change that may have been refused: the refusal, then the document as it is.
 void TStudioWindow::showStatus(const glimmer::Status& changed) {
     if (!changed) reportRefusal(changed.error().message());
+    showState();
+}
+
+void TStudioWindow::switchChanged(authoring::Switch setting, const ui::CheckBox& box) {
+    document_.setSwitch(setting, box.checked());
     showState();
 }
 
@@ -438,12 +437,14 @@ void TStudioWindow::showDocument(authoring::EditedSaver document,
     edUrl.setText(ui::widenUtf8(document_.text(TextSetting::Url)));
     seSeconds.setText(ui::widenUtf8(document_.text(TextSetting::Seconds)));
     const authoring::SaverDocument settings = document_.document();
-    cbStretch.setChecked(settings.stretch);
-    cbKeepProportions.setChecked(settings.keepProportions);
-    cbFitPhotos.setChecked(settings.photo.fit.has_value());
-    cbStripMetadata.setChecked(settings.photo.stripMetadata);
-    cbLoop.setChecked(settings.loop);
-    cbMute.setChecked(settings.mute);
+    using authoring::Switch;
+    for (auto [setting, box] : {std::pair{Switch::Stretch, &cbStretch},
+                                {Switch::KeepProportions, &cbKeepProportions},
+                                {Switch::Loop, &cbLoop},
+                                {Switch::Mute, &cbMute},
+                                {Switch::FitPhotos, &cbFitPhotos},
+                                {Switch::StripMetadata, &cbStripMetadata}})
+        box->setChecked(document_.switchOn(setting));
     swGradientStart.setColor(settings.gradientStart);
     swGradientStop.setColor(settings.gradientStop);
     for (int i = 0; i < static_cast<int>(std::size(kCodePages)); ++i)

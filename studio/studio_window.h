@@ -114,6 +114,7 @@ class TStudioWindow : public ui::Form {
     void showPictures(std::optional<int> selected);
     void showState();
     void textChanged(authoring::TextSetting setting, const ui::Control& field);
+    void switchChanged(authoring::Switch setting, const ui::CheckBox& box);
     void movePicture(int step);
     // The colour dialog for one end of the gradient; the other end stays.
     void chooseGradient(ui::ColorSwatch& swatch);

@@ -59,9 +59,10 @@ class EditedSaverTest : public ::testing::Test {
         saver.setText(TextSetting::Description, "First line\nSecond line");
         saver.setText(TextSetting::Url, "https://example.org/");
         saver.setText(TextSetting::Seconds, "17");
-        saver.setStretch(true);
-        saver.setLoop(false);
-        saver.setMute(true);
+        saver.setSwitch(Switch::Stretch, true);
+        saver.setSwitch(Switch::KeepProportions, true);
+        saver.setSwitch(Switch::Loop, false);
+        saver.setSwitch(Switch::Mute, true);
         saver.setGradient(0x00302010, 0x00605040);
         EXPECT_TRUE(saver.setBackground(at("tile.bmp")));
         EXPECT_TRUE(saver.setSound(at("chime.wav")));
@@ -77,6 +78,9 @@ TEST_F(EditedSaverTest, PicturesAreAddedWithWhatIsKnownOfThemAndMovedInShowOrder
     // A new saver fits and strips photos unless told otherwise.
     EXPECT_EQ(saver.document().photo.fit, kStudioFitSize);
     EXPECT_TRUE(saver.document().photo.stripMetadata);
+    saver.setSwitch(Switch::FitPhotos, false);
+    EXPECT_FALSE(saver.document().photo.fit);
+    EXPECT_TRUE(saver.modified());
     for (const char* name : {"sea.jpg", "hill.gif", "tile.bmp", "plan.emf"})
         ASSERT_TRUE(saver.addPicture(at(name)));
     EXPECT_TRUE(saver.modified());
@@ -201,7 +205,8 @@ TEST_F(EditedSaverTest, SavedOpenedAndSavedAgainHoldsTheSameBytes) {
     EXPECT_EQ(b.description, a.description);
     EXPECT_EQ(b.url, a.url);
     EXPECT_EQ(b.seconds, 17);
-    EXPECT_EQ(std::tie(b.stretch, b.loop, b.mute), std::tie(a.stretch, a.loop, a.mute));
+    EXPECT_EQ(std::tie(b.stretch, b.keepProportions, b.loop, b.mute),
+              std::tie(a.stretch, a.keepProportions, a.loop, a.mute));
     EXPECT_EQ(std::tie(b.gradientStart, b.gradientStop), std::tie(a.gradientStart, a.gradientStop));
     ASSERT_EQ(opened->pictures().size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {

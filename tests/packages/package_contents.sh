@@ -74,7 +74,8 @@ for package in "$out"/*.zip "$out"/*.tar.gz; do
   (cd "$work/unpacked/${package##*/}" && cmake -E tar xf "$package")
 done
 programs=$(find "$work/unpacked" -name '*.exe' | sort)
-[ "$(echo "$programs" | wc -l)" -eq 8 ] || fail "not 8 Windows programs in the packages: $programs"
+# Four in each zip (saver, setup, studio, glimmerpack), two in the tarball.
+[ "$(echo "$programs" | wc -l)" -eq 10 ] || fail "not 10 Windows programs in the packages: $programs"
 for program in $programs; do
   osslsigncode verify -CAfile "$work/certificate/cert.pem" -in "$program" >"$work/verify.txt" 2>&1 ||
     fail "${program#"$work/unpacked/"} does not verify: $(tail -n 3 "$work/verify.txt")"
