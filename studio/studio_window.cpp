@@ -21,7 +21,8 @@ ui::FormDesign design() {
             .designedIsMinimum = true};  // every control stays usable
 }
 
-// The settings keep to the right edge as the window grows; the list takes the room.
+// The settings keep to the right edge as the window grows; the list and the preview take
+// the room, the preview all of its height.
 constexpr ui::Anchors kRightEdge{.left = false, .right = true};
 constexpr ui::Anchors kBottomEdge{.top = false, .bottom = true};
 
