@@ -93,7 +93,9 @@ TStudioWindow::TStudioWindow(ui::Application& application)
     cbxCodePage.OnChange = ui::bind(this, &TStudioWindow::cbxCodePageChange);
     lvPictures.OnDeleteKey = ui::bind(this, &TStudioWindow::btnRemoveClick);
     thumbnailMaker_.OnReady = [this](const std::filesystem::path& file, picture::Size box,
-                                     ui::Dib thumbnail) { thumbnailsReady(file, box, std::move(thumbnail)); };
+                                     ui::Dib thumbnail) {
+        thumbnailMakerReady(file, box, std::move(thumbnail));
+    };
     OnCloseQuery = [this](ui::Component& sender, bool& canClose) { FormCloseQuery(sender, canClose); };
     edTitle.OnChange = ui::bind(this, &TStudioWindow::edTitleChange);
     mmDescription.OnChange = ui::bind(this, &TStudioWindow::mmDescriptionChange);
@@ -484,7 +486,7 @@ void TStudioWindow::showThumbnails() {
     }
 }
 
-void TStudioWindow::thumbnailsReady(const std::filesystem::path& file, picture::Size box,
+void TStudioWindow::thumbnailMakerReady(const std::filesystem::path& file, picture::Size box,
                                     ui::Dib thumbnail) {
     if (box != thumbnailBox_) return;  // made for another DPI
     const ui::Dib& kept = *(thumbnails_[file] = std::move(thumbnail));

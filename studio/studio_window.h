@@ -92,7 +92,7 @@ class TStudioWindow : public ui::Form {
     void btnSoundClearClick(ui::Component& sender);
     void cbxCodePageChange(ui::Component& sender);
     void FormCloseQuery(ui::Component& sender, bool& canClose);
-    void thumbnailsReady(const std::filesystem::path& file, picture::Size box, ui::Dib thumbnail);
+    void thumbnailMakerReady(const std::filesystem::path& file, picture::Size box, ui::Dib thumbnail);
 
     const authoring::EditedSaver& document() const { return document_; }
     const std::optional<std::filesystem::path>& file() const { return file_; }
