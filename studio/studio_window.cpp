@@ -3,6 +3,7 @@
 #include "authoring/text_encoding.h"
 #include "authoring/utf8_path.h"
 #include "common/seconds_range.h"
+#include "picture/thumbnail_plan.h"
 #include "studio/logic/document_texts.h"
 #include "studio/make_installer_dialog.h"
 #include "ui/text.h"
@@ -92,6 +93,10 @@ TStudioWindow::TStudioWindow(ui::Application& application)
       cbxCodePage(codePageNames()) {
     cbxCodePage.OnChange = ui::bind(this, &TStudioWindow::cbxCodePageChange);
     lvPictures.OnDeleteKey = ui::bind(this, &TStudioWindow::btnRemoveClick);
+    thumbnailMaker_.OnReady = [this](const std::filesystem::path& file, picture::Size box,
+                                     ui::Dib thumbnail) {
+        thumbnailMakerReady(file, box, std::move(thumbnail));
+    };
     OnCloseQuery = [this](ui::Component& sender, bool& canClose) { FormCloseQuery(sender, canClose); };
     edTitle.OnChange = ui::bind(this, &TStudioWindow::edTitleChange);
     mmDescription.OnChange = ui::bind(this, &TStudioWindow::mmDescriptionChange);
@@ -205,6 +210,8 @@ TStudioWindow::TStudioWindow(ui::Application& application)
     if (const auto monitors = application.system().monitors(); !monitors.empty())
         pnPreview.setScreenShape({monitors.front().width(), monitors.front().height()});
     preview_ = std::make_unique<studio::LivePreview>(pnPreview.screen());
+    thumbnailBox_ = picture::thumbnailBox(dpi());
+    lvPictures.showImages(thumbnailBox_);
     showDocument({}, std::nullopt);
 }
 
@@ -482,8 +489,32 @@ void TStudioWindow::showPictures(std::optional<int> selected) {
         rows.push_back(std::move(row));
     }
     lvPictures.setRows(rows);
+    showThumbnails();
     lvPictures.select(selected.value_or(-1));
     showState();
+}
+
+void TStudioWindow::showThumbnails() {
+    const auto& pictures = document_.pictures();
+    for (std::size_t row = 0; row < pictures.size(); ++row) {
+        const auto made = thumbnails_.find(pictures[row].file);
+        if (made == thumbnails_.end()) {
+            thumbnails_.emplace(pictures[row].file, std::nullopt);
+            thumbnailMaker_.request(pictures[row].file, thumbnailBox_);
+        } else if (made->second && *made->second) {
+            lvPictures.setImage(static_cast<int>(row), *made->second);
+        }
+    }
+}
+
+void TStudioWindow::thumbnailMakerReady(const std::filesystem::path& file, picture::Size box,
+                                    ui::Dib thumbnail) {
+    if (box != thumbnailBox_) return;  // made for another DPI
+    const ui::Dib& kept = *(thumbnails_[file] = std::move(thumbnail));
+    if (!kept) return;
+    const auto& pictures = document_.pictures();
+    for (std::size_t row = 0; row < pictures.size(); ++row)
+        if (pictures[row].file == file) lvPictures.setImage(static_cast<int>(row), kept);
 }
 
 void TStudioWindow::showState() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 
 #include "authoring/edited_saver.h"
@@ -19,6 +20,7 @@
 #include "ui/show_pane.h"
 #include "ui/spin_edit.h"
 #include "ui/status_bar.h"
+#include "ui/thumbnail_maker.h"
 
 class TStudioWindow : public ui::Form {
   public:
@@ -97,6 +99,7 @@ class TStudioWindow : public ui::Form {
     void btnSoundClearClick(ui::Component& sender);
     void cbxCodePageChange(ui::Component& sender);
     void FormCloseQuery(ui::Component& sender, bool& canClose);
+    void thumbnailMakerReady(const std::filesystem::path& file, picture::Size box, ui::Dib thumbnail);
 
     const authoring::EditedSaver& document() const { return document_; }
     const std::optional<std::filesystem::path>& file() const { return file_; }
@@ -120,6 +123,8 @@ class TStudioWindow : public ui::Form {
     // Puts a new document in place and shows it in every field.
     void showDocument(authoring::EditedSaver document, std::optional<std::filesystem::path> file);
     void showPictures(std::optional<int> selected);
+    // Each row's thumbnail where it is made, a request for it where not.
+    void showThumbnails();
     void showState();
     void textChanged(authoring::TextSetting setting, const ui::Control& field);
     void switchChanged(authoring::Switch setting, const ui::CheckBox& box);
@@ -136,4 +141,8 @@ class TStudioWindow : public ui::Form {
     bool showing_ = false;  // fields are being filled from the document
     std::unique_ptr<FullScreenTest> fullScreenTest_;
     std::unique_ptr<studio::LivePreview> preview_;  // shows on pnPreview, made with it
+    // Per file: its thumbnail, empty where it could not be made, none while it is made.
+    std::map<std::filesystem::path, std::optional<ui::Dib>> thumbnails_;
+    picture::Size thumbnailBox_;  // at the form's DPI
+    ui::ThumbnailMaker thumbnailMaker_;
 };

@@ -4,7 +4,8 @@
 
 #include <shtypes.h>
 #include <windows.h>
-// After windows.h, which it needs.
+// After windows.h, which they need.
+#include <commctrl.h>
 #include <mmsystem.h>
 
 #include <filesystem>
@@ -91,6 +92,7 @@ using OwnedMciDevice = Owned<HandleTraits<MCIDEVICEID, closeMciDevice, MCIDEVICE
 
 // A memory device context made by CreateCompatibleDC.
 using OwnedDC = Owned<HandleTraits<HDC, ::DeleteDC>>;
+using OwnedImageList = Owned<HandleTraits<HIMAGELIST, ::ImageList_Destroy>>;
 
 // A window's device context, borrowed with GetDC and given back with ReleaseDC.
 class WindowDC {

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "picture/dpi_scaling.h"
 
 namespace ui {
@@ -9,7 +11,7 @@ namespace ui {
 const wchar_t* ListView::windowClass() const { return WC_LISTVIEWW; }
 
 DWORD ListView::style() const {
-    return WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS;
+    return WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_SHAREIMAGELISTS;
 }
 
 void ListView::created() {
@@ -42,10 +44,12 @@ void ListView::arrange() {
 void ListView::setRows(const std::vector<std::vector<std::wstring>>& rows) {
     ::SendMessageW(handle(), WM_SETREDRAW, FALSE, 0);
     ListView_DeleteAllItems(handle());
+    if (images_) ImageList_RemoveAll(images_.get());
     for (std::size_t r = 0; r < rows.size(); ++r) {
         for (std::size_t c = 0; c < rows[r].size() && c < columns_.size(); ++c) {
             LVITEMW item{};
-            item.mask = LVIF_TEXT;
+            item.mask = LVIF_TEXT | (c == 0 ? LVIF_IMAGE : 0);
+            item.iImage = I_IMAGENONE;
             item.iItem = static_cast<int>(r);
             item.iSubItem = static_cast<int>(c);
             item.pszText = const_cast<wchar_t*>(rows[r][c].c_str());
@@ -82,6 +86,47 @@ void ListView::select(int row) {
     ListView_SetItemState(handle(), row, LVIS_SELECTED | LVIS_FOCUSED,
                           LVIS_SELECTED | LVIS_FOCUSED);
     ListView_EnsureVisible(handle(), row, FALSE);
+}
+
+void ListView::showImages(picture::Size size) {
+    images_.reset(ImageList_Create(size.width, size.height, ILC_COLOR32, 16, 16));
+    imageSize_ = size;
+    ListView_SetImageList(handle(), images_.get(), LVSIL_SMALL);
+}
+
+void ListView::setImage(int row, const Dib& image) {
+    if (!images_ || row < 0 || row >= rowCount()) return;
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(info.bmiHeader), imageSize_.width, -imageSize_.height, 1, 32, BI_RGB};
+    void* bits = nullptr;
+    // A bitmap of its own: the image list cannot copy one that a DC holds, as a Dib's is.
+    OwnedBitmap bitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!bitmap || !bits) return;
+    auto* target = static_cast<std::uint32_t*>(bits);
+    std::fill_n(target, static_cast<std::size_t>(imageSize_.width) * imageSize_.height, 0u);
+    const picture::Size from = image.size();
+    const int left = std::max(0, (imageSize_.width - from.width) / 2);
+    const int top = std::max(0, (imageSize_.height - from.height) / 2);
+    // Opaque pixels may carry no alpha; the image list draws by it.
+    const std::uint32_t alpha = image.opaque() ? 0xFF000000u : 0u;
+    for (int y = 0; y < std::min(from.height, imageSize_.height); ++y)
+        for (int x = 0; x < std::min(from.width, imageSize_.width); ++x)
+            target[static_cast<std::size_t>(top + y) * imageSize_.width + left + x] =
+                image.row(y)[x] | alpha;
+    const int index = ImageList_Add(images_.get(), bitmap.get(), nullptr);
+    if (index < 0) return;
+    LVITEMW item{};
+    item.mask = LVIF_IMAGE;
+    item.iItem = row;
+    item.iImage = index;
+    ListView_SetItem(handle(), &item);
+}
+
+bool ListView::hasImage(int row) const {
+    LVITEMW item{};
+    item.mask = LVIF_IMAGE;
+    item.iItem = row;
+    return ListView_GetItem(handle(), &item) && item.iImage >= 0;
 }
 
 }  // namespace ui

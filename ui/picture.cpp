@@ -12,7 +12,6 @@
 #include "ui/picture_decoders.h"
 
 namespace ui {
-namespace {
 
 glimmer::Result<std::vector<std::uint8_t>> readPictureFile(const std::filesystem::path& path) {
     auto file = glimmer::FileSource::open(path);
@@ -25,7 +24,7 @@ glimmer::Result<std::vector<std::uint8_t>> readPictureFile(const std::filesystem
     return glimmer::readBlock(**file, {0, size}, "picture file");
 }
 
-glimmer::Result<Picture> decode(glimmer::PictureType type, std::vector<std::uint8_t> bytes) {
+glimmer::Result<Picture> decodePicture(glimmer::PictureType type, std::vector<std::uint8_t> bytes) {
     switch (type) {
         case glimmer::PictureType::Bitmap:
             return decodeBitmap(bytes);
@@ -43,6 +42,8 @@ glimmer::Result<Picture> decode(glimmer::PictureType type, std::vector<std::uint
     return glimmer::makeError(glimmer::ErrorKind::BadPicture, std::nullopt, "picture",
                               "unknown picture type");
 }
+
+namespace {
 
 // Premultiplied colour from the same drawing on black and on white: where the drawing
 // left the ground alone the two differ by 255, where it painted they agree.
@@ -81,7 +82,7 @@ glimmer::Result<Picture> Picture::load(const std::filesystem::path& path) {
                                   "not a picture type");
     auto bytes = readPictureFile(path);
     if (!bytes) return bytes.error();
-    return decode(*type, std::move(*bytes));
+    return decodePicture(*type, std::move(*bytes));
 }
 
 void Picture::drawAt(HDC dc, POINT origin) const {

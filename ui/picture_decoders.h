@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
+#include "common/block_types.h"
 #include "common/result.h"
 #include "picture/picture_bytes.h"
 
@@ -13,6 +15,10 @@ namespace ui {
 
 // Declared only: Picture::load dispatches to the decoders, which build pictures.
 class Picture;
+
+// The whole file, refused when it is larger than a picture may be.
+glimmer::Result<std::vector<std::uint8_t>> readPictureFile(const std::filesystem::path& path);
+glimmer::Result<Picture> decodePicture(glimmer::PictureType type, std::vector<std::uint8_t> bytes);
 
 glimmer::Result<Picture> decodeBitmap(picture::FileBytes file);
 glimmer::Result<Picture> decodeIcon(picture::FileBytes file);

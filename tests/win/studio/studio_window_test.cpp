@@ -551,3 +551,33 @@ TEST_F(Preview, PlayPauseNextAndAnEditOfTheListUnderThePictureOnScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// Adding never waits for thumbnails: rows come at once, each thumbnail when it is made,
+// and a moved row keeps its own.
+TEST_F(StudioWindow, ThumbnailsComeAfterAddingAndFollowTheirRows) {
+    ASSERT_TRUE(media::writeFile(
+        path("large.bmp"), media::encode(media::Bmp{media::Canvas::solid(2400, 1800, {90, 40, 20})})));
+    addPictures({path("large.bmp")});
+    addPictures({path("sea.jpg"), path("hill.gif")});
+    ASSERT_EQ(form->lvPictures.rowCount(), 3);
+    EXPECT_FALSE(form->lvPictures.hasImage(0));  // handed over only through messages
+
+    const auto allShown = [&] {
+        for (int row = 0; row < form->lvPictures.rowCount(); ++row)
+            if (!form->lvPictures.hasImage(row)) return false;
+        return true;
+    };
+    const DWORD deadline = ::GetTickCount() + 20000;
+    while (!allShown() && ::GetTickCount() < deadline) {
+        application.processMessages();
+        ::Sleep(5);
+    }
+    EXPECT_TRUE(allShown());
+    form->btnMoveUp.click();  // hill.gif, the row selected, up: the rows are set again
+    EXPECT_EQ(names(), (std::vector<std::wstring>{L"large.bmp", L"hill.gif", L"sea.jpg"}));
+    EXPECT_TRUE(allShown());
+}
+
+}  // namespace
