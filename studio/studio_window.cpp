@@ -1,5 +1,7 @@
 #include "studio/studio_window.h"
 
+#include <atomic>
+
 #include "authoring/text_encoding.h"
 #include "authoring/utf8_path.h"
 #include "common/seconds_range.h"
@@ -174,6 +176,7 @@ TStudioWindow::TStudioWindow(ui::Application& application)
                   bind(this, &W::miSaveAsClick)},
                  {},
                  {"miMakeInstaller", L"Make &Installer...", {}, bind(this, &W::miMakeInstallerClick)},
+                 {"miCancel", L"&Cancel Saving", {0, VK_ESCAPE}, bind(this, &W::miCancelClick)},
                  {},
                  {"miExit", L"E&xit", {}, bind(this, &W::miExitClick)},
              }},
@@ -191,6 +194,8 @@ TStudioWindow::TStudioWindow(ui::Application& application)
                   bind(this, &W::miTestFullScreenClick)},
              }},
         });
+    menuItem("miCancel")->setEnabled(false);
+    progressTimer_.setInterval(100);
     showDocument({}, std::nullopt);
 }
 
@@ -223,6 +228,8 @@ void TStudioWindow::miSaveClick(ui::Component&) {
 
 void TStudioWindow::miSaveAsClick(ui::Component&) { saveAs(); }
 
+void TStudioWindow::miCancelClick(ui::Component&) { saveJob_.requestStop(); }
+
 void TStudioWindow::miExitClick(ui::Component&) { close(); }
 
 void TStudioWindow::miMakeInstallerClick(ui::Component&) {
@@ -247,7 +254,8 @@ void TStudioWindow::miMakeInstallerClick(ui::Component&) {
 }
 
 void TStudioWindow::FormCloseQuery(ui::Component&, bool& canClose) {
-    canClose = canDiscardDocument();
+    // A save in progress is cancelled first, or it ends.
+    canClose = !saveJob_.running() && canDiscardDocument();
 }
 
 void TStudioWindow::btnAddClick(ui::Component&) {
@@ -406,14 +414,55 @@ std::filesystem::path TStudioWindow::bareImage() const {
 std::filesystem::path TStudioWindow::bareSetup() const { return bareImage().parent_path() / "setup.exe"; }
 
 bool TStudioWindow::saveTo(const std::filesystem::path& file) {
-    if (glimmer::Status saved = document_.save(file, bareImage()); !saved) {
-        reportRefusal(authoring::utf8FromPath(file.filename()) +
-                      " was not saved: " + saved.error().message());
+    const std::string name = authoring::utf8FromPath(file.filename());
+    const std::filesystem::path image = bareImage();
+    // The worker saves a copy, which takes the document's place once saved.
+    authoring::EditedSaver saving = document_;
+    const glimmer::Status saved = runSave("Saving " + name, [&](const authoring::SaveWatch& watch) {
+        return saving.save(file, image, watch);
+    });
+    if (!saved) {
+        if (saved.error().kind != glimmer::ErrorKind::Cancelled)
+            reportRefusal(name + " was not saved: " + saved.error().message());
         return false;
     }
+    document_ = std::move(saving);
     file_ = file;
     showState();
     return true;
+}
+
+glimmer::Status TStudioWindow::runSave(
+    const std::string& doing,
+    const std::function<glimmer::Status(const authoring::SaveWatch&)>& work) {
+    std::atomic<double> share = 0;  // written by the worker, shown by the timer
+    glimmer::Status result;
+    progressTimer_.OnTimer = [&] { sbStatus.setText(ui::widenUtf8(studio::workText(doing, share))); };
+    progressTimer_.OnTimer();
+    progressTimer_.setEnabled(true);
+    setEditable(false);
+    saveJob_.start([&](std::stop_token stop) {
+        result = work({stop, [&](double done) { share = done; }});
+    });
+    // The job's end is a message too: the loop runs until it has been handled. A quit
+    // on the way stops the job, which must end before its frame goes.
+    while (saveJob_.running())
+        if (!application().handleNextMessage()) saveJob_.requestStop();
+    progressTimer_.setEnabled(false);
+    setEditable(true);
+    showState();
+    return result;
+}
+
+void TStudioWindow::setEditable(bool editable) {
+    for (ui::Control* control : controls())
+        if (control != &sbStatus) control->setEnabled(editable);
+    for (const char* item : {"miNew", "miOpen", "miSave", "miSaveAs", "miMakeInstaller", "miExit",
+                             "miAdd", "miRemove", "miMoveUp", "miMoveDown", "miTestFullScreen"})
+        menuItem(item)->setEnabled(editable);
+    menuItem("miCancel")->setEnabled(!editable);
+    // Keys go to the window itself while its controls are off, so Esc still cancels.
+    if (!editable) ::SetFocus(handle());
 }
 
 bool TStudioWindow::saveAs() {

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "authoring/edited_saver.h"
 #include "studio/full_screen_test.h"
+#include "ui/background_job.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
 #include "ui/color_swatch.h"
@@ -17,6 +19,7 @@
 #include "ui/list_view.h"
 #include "ui/spin_edit.h"
 #include "ui/status_bar.h"
+#include "ui/timer.h"
 
 class TStudioWindow : public ui::Form {
   public:
@@ -67,6 +70,7 @@ class TStudioWindow : public ui::Form {
     void miSaveAsClick(ui::Component& sender);
     void miMakeInstallerClick(ui::Component& sender);
     void miTestFullScreenClick(ui::Component& sender);
+    void miCancelClick(ui::Component& sender);
     void miExitClick(ui::Component& sender);
     void btnAddClick(ui::Component& sender);
     void btnRemoveClick(ui::Component& sender);
@@ -108,6 +112,13 @@ class TStudioWindow : public ui::Form {
     std::filesystem::path bareImage() const;
     std::filesystem::path bareSetup() const;
     bool saveTo(const std::filesystem::path& file);
+    // Runs a save on a worker while the window answers, its editing off, its status bar
+    // showing the progress, and Cancel stopping the work. The worker has a copy of the
+    // document of its own; the document is locked against edits until the work ends.
+    glimmer::Status runSave(const std::string& doing,
+                            const std::function<glimmer::Status(const authoring::SaveWatch&)>& work);
+    // Every control and menu item on or off, but Cancel, which is on only while off.
+    void setEditable(bool editable);
     bool saveAs();
     // Puts a new document in place and shows it in every field.
     void showDocument(authoring::EditedSaver document, std::optional<std::filesystem::path> file);
@@ -127,4 +138,6 @@ class TStudioWindow : public ui::Form {
     std::optional<std::filesystem::path> file_;
     bool showing_ = false;  // fields are being filled from the document
     std::unique_ptr<FullScreenTest> fullScreenTest_;
+    ui::BackgroundJob saveJob_;
+    ui::Timer progressTimer_;
 };
