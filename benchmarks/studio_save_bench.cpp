@@ -81,7 +81,7 @@ class AnswerProbe {
 int main(int argc, char** argv) {
     const fs::path folder = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "studio-save-bench";
     fs::create_directories(folder / "temp");
-    const std::vector<std::wstring> pictures = writePictures(folder, 26);
+    const std::vector<std::wstring> pictures = writePictures(folder, 28);
 
     ui::RecordingSystem system;
     system.executable = (folder / "studio.exe").wstring();
