@@ -140,9 +140,13 @@ SaverDocument EditedSaver::document() const {
 glimmer::Status EditedSaver::addPicture(const std::filesystem::path& file) {
     auto picture = pictureFromFile(file);
     if (!picture) return picture.error();
-    pictures_.push_back(std::move(*picture));
-    modified_ = true;
+    addPicture(std::move(*picture));
     return {};
+}
+
+void EditedSaver::addPicture(EditedPicture picture) {
+    pictures_.push_back(std::move(picture));
+    modified_ = true;
 }
 
 void EditedSaver::removePicture(std::size_t index) {

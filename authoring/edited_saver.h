@@ -80,6 +80,8 @@ class EditedSaver {
 
     // A picture the saver would not show is refused and nothing changes.
     glimmer::Status addPicture(const std::filesystem::path& file);
+    // A picture already checked by pictureFromFile.
+    void addPicture(EditedPicture picture);
     void removePicture(std::size_t index);
     // Moves the picture at `index` one place up (-1) or down (+1); false at either end.
     bool movePicture(std::size_t index, int step);

@@ -176,7 +176,7 @@ TStudioWindow::TStudioWindow(ui::Application& application)
                   bind(this, &W::miSaveAsClick)},
                  {},
                  {"miMakeInstaller", L"Make &Installer...", {}, bind(this, &W::miMakeInstallerClick)},
-                 {"miCancel", L"&Cancel Saving", {0, VK_ESCAPE}, bind(this, &W::miCancelClick)},
+                 {"miCancel", L"&Cancel", {0, VK_ESCAPE}, bind(this, &W::miCancelClick)},
                  {},
                  {"miExit", L"E&xit", {}, bind(this, &W::miExitClick)},
              }},
@@ -265,10 +265,22 @@ void TStudioWindow::btnAddClick(ui::Component&) {
 }
 
 void TStudioWindow::addPictureFiles(const std::vector<std::filesystem::path>& files) {
+    // The worker reads each file's facts; those read before a Cancel are added.
+    std::vector<glimmer::Result<authoring::EditedPicture>> read;
+    runWork("Adding pictures", [&](const authoring::SaveWatch& watch) {
+        for (const auto& file : files) {
+            if (watch.stop.stop_requested()) break;
+            read.push_back(authoring::pictureFromFile(file));
+            watch.progress(static_cast<double>(read.size()) / static_cast<double>(files.size()));
+        }
+        return glimmer::Status{};
+    });
     std::string refused;
-    for (const auto& file : files)
-        if (glimmer::Status added = document_.addPicture(file); !added)
-            refused += added.error().message() + "\n";
+    for (auto& picture : read)
+        if (picture)
+            document_.addPicture(std::move(*picture));
+        else
+            refused += picture.error().message() + "\n";
     if (!files.empty()) showPictures(static_cast<int>(document_.pictures().size()) - 1);
     if (!refused.empty()) reportRefusal("Not added:\n" + refused);
 }
@@ -418,7 +430,7 @@ bool TStudioWindow::saveTo(const std::filesystem::path& file) {
     const std::filesystem::path image = bareImage();
     // The worker saves a copy, which takes the document's place once saved.
     authoring::EditedSaver saving = document_;
-    const glimmer::Status saved = runSave("Saving " + name, [&](const authoring::SaveWatch& watch) {
+    const glimmer::Status saved = runWork("Saving " + name, [&](const authoring::SaveWatch& watch) {
         return saving.save(file, image, watch);
     });
     if (!saved) {
@@ -432,7 +444,7 @@ bool TStudioWindow::saveTo(const std::filesystem::path& file) {
     return true;
 }
 
-glimmer::Status TStudioWindow::runSave(
+glimmer::Status TStudioWindow::runWork(
     const std::string& doing,
     const std::function<glimmer::Status(const authoring::SaveWatch&)>& work) {
     std::atomic<double> share = 0;  // written by the worker, shown by the timer
@@ -440,6 +452,7 @@ glimmer::Status TStudioWindow::runSave(
     progressTimer_.OnTimer = [&] { sbStatus.setText(ui::widenUtf8(studio::workText(doing, share))); };
     progressTimer_.OnTimer();
     progressTimer_.setEnabled(true);
+    const HWND focused = ::GetFocus();
     setEditable(false);
     saveJob_.start([&](std::stop_token stop) {
         result = work({stop, [&](double done) { share = done; }});
@@ -450,6 +463,7 @@ glimmer::Status TStudioWindow::runSave(
         if (!application().handleNextMessage()) saveJob_.requestStop();
     progressTimer_.setEnabled(false);
     setEditable(true);
+    if (focused) ::SetFocus(focused);
     showState();
     return result;
 }

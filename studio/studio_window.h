@@ -112,10 +112,11 @@ class TStudioWindow : public ui::Form {
     std::filesystem::path bareImage() const;
     std::filesystem::path bareSetup() const;
     bool saveTo(const std::filesystem::path& file);
-    // Runs a save on a worker while the window answers, its editing off, its status bar
-    // showing the progress, and Cancel stopping the work. The worker has a copy of the
-    // document of its own; the document is locked against edits until the work ends.
-    glimmer::Status runSave(const std::string& doing,
+    // Runs a save or the reading of pictures on a worker while the window answers, its
+    // editing off, its status bar showing the progress, and Cancel stopping the work.
+    // The worker has what it reads of its own (a save a copy of the document); the
+    // document is locked against edits until the work ends.
+    glimmer::Status runWork(const std::string& doing,
                             const std::function<glimmer::Status(const authoring::SaveWatch&)>& work);
     // Every control and menu item on or off, but Cancel, which is on only while off.
     void setEditable(bool editable);

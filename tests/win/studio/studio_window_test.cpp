@@ -175,7 +175,7 @@ TEST_F(StudioWindow, TheFileMenuHasItsItemsWithTheirShortcuts) {
                                                    L"&Save\tCtrl+S",
                                                    L"Save &As...\tCtrl+Shift+S", L"",
                                                    L"Make &Installer...",
-                                                   L"&Cancel Saving\tEsc", L"", L"E&xit"}));
+                                                   L"&Cancel\tEsc", L"", L"E&xit"}));
     // Cancel is for a save in progress.
     EXPECT_TRUE(::GetMenuState(file, kCancel, MF_BYPOSITION) & MF_GRAYED);
 }
