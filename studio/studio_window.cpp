@@ -265,6 +265,7 @@ void TStudioWindow::btnAddClick(ui::Component&) {
 }
 
 void TStudioWindow::addPictureFiles(const std::vector<std::filesystem::path>& files) {
+    if (files.empty()) return;
     // The worker reads each file's facts; those read before a Cancel are added.
     std::vector<glimmer::Result<authoring::EditedPicture>> read;
     runWork("Adding pictures", [&](const authoring::SaveWatch& watch) {
@@ -281,7 +282,7 @@ void TStudioWindow::addPictureFiles(const std::vector<std::filesystem::path>& fi
             document_.addPicture(std::move(*picture));
         else
             refused += picture.error().message() + "\n";
-    if (!files.empty()) showPictures(static_cast<int>(document_.pictures().size()) - 1);
+    showPictures(static_cast<int>(document_.pictures().size()) - 1);
     if (!refused.empty()) reportRefusal("Not added:\n" + refused);
 }
 
