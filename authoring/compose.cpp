@@ -33,12 +33,38 @@ glimmer::Result<glimmer::BlockInput> soundBlock(const std::filesystem::path& pat
     return std::move(block.value());
 }
 
+glimmer::Error cancelled(const std::filesystem::path& target) {
+    return glimmer::makeError(glimmer::ErrorKind::Cancelled, std::nullopt, utf8FromPath(target),
+                              "");
+}
+
+// Refuses every write once a stop is requested, which ends the writer at its next chunk.
+class StoppableSink final : public glimmer::ByteSink {
+  public:
+    StoppableSink(glimmer::ByteSink& inner, const std::filesystem::path& target,
+                  std::stop_token stop)
+        : inner_(inner), target_(target), stop_(std::move(stop)) {}
+    glimmer::Status write(std::span<const std::uint8_t> bytes) override {
+        if (stop_.stop_requested()) return cancelled(target_);
+        return inner_.write(bytes);
+    }
+
+  private:
+    glimmer::ByteSink& inner_;
+    const std::filesystem::path& target_;
+    std::stop_token stop_;
+};
+
 // Writes through an OutputFile; the target changes only when everything succeeded.
 template <class WriteFn>
-glimmer::Status writeAtomically(const std::filesystem::path& target, WriteFn write) {
+glimmer::Status writeAtomically(const std::filesystem::path& target, std::stop_token stop,
+                                WriteFn write) {
     auto output = OutputFile::create(target);
     if (!output) return output.error();
-    if (glimmer::Status s = write((*output)->sink()); !s) return s;
+    StoppableSink sink((*output)->sink(), target, stop);
+    if (glimmer::Status s = write(sink); !s) return s;
+    // A stop that came after the last chunk still keeps the earlier file.
+    if (stop.stop_requested()) return cancelled(target);
     return (*output)->commit();
 }
 
@@ -59,7 +85,8 @@ std::uint64_t pictureFileBytes(const SaverDocument& document) {
 
 glimmer::Result<PreparedSaver> prepareSaver(const SaverDocument& document,
                                             const std::filesystem::path& spoolParent,
-                                            const glimmer::ProgressFn& progress) {
+                                            const glimmer::ProgressFn& progress,
+                                            std::stop_token stop) {
     auto settings = saverSettings(document);
     if (!settings) return settings.error();
     PreparedSaver saver;
@@ -69,7 +96,8 @@ glimmer::Result<PreparedSaver> prepareSaver(const SaverDocument& document,
     // Transparency shows what the saver paints behind a picture: its gradient's start.
     const ConversionSettings conversion{document.quality, settings->GradientColorStart, {}};
     std::uint64_t done = 0;
-    auto take = [&](const std::filesystem::path& path) {
+    auto take = [&](const std::filesystem::path& path) -> glimmer::Result<PictureBlock> {
+        if (stop.stop_requested()) return cancelled(path);
         auto picture = pictureBlock(path, conversion, document.photo, *saver.spool);
         done += fileBytes(path);
         if (!picture) return picture;
@@ -103,8 +131,8 @@ glimmer::Result<std::uint64_t> saverFileSize(const PreparedSaver& saver, std::ui
 
 glimmer::Status writeSaver(const PreparedSaver& saver, const glimmer::ByteSource& image,
                            const std::filesystem::path& output,
-                           const glimmer::ProgressFn& progress) {
-    return writeAtomically(output, [&](glimmer::ByteSink& sink) {
+                           const glimmer::ProgressFn& progress, std::stop_token stop) {
+    return writeAtomically(output, stop, [&](glimmer::ByteSink& sink) {
         return glimmer::writeSaverFile(sink, image, saver.content, progress);
     });
 }
@@ -140,8 +168,8 @@ std::uint64_t setupFileSize(const PreparedSetup& setup, std::uint64_t imageSize)
 
 glimmer::Status writeSetup(const PreparedSetup& setup, const glimmer::ByteSource& image,
                            const std::filesystem::path& output,
-                           const glimmer::ProgressFn& progress) {
-    return writeAtomically(output, [&](glimmer::ByteSink& sink) {
+                           const glimmer::ProgressFn& progress, std::stop_token stop) {
+    return writeAtomically(output, stop, [&](glimmer::ByteSink& sink) {
         return glimmer::writeSetupFile(sink, image, *setup.saver, setup.fileName, setup.title,
                                        progress);
     });

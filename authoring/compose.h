@@ -2,11 +2,15 @@
 // checks everything and turns each file into the block it becomes; write streams the
 // file out through a temporary file, so that the target changes only when complete.
 // Between the two a caller may open the bare executable image and size its progress.
+// Each step stops soon after `stop` is requested, with a Cancelled error: a picture
+// being converted is finished first, a file being written stops at its next chunk.
+// A stopped write leaves the target as it was and removes its temporary file.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <stop_token>
 #include <string>
 
 #include "authoring/documents.h"
@@ -30,7 +34,8 @@ struct PreparedSaver {
 // next is read. `progress` gets the bytes of the picture files taken so far.
 glimmer::Result<PreparedSaver> prepareSaver(const SaverDocument& document,
                                             const std::filesystem::path& spoolParent,
-                                            const glimmer::ProgressFn& progress = {});
+                                            const glimmer::ProgressFn& progress = {},
+                                            std::stop_token stop = {});
 
 // The bytes of the document's picture files and background, as prepareSaver counts them
 // (a file that cannot be read counts 0).
@@ -41,7 +46,7 @@ glimmer::Result<std::uint64_t> saverFileSize(const PreparedSaver& saver, std::ui
 
 glimmer::Status writeSaver(const PreparedSaver& saver, const glimmer::ByteSource& image,
                            const std::filesystem::path& output,
-                           const glimmer::ProgressFn& progress = {});
+                           const glimmer::ProgressFn& progress = {}, std::stop_token stop = {});
 
 // An installer's saver file, checked to be one, with the name and title it stores.
 struct PreparedSetup {
@@ -56,6 +61,6 @@ std::uint64_t setupFileSize(const PreparedSetup& setup, std::uint64_t imageSize)
 
 glimmer::Status writeSetup(const PreparedSetup& setup, const glimmer::ByteSource& image,
                            const std::filesystem::path& output,
-                           const glimmer::ProgressFn& progress = {});
+                           const glimmer::ProgressFn& progress = {}, std::stop_token stop = {});
 
 }  // namespace authoring

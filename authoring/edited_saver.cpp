@@ -32,6 +32,12 @@ EditedPicture storedPicture(const std::filesystem::path& file) {
             size == static_cast<std::uintmax_t>(-1) ? 0 : size};
 }
 
+// The progress of one part of a save, from `from` to `to` of the whole.
+std::function<void(double)> sharePart(const SaveWatch& watch, double from, double to) {
+    if (!watch.progress) return {};
+    return [=, report = watch.progress](double share) { report(from + share * (to - from)); };
+}
+
 }  // namespace
 
 std::optional<std::string> settingFault(TextSetting setting, std::string_view text, CodePage page) {
@@ -134,9 +140,13 @@ SaverDocument EditedSaver::document() const {
 glimmer::Status EditedSaver::addPicture(const std::filesystem::path& file) {
     auto picture = pictureFromFile(file);
     if (!picture) return picture.error();
-    pictures_.push_back(std::move(*picture));
-    modified_ = true;
+    addPicture(std::move(*picture));
     return {};
+}
+
+void EditedSaver::addPicture(EditedPicture picture) {
+    pictures_.push_back(std::move(picture));
+    modified_ = true;
 }
 
 void EditedSaver::removePicture(std::size_t index) {
@@ -231,8 +241,8 @@ std::vector<std::string> EditedSaver::faults() const {
 }
 
 glimmer::Status EditedSaver::save(const std::filesystem::path& target,
-                                  const std::filesystem::path& bareImage) {
-    if (glimmer::Status s = writeCopy(target, bareImage); !s) return s;
+                                  const std::filesystem::path& bareImage, const SaveWatch& watch) {
+    if (glimmer::Status s = writeCopy(target, bareImage, watch); !s) return s;
     modified_ = false;
     return {};
 }
@@ -241,29 +251,54 @@ glimmer::Status EditedSaver::makeInstaller(const std::filesystem::path& target,
                                            const InstallerChoices& choices,
                                            const std::filesystem::path& bareSaver,
                                            const std::filesystem::path& bareSetup,
-                                           const std::filesystem::path& workParent) const {
+                                           const std::filesystem::path& workParent,
+                                           const SaveWatch& watch) const {
     if (choices.title.empty()) return refusal("installer title", "must not be empty");
     auto work = WorkFolder::create(workParent);
     if (!work) return work.error();
     const std::filesystem::path saver = (*work)->path() / "saver.scr";
-    if (glimmer::Status s = writeCopy(saver, bareSaver); !s) return s;
+    // The saver is written twice, once on its own and once inside the installer.
+    if (glimmer::Status s = writeCopy(saver, bareSaver, {watch.stop, sharePart(watch, 0, 0.5)}); !s)
+        return s;
     auto prepared = prepareSetup({saver, choices.fileName, choices.title, settings_.codePage});
     if (!prepared) return prepared.error();
     auto image = glimmer::FileSource::open(bareSetup);
     if (!image) return refusal(utf8FromPath(bareSetup), "cannot read the bare installer image");
-    return writeSetup(*prepared, **image, target);
+    const auto total = static_cast<double>(setupFileSize(*prepared, (*image)->size()));
+    const auto report = sharePart(watch, 0.5, 1);
+    return writeSetup(
+        *prepared, **image, target,
+        [&](std::uint64_t done) {
+            if (report) report(static_cast<double>(done) / total);
+        },
+        watch.stop);
 }
 
 glimmer::Status EditedSaver::writeCopy(const std::filesystem::path& target,
-                                       const std::filesystem::path& bareImage) const {
+                                       const std::filesystem::path& bareImage,
+                                       const SaveWatch& watch) const {
     if (auto all = faults(); !all.empty()) return refusal("", all.front());
-    // Converted pictures wait beside the target, on its disk.
-    auto prepared = prepareSaver(document(), target.parent_path());
-    if (!prepared) return prepared.error();
     const std::filesystem::path imagePath = image_ ? *image_ : bareImage;
     auto image = glimmer::FileSource::open(imagePath);
     if (!image) return refusal(utf8FromPath(imagePath), "cannot read the bare saver image");
-    return writeSaver(*prepared, **image, target);
+    // The share counts the picture files read and then the file written; until the
+    // pictures are converted the file's size is the estimate of savedSize.
+    const SaverDocument saver = document();
+    const auto read = static_cast<double>(pictureFileBytes(saver));
+    const auto estimate = savedSize((*image)->size());
+    double written = estimate ? static_cast<double>(*estimate) : read;
+    auto share = [&](double done) {
+        if (watch.progress) watch.progress(read + written > 0 ? done / (read + written) : 1);
+    };
+    // Converted pictures wait beside the target, on its disk.
+    auto prepared = prepareSaver(
+        saver, target.parent_path(), [&](std::uint64_t done) { share(static_cast<double>(done)); },
+        watch.stop);
+    if (!prepared) return prepared.error();
+    if (auto size = saverFileSize(*prepared, (*image)->size())) written = static_cast<double>(*size);
+    return writeSaver(
+        *prepared, **image, target,
+        [&](std::uint64_t done) { share(read + static_cast<double>(done)); }, watch.stop);
 }
 
 }  // namespace authoring

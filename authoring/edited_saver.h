@@ -7,8 +7,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +51,14 @@ struct InstallerChoices {
     std::string title;
 };
 
+// How a save is watched from elsewhere: told the share done, from 0 to 1, as it goes,
+// and stopped on request, when it ends with a Cancelled error, the target left as it was
+// and nothing of the work left behind.
+struct SaveWatch {
+    std::stop_token stop;
+    std::function<void(double share)> progress;
+};
+
 // The box photos are fitted into when a new saver fits them: a 4K screen.
 inline constexpr picture::Size kStudioFitSize{3840, 2160};
 
@@ -70,6 +80,8 @@ class EditedSaver {
 
     // A picture the saver would not show is refused and nothing changes.
     glimmer::Status addPicture(const std::filesystem::path& file);
+    // A picture already checked by pictureFromFile.
+    void addPicture(EditedPicture picture);
     void removePicture(std::size_t index);
     // Moves the picture at `index` one place up (-1) or down (+1); false at either end.
     bool movePicture(std::size_t index, int step);
@@ -98,12 +110,13 @@ class EditedSaver {
     // until the new one is complete), with the image it was opened with or else
     // `bareImage`. No longer modified once written.
     glimmer::Status save(const std::filesystem::path& target,
-                         const std::filesystem::path& bareImage);
+                         const std::filesystem::path& bareImage, const SaveWatch& watch = {});
 
     // Writes the saver as it is now to `target`, as save() does, but the document stays as
     // it was, saved or not: a copy to try out.
     glimmer::Status writeCopy(const std::filesystem::path& target,
-                              const std::filesystem::path& bareImage) const;
+                              const std::filesystem::path& bareImage,
+                              const SaveWatch& watch = {}) const;
 
     // Composes the saver as it is now into a work folder made in `workParent`, then the
     // installer that carries it into `target` (through a temporary file, like save()).
@@ -112,7 +125,8 @@ class EditedSaver {
                                   const InstallerChoices& choices,
                                   const std::filesystem::path& bareSaver,
                                   const std::filesystem::path& bareSetup,
-                                  const std::filesystem::path& workParent) const;
+                                  const std::filesystem::path& workParent,
+                                  const SaveWatch& watch = {}) const;
 
   private:
     template <class T>

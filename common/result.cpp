@@ -24,6 +24,8 @@ const char* describe(ErrorKind kind) {
             return "damaged or unsupported picture";
         case ErrorKind::BadOption:
             return "refused";
+        case ErrorKind::Cancelled:
+            return "cancelled";
     }
     return "unknown error";
 }

@@ -21,6 +21,7 @@ enum class ErrorKind {
     Io,           // the operating system refused a read, write, open or rename
     BadPicture,   // a picture's data is damaged, or of a kind the saver does not show
     BadOption,    // a tool's command line or a value on it is refused; `detail` says why
+    Cancelled,    // the user stopped the work before it was done
 };
 
 // Short English words for a kind, as used in messages ("file too short").

@@ -1,5 +1,7 @@
 #include "studio/studio_window.h"
 
+#include <atomic>
+
 #include "authoring/text_encoding.h"
 #include "authoring/utf8_path.h"
 #include "common/seconds_range.h"
@@ -187,6 +189,7 @@ TStudioWindow::TStudioWindow(ui::Application& application)
                   bind(this, &W::miSaveAsClick)},
                  {},
                  {"miMakeInstaller", L"Make &Installer...", {}, bind(this, &W::miMakeInstallerClick)},
+                 {"miCancel", L"&Cancel", {0, VK_ESCAPE}, bind(this, &W::miCancelClick)},
                  {},
                  {"miExit", L"E&xit", {}, bind(this, &W::miExitClick)},
              }},
@@ -212,6 +215,8 @@ TStudioWindow::TStudioWindow(ui::Application& application)
     preview_ = std::make_unique<studio::LivePreview>(pnPreview.screen());
     thumbnailBox_ = picture::thumbnailBox(dpi());
     lvPictures.showImages(thumbnailBox_);
+    menuItem("miCancel")->setEnabled(false);
+    progressTimer_.setInterval(100);
     showDocument({}, std::nullopt);
 }
 
@@ -244,6 +249,8 @@ void TStudioWindow::miSaveClick(ui::Component&) {
 
 void TStudioWindow::miSaveAsClick(ui::Component&) { saveAs(); }
 
+void TStudioWindow::miCancelClick(ui::Component&) { saveJob_.requestStop(); }
+
 void TStudioWindow::miExitClick(ui::Component&) { close(); }
 
 void TStudioWindow::miMakeInstallerClick(ui::Component&) {
@@ -268,7 +275,8 @@ void TStudioWindow::miMakeInstallerClick(ui::Component&) {
 }
 
 void TStudioWindow::FormCloseQuery(ui::Component&, bool& canClose) {
-    canClose = canDiscardDocument();
+    // A save in progress is cancelled first, or it ends.
+    canClose = !saveJob_.running() && canDiscardDocument();
 }
 
 void TStudioWindow::btnAddClick(ui::Component&) {
@@ -278,11 +286,24 @@ void TStudioWindow::btnAddClick(ui::Component&) {
 }
 
 void TStudioWindow::addPictureFiles(const std::vector<std::filesystem::path>& files) {
+    if (files.empty()) return;
+    // The worker reads each file's facts; those read before a Cancel are added.
+    std::vector<glimmer::Result<authoring::EditedPicture>> read;
+    runWork("Adding pictures", [&](const authoring::SaveWatch& watch) {
+        for (const auto& file : files) {
+            if (watch.stop.stop_requested()) break;
+            read.push_back(authoring::pictureFromFile(file));
+            watch.progress(static_cast<double>(read.size()) / static_cast<double>(files.size()));
+        }
+        return glimmer::Status{};
+    });
     std::string refused;
-    for (const auto& file : files)
-        if (glimmer::Status added = document_.addPicture(file); !added)
-            refused += added.error().message() + "\n";
-    if (!files.empty()) showPictures(static_cast<int>(document_.pictures().size()) - 1);
+    for (auto& picture : read)
+        if (picture)
+            document_.addPicture(std::move(*picture));
+        else
+            refused += picture.error().message() + "\n";
+    showPictures(static_cast<int>(document_.pictures().size()) - 1);
     if (!refused.empty()) reportRefusal("Not added:\n" + refused);
 }
 
@@ -434,14 +455,57 @@ std::filesystem::path TStudioWindow::bareImage() const {
 std::filesystem::path TStudioWindow::bareSetup() const { return bareImage().parent_path() / "setup.exe"; }
 
 bool TStudioWindow::saveTo(const std::filesystem::path& file) {
-    if (glimmer::Status saved = document_.save(file, bareImage()); !saved) {
-        reportRefusal(authoring::utf8FromPath(file.filename()) +
-                      " was not saved: " + saved.error().message());
+    const std::string name = authoring::utf8FromPath(file.filename());
+    const std::filesystem::path image = bareImage();
+    // The worker saves a copy, which takes the document's place once saved.
+    authoring::EditedSaver saving = document_;
+    const glimmer::Status saved = runWork("Saving " + name, [&](const authoring::SaveWatch& watch) {
+        return saving.save(file, image, watch);
+    });
+    if (!saved) {
+        if (saved.error().kind != glimmer::ErrorKind::Cancelled)
+            reportRefusal(name + " was not saved: " + saved.error().message());
         return false;
     }
+    document_ = std::move(saving);
     file_ = file;
     showState();
     return true;
+}
+
+glimmer::Status TStudioWindow::runWork(
+    const std::string& doing,
+    const std::function<glimmer::Status(const authoring::SaveWatch&)>& work) {
+    std::atomic<double> share = 0;  // written by the worker, shown by the timer
+    glimmer::Status result;
+    progressTimer_.OnTimer = [&] { sbStatus.setText(ui::widenUtf8(studio::workText(doing, share))); };
+    progressTimer_.OnTimer();
+    progressTimer_.setEnabled(true);
+    const HWND focused = ::GetFocus();
+    setEditable(false);
+    saveJob_.start([&](std::stop_token stop) {
+        result = work({stop, [&](double done) { share = done; }});
+    });
+    // The job's end is a message too: the loop runs until it has been handled. A quit
+    // on the way stops the job, which must end before its frame goes.
+    while (saveJob_.running())
+        if (!application().handleNextMessage()) saveJob_.requestStop();
+    progressTimer_.setEnabled(false);
+    setEditable(true);
+    if (focused) ::SetFocus(focused);
+    showState();
+    return result;
+}
+
+void TStudioWindow::setEditable(bool editable) {
+    for (ui::Control* control : controls())
+        if (control != &sbStatus) control->setEnabled(editable);
+    for (const char* item : {"miNew", "miOpen", "miSave", "miSaveAs", "miMakeInstaller", "miExit",
+                             "miAdd", "miRemove", "miMoveUp", "miMoveDown", "miTestFullScreen"})
+        menuItem(item)->setEnabled(editable);
+    menuItem("miCancel")->setEnabled(!editable);
+    // Keys go to the window itself while its controls are off, so Esc still cancels.
+    if (!editable) ::SetFocus(handle());
 }
 
 bool TStudioWindow::saveAs() {

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 
 #include "authoring/edited_saver.h"
 #include "studio/full_screen_test.h"
 #include "studio/live_preview.h"
+#include "ui/background_job.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
 #include "ui/color_swatch.h"
@@ -21,6 +23,7 @@
 #include "ui/spin_edit.h"
 #include "ui/status_bar.h"
 #include "ui/thumbnail_maker.h"
+#include "ui/timer.h"
 
 class TStudioWindow : public ui::Form {
   public:
@@ -74,6 +77,7 @@ class TStudioWindow : public ui::Form {
     void miSaveAsClick(ui::Component& sender);
     void miMakeInstallerClick(ui::Component& sender);
     void miTestFullScreenClick(ui::Component& sender);
+    void miCancelClick(ui::Component& sender);
     void miExitClick(ui::Component& sender);
     void btnAddClick(ui::Component& sender);
     void btnRemoveClick(ui::Component& sender);
@@ -119,6 +123,14 @@ class TStudioWindow : public ui::Form {
     std::filesystem::path bareImage() const;
     std::filesystem::path bareSetup() const;
     bool saveTo(const std::filesystem::path& file);
+    // Runs a save or the reading of pictures on a worker while the window answers, its
+    // editing off, its status bar showing the progress, and Cancel stopping the work.
+    // The worker has what it reads of its own (a save a copy of the document); the
+    // document is locked against edits until the work ends.
+    glimmer::Status runWork(const std::string& doing,
+                            const std::function<glimmer::Status(const authoring::SaveWatch&)>& work);
+    // Every control and menu item on or off, but Cancel, which is on only while off.
+    void setEditable(bool editable);
     bool saveAs();
     // Puts a new document in place and shows it in every field.
     void showDocument(authoring::EditedSaver document, std::optional<std::filesystem::path> file);
@@ -140,6 +152,8 @@ class TStudioWindow : public ui::Form {
     std::optional<std::filesystem::path> file_;
     bool showing_ = false;  // fields are being filled from the document
     std::unique_ptr<FullScreenTest> fullScreenTest_;
+    ui::BackgroundJob saveJob_;
+    ui::Timer progressTimer_;
     std::unique_ptr<studio::LivePreview> preview_;  // shows on pnPreview, made with it
     // Per file: its thumbnail, empty where it could not be made, none while it is made.
     std::map<std::filesystem::path, std::optional<ui::Dib>> thumbnails_;

@@ -30,6 +30,8 @@ class BackgroundJob final : private BaseWindow<BackgroundJob> {
     // start the next one from OnDone or later. The job sees a stop request through its token;
     // whatever it throws ends it, with the text in the debug output.
     void start(std::function<void(std::stop_token)> job);
+    // Asks the running job, if any, to stop; it still ends with OnDone.
+    void requestStop() { thread_.request_stop(); }
     // From the start until OnDone.
     bool running() const { return thread_.joinable(); }
 

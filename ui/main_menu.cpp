@@ -17,6 +17,7 @@ std::wstring shortcutText(Shortcut shortcut) {
         return text + L"F" + std::to_wstring(shortcut.key - VK_F1 + 1);
     switch (shortcut.key) {
         case VK_DELETE: return text + L"Del";
+        case VK_ESCAPE: return text + L"Esc";
         case VK_UP: return text + L"Up";
         case VK_DOWN: return text + L"Down";
     }
@@ -34,7 +35,7 @@ void MainMenu::create(HWND window, const std::vector<MenuRow>& rows) {
                 continue;
             }
             const WORD id = static_cast<WORD>(kFirstItemId + items_.size());
-            items_.push_back(std::make_unique<MenuItem>(itemRow));
+            items_.push_back(std::make_unique<MenuItem>(itemRow, menu, id));
             std::wstring caption = itemRow.caption;
             if (itemRow.shortcut.key) {
                 caption += L"\t" + shortcutText(itemRow.shortcut);
@@ -55,12 +56,18 @@ bool MainMenu::command(WORD id) {
     if (id < kFirstItemId || static_cast<std::size_t>(id - kFirstItemId) >= items_.size())
         return false;
     MenuItem& item = *items_[id - kFirstItemId];
+    if (!item.enabled()) return true;
     raise(item.OnClick, item);
     return true;
 }
 
 bool MainMenu::translate(HWND window, MSG& message) const {
     return accelerators_ && ::TranslateAcceleratorW(window, accelerators_.get(), &message) != 0;
+}
+
+void MenuItem::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    ::EnableMenuItem(menu_, id_, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
 }
 
 MenuItem* MainMenu::item(const std::string& name) const {

@@ -20,7 +20,7 @@ struct Shortcut {
     WORD key = 0;
 };
 
-// "Ctrl+Shift+S", "Del", "F5".
+// "Ctrl+Shift+S", "Del", "Esc", "F5".
 std::wstring shortcutText(Shortcut shortcut);
 
 struct MenuItemRow {
@@ -37,8 +37,19 @@ struct MenuRow {
 
 class MenuItem : public Component {
   public:
-    explicit MenuItem(const MenuItemRow& row) : OnClick(row.onClick) { setName(row.name); }
+    MenuItem(const MenuItemRow& row, HMENU menu, WORD id)
+        : OnClick(row.onClick), menu_(menu), id_(id) {
+        setName(row.name);
+    }
     Event OnClick;
+    // A disabled item is greyed and neither it nor its shortcut does anything.
+    void setEnabled(bool enabled);
+    bool enabled() const { return enabled_; }
+
+  private:
+    HMENU menu_;
+    WORD id_;
+    bool enabled_ = true;
 };
 
 using OwnedAccelerators = Owned<HandleTraits<HACCEL, ::DestroyAcceleratorTable>>;

@@ -1,5 +1,7 @@
 #include "studio/logic/document_texts.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <string_view>
 
@@ -56,6 +58,11 @@ std::string statusText(std::size_t pictures, std::optional<std::uint64_t> savedS
     std::string text = std::to_string(pictures) + (pictures == 1 ? " picture" : " pictures");
     if (savedSize) text += ", " + byteSizeText(*savedSize);
     return text;
+}
+
+std::string workText(const std::string& doing, double share) {
+    const int percent = static_cast<int>(std::clamp(share, 0.0, 1.0) * 100);
+    return doing + "... " + std::to_string(percent) + "% (Esc cancels)";
 }
 
 namespace {

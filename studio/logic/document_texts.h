@@ -36,6 +36,9 @@ std::string byteSizeText(std::uint64_t bytes);
 // only the count while the size is not known.
 std::string statusText(std::size_t pictures, std::optional<std::uint64_t> savedSize);
 
+// "Saving Show.scr... 42% (Esc cancels)": work in progress, its share done from 0 to 1.
+std::string workText(const std::string& doing, double share);
+
 // Name, type ("PNG, to JPEG" for a kind that is converted), pixel size ("4000 x 3000",
 // "any size" for a metafile, empty when not known) and byte size.
 std::vector<std::string> pictureRow(const authoring::EditedPicture& picture);

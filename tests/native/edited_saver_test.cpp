@@ -4,6 +4,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <stop_token>
 
 #include "common/saver_package.h"
 #include "common/setup_package.h"
@@ -272,6 +274,59 @@ TEST_F(EditedSaverTest, AnInstallerCarriesTheSaverAsItIsAndLeavesTheDocumentAlon
         EXPECT_NE(made.error().message().find(r.message), std::string::npos) << made.error().message();
         EXPECT_FALSE(fs::exists(at("refused.exe")));
     }
+}
+
+// Every file under the test's folder with its bytes: what a cancelled save must leave.
+std::map<fs::path, std::vector<std::uint8_t>> filesUnder(const fs::path& dir) {
+    std::map<fs::path, std::vector<std::uint8_t>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(dir))
+        files[entry.path()] = entry.is_regular_file() ? bytesOf(entry.path()) : std::vector<std::uint8_t>{};
+    return files;
+}
+
+TEST_F(EditedSaverTest, ACancelledSaveLeavesTheEarlierFileAndNothingElse) {
+    write("bare-setup.exe", patternBytes(2000, 2));
+    EditedSaver earlier = everything();
+    ASSERT_TRUE(earlier.save(at("show.scr"), at("bare.exe")));
+    EditedSaver saver = everything();
+    // Another picture, so that the stopped save would write other bytes.
+    ASSERT_TRUE(saver.addPicture(at("plan.emf")));
+    // The share of the work at which the user cancels: before it starts, while the
+    // pictures are read, while the file is written, and once the last byte is written.
+    for (const double cancelAt : {-1.0, 0.0, 0.2, 0.6, 1.0}) {
+        for (const bool installer : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "cancelled at " << cancelAt
+                                              << (installer ? " making an installer" : " saving"));
+            if (installer) ASSERT_TRUE(earlier.makeInstaller(at("setup.exe"), {"show.scr", "Show"},
+                                                             at("bare.exe"), at("bare-setup.exe"),
+                                                             at("work")));
+            const auto before = filesUnder(dir_);
+            std::stop_source cancel;
+            if (cancelAt < 0) cancel.request_stop();
+            bool reported = false;
+            const SaveWatch watch{cancel.get_token(), [&](double share) {
+                                      EXPECT_GE(share, 0.0);
+                                      EXPECT_LE(share, 1.0);
+                                      reported = true;
+                                      if (share >= cancelAt) cancel.request_stop();
+                                  }};
+            const glimmer::Status done =
+                installer ? saver.makeInstaller(at("setup.exe"), {"show.scr", "Show"},
+                                                at("bare.exe"), at("bare-setup.exe"), at("work"),
+                                                watch)
+                          : saver.save(at("show.scr"), at("bare.exe"), watch);
+            ASSERT_FALSE(done);
+            EXPECT_EQ(done.error().kind, glimmer::ErrorKind::Cancelled);
+            EXPECT_EQ(reported, cancelAt >= 0);
+            EXPECT_EQ(filesUnder(dir_), before);
+            EXPECT_TRUE(saver.modified());
+        }
+    }
+    // Not cancelled, the same saver is written in full.
+    double last = 0;
+    ASSERT_TRUE(saver.save(at("show.scr"), at("bare.exe"), {{}, [&](double share) { last = share; }}));
+    EXPECT_DOUBLE_EQ(last, 1.0);
+    EXPECT_EQ(EditedSaver::open(at("show.scr"), at("work"))->pictures().size(), 4U);
 }
 
 TEST_F(EditedSaverTest, APackageTheReadersRefuseGivesTheirMessage) {

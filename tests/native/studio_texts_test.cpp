@@ -40,6 +40,12 @@ TEST(StudioTexts, StatusCountsPicturesAndShowsTheSizeWhenKnown) {
     EXPECT_EQ(statusText(3, 13107200), "3 pictures, 12.5 MB");
 }
 
+TEST(StudioTexts, WorkShowsItsShareInWholePercents) {
+    EXPECT_EQ(workText("Saving a.scr", 0), "Saving a.scr... 0% (Esc cancels)");
+    EXPECT_EQ(workText("Saving a.scr", 0.429), "Saving a.scr... 42% (Esc cancels)");
+    EXPECT_EQ(workText("Saving a.scr", 1.5), "Saving a.scr... 100% (Esc cancels)");
+}
+
 TEST(StudioTexts, PictureRowsShowWhatIsKnown) {
     using authoring::EditedPicture;
     using authoring::InputKind;

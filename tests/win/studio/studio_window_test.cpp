@@ -59,7 +59,7 @@ struct StudioWindow : testing::Test {
         ::SendMessageW(form->handle(), WM_COMMAND, ::GetMenuItemID(file, position), 0);
         application.processMessages();
     }
-    enum { kNew = 0, kOpen = 1, kSave = 2, kSaveAs = 3, kMakeInstaller = 5, kExit = 7 };
+    enum { kNew = 0, kOpen = 1, kSave = 2, kSaveAs = 3, kMakeInstaller = 5, kCancel = 6, kExit = 8 };
 
     // A key pressed while `modifier` is held, as the keyboard would send it to the focus.
     void pressWith(BYTE modifier, WORD key) {
@@ -178,7 +178,10 @@ TEST_F(StudioWindow, TheFileMenuHasItsItemsWithTheirShortcuts) {
     EXPECT_EQ(captions, (std::vector<std::wstring>{L"&New\tCtrl+N", L"&Open...\tCtrl+O",
                                                    L"&Save\tCtrl+S",
                                                    L"Save &As...\tCtrl+Shift+S", L"",
-                                                   L"Make &Installer...", L"", L"E&xit"}));
+                                                   L"Make &Installer...",
+                                                   L"&Cancel\tEsc", L"", L"E&xit"}));
+    // Cancel is for a save in progress.
+    EXPECT_TRUE(::GetMenuState(file, kCancel, MF_BYPOSITION) & MF_GRAYED);
 }
 
 TEST_F(StudioWindow, FocusStartsOnTheListAndLabelMnemonicsMoveItToTheirFields) {
@@ -287,6 +290,50 @@ TEST_F(StudioWindow, AnswerSaveWritesTheSaverBeforeClosing) {
     EXPECT_TRUE(fs::exists(base / "Sea.scr"));
     EXPECT_FALSE(form->visible());
     EXPECT_EQ(system.endRequests, 1);
+}
+
+TEST_F(StudioWindow, ACancelledSaveLeavesTheEarlierFileAndTheWindowAnswersWhileItRuns) {
+    addPictures({path("sea.jpg")});
+    type(form->edTitle, L"Sea");
+    system.fileToSaveAnswer = path("Sea.scr");
+    fileMenu(kSaveAs);
+    const auto earlier = bytesOf(base / "Sea.scr");
+    ASSERT_FALSE(earlier.empty());
+    // A picture large enough that the save is still running when Cancel comes.
+    ASSERT_TRUE(media::writeFile(base / "wide.bmp",
+                                 media::encode(media::Bmp{media::Canvas::solid(4000, 2500, {9, 8, 7})})));
+    addPictures({path("wide.bmp")});
+    HMENU file = ::GetSubMenu(::GetMenu(form->handle()), 0);
+    bool seen = false;
+    std::wstring status;
+    bool titleEnabled = true;
+    bool cancelGreyed = true;
+    application.setMessageHook([&](MSG&, bool&) {
+        if (seen) return;
+        seen = true;
+        status = form->sbStatus.text();
+        titleEnabled = form->edTitle.enabled();
+        cancelGreyed = ::GetMenuState(file, kCancel, MF_BYPOSITION) & MF_GRAYED;
+        // File > Cancel at once, while the save runs: a posted Esc would wait behind the
+        // paints and thumbnails already queued, and a short save can end before it.
+        ::SendMessageW(form->handle(), WM_COMMAND, ::GetMenuItemID(file, kCancel), 0);
+    });
+    fileMenu(kSave);
+    application.setMessageHook({});
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(status.rfind(L"Saving Sea.scr... ", 0), 0U) << status;
+    EXPECT_FALSE(titleEnabled);
+    EXPECT_FALSE(cancelGreyed);
+    EXPECT_EQ(bytesOf(base / "Sea.scr"), earlier);
+    // Neither the temporary file nor the spool of converted pictures stays.
+    for (const auto& entry : fs::directory_iterator(base))
+        EXPECT_TRUE(entry.path().extension() != L".tmp" &&
+                    (!entry.is_directory() || entry.path() == base / "temp"))
+            << entry.path();
+    EXPECT_TRUE(system.messageBoxes.empty());  // a cancel is no failure
+    EXPECT_EQ(form->caption(), L"*Sea.scr - Glimmerbox Studio");
+    EXPECT_TRUE(form->edTitle.enabled());
+    EXPECT_TRUE(::GetMenuState(file, kCancel, MF_BYPOSITION) & MF_GRAYED);
 }
 
 TEST_F(StudioWindow, AFaultIsShownAtItsFieldAndNothingIsSaved) {
@@ -560,9 +607,9 @@ TEST_F(StudioWindow, ThumbnailsComeAfterAddingAndFollowTheirRows) {
     ASSERT_TRUE(media::writeFile(
         path("large.bmp"), media::encode(media::Bmp{media::Canvas::solid(2400, 1800, {90, 40, 20})})));
     addPictures({path("large.bmp")});
+    EXPECT_FALSE(form->lvPictures.hasImage(0));  // handed over only through messages
     addPictures({path("sea.jpg"), path("hill.gif")});
     ASSERT_EQ(form->lvPictures.rowCount(), 3);
-    EXPECT_FALSE(form->lvPictures.hasImage(0));  // handed over only through messages
 
     const auto allShown = [&] {
         for (int row = 0; row < form->lvPictures.rowCount(); ++row)

@@ -27,6 +27,7 @@ TEST(MainMenu, ShortcutTexts) {
     EXPECT_EQ(ui::shortcutText({FCONTROL | FSHIFT, 'S'}), L"Ctrl+Shift+S");
     EXPECT_EQ(ui::shortcutText({0, VK_DELETE}), L"Del");
     EXPECT_EQ(ui::shortcutText({0, VK_F5}), L"F5");
+    EXPECT_EQ(ui::shortcutText({0, VK_ESCAPE}), L"Esc");
     EXPECT_EQ(ui::shortcutText({FALT, VK_UP}), L"Alt+Up");
 }
 
