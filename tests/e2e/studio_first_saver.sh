@@ -16,11 +16,11 @@ pack=$E2E_BUILD/../native/bin/glimmerpack
 title="First Show"
 
 # A bitmap kept as it is (first, all green, for the screen), a JPEG with a comment that
-# stripping removes, a PNG converted to JPEG.
+# stripping removes, a PNG larger than 3840 x 2160 that fitting scales down.
 pictures=("$E2E_TMP/one.bmp" "$E2E_TMP/two.jpg" "$E2E_TMP/three.png")
 "$E2E_CONVERT" -size 320x200 xc:'#00FF00' BMP3:"${pictures[0]}" &&
   "$E2E_CONVERT" -size 640x480 gradient:red-blue -set comment 'taken by somebody' "${pictures[1]}" &&
-  "$E2E_CONVERT" -size 300x300 xc:orange "${pictures[2]}" || e2e_fail "making the pictures"
+  "$E2E_CONVERT" -size 4000x2250 xc:orange "${pictures[2]}" || e2e_fail "making the pictures"
 windows_paths=()
 for picture in "${pictures[@]}"; do windows_paths+=("$(winepath -w "$picture" 2>/dev/null)"); done
 
