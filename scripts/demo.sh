@@ -47,7 +47,6 @@ shots() {
   e2e_focus "$window"
   e2e_key alt+t
   e2e_type "$title"
-  e2e_key Home
   sleep 0.5
   import -window "$window" -display "$DISPLAY" "$out/studio.png"
   caption studio.png "Glimmerbox Studio with the demo pictures and the title typed: each picture's type, pixel size and file size, the settings and photo options beside them."
