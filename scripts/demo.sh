@@ -49,7 +49,7 @@ shots() {
   e2e_type "$title"
   sleep 0.5
   import -window "$window" -display "$DISPLAY" "$out/studio.png"
-  caption studio.png "Glimmerbox Studio with the demo pictures and the title typed: each picture's type, pixel size and file size, the settings and photo options beside them."
+  caption studio.png "Glimmerbox Studio with the demo pictures and the title typed: each picture's type, pixel size and file size, the preview showing the first picture as the saver will, the settings and photo options beside them."
   e2e_key alt+F4
   e2e_focus "$(e2e_wait_window "Glimmerbox Studio" 10)"
   e2e_key alt+n
