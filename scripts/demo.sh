@@ -39,6 +39,22 @@ shots() {
   e2e_key Escape
   e2e_wait_exit 10 || true
 
+  # Studio with the demo pictures, the title typed; closed without saving.
+  local pictures=()
+  for file in "$assets"/0*.*; do pictures+=("$(windows_path "$file")"); done
+  e2e_start build/win64/bin/studio.exe "${pictures[@]}"
+  window=$(e2e_wait_window "\\*Untitled - Glimmerbox Studio" 30)
+  e2e_focus "$window"
+  e2e_key alt+t
+  e2e_type "$title"
+  sleep 0.5
+  import -window "$window" -display "$DISPLAY" "$out/studio.png"
+  caption studio.png "Glimmerbox Studio with the demo pictures and the title typed: each picture's type, pixel size and file size, the preview showing the first picture as the saver will, the settings and photo options beside them."
+  e2e_key alt+F4
+  e2e_focus "$(e2e_wait_window "Glimmerbox Studio" 10)"
+  e2e_key alt+n
+  e2e_wait_exit 10 || true
+
   # The configuration panel, then its About window (five tabs lead to "About...").
   e2e_start "$saver" /c
   window=$(e2e_wait_window "$title" 30)

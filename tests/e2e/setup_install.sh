@@ -64,27 +64,18 @@ rm -f "$target"
 $WINE reg delete 'HKCU\Control Panel\Desktop' /v SCRNSAVE.EXE /f >/dev/null 2>&1 || true
 wineserver -w
 
-windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
-wait_for_count() {  # name, count
-  for _ in $(seq 200); do
-    [ "$(windows_named "$1" | wc -l)" -ge "$2" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 # Starts the installer, presses Enter, saves the message box, confirms it.
 run_installer() {
   local shot=$1
   $WINE "$work/demo-setup.exe" >"$work/out.txt" 2>&1 </dev/null &
   setup_pid=$!
-  wait_for_count "$title Setup" 1 || fail "the installer window did not appear"
+  e2e_wait_count "$title Setup" 1 || fail "the installer window did not appear"
   local window
-  window=$(windows_named "$title Setup" | head -n 1)
+  window=$(e2e_windows_named "$title Setup" | head -n 1)
   import -window root "$work/window.png"
   xdotool windowfocus --sync "$window" key Return
   # The message box bears the window's caption: two windows of that name.
-  wait_for_count "$title Setup" 2 || fail "no message after Install"
+  e2e_wait_count "$title Setup" 2 || fail "no message after Install"
   sleep 0.3
   import -window root "$shot"
   xdotool key Return
@@ -134,13 +125,8 @@ for _ in $(seq 200); do
 done
 [ -n "$shown" ] || fail "the installed saver showed no full-screen window"
 # The first picture follows the window as soon as it is decoded.
-for _ in $(seq 50); do
-  import -window root "$work/installed-saver.png"
-  pixel=$(e2e_pixel "$work/installed-saver.png" 512 384)
-  [ "$pixel" = "#00FF00" ] && break
-  sleep 0.1
-done
-[ "$pixel" = "#00FF00" ] || fail "the installed saver shows $pixel, not its first picture"
+e2e_wait_pixel 512 384 "#00FF00" "$work/installed-saver.png" ||
+  fail "the installed saver shows $(e2e_pixel "$work/installed-saver.png" 512 384), not its first picture"
 xdotool mousemove 520 400
 for _ in $(seq 50); do kill -0 "$saver_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$saver_pid" 2>/dev/null && fail "the installed saver did not end on a mouse move"

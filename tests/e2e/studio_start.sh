@@ -28,11 +28,11 @@ wait_caption() { # caption: the window of that caption appears
 start_with_saver() {
   e2e_start "$E2E_BUILD/bin/studio.exe" "$(winepath -w "$saver" 2>/dev/null)"
   window=$(e2e_wait_window "first.scr - Glimmerbox Studio" 20)
-  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  e2e_focus "$window"
 }
 type_title() { # the title field reached by its label's mnemonic, which selects its text
   e2e_key alt+t
-  xdotool type --delay 20 "$1"
+  e2e_type "$1"
 }
 
 start_with_saver
@@ -45,7 +45,7 @@ e2e_key alt+f i
 e2e_wait_window "Make Installer" 10 >/dev/null
 e2e_key Return
 done_message=$(e2e_wait_window "Glimmerbox Studio" 10)
-xdotool windowactivate --sync "$done_message" 2>/dev/null || true
+e2e_focus "$done_message"
 e2e_key Return
 installer="$E2E_TMP/first Setup.exe"
 [ -f "$installer" ] || e2e_fail "no installer beside the saver: $(ls "$E2E_TMP")"
@@ -53,7 +53,7 @@ installer="$E2E_TMP/first Setup.exe"
 grep -q 'SaverFileName *"first.scr"' "$E2E_TMP/setup.txt" &&
   grep -q 'SaverTitle *"Typed title"' "$E2E_TMP/setup.txt" ||
   e2e_fail "the installer's names: $(cat "$E2E_TMP/setup.txt")"
-xdotool windowactivate --sync "$window" 2>/dev/null || true
+e2e_focus "$window"
 
 e2e_key alt+F4
 e2e_wait_exit 10 || e2e_fail "Studio ended with an error"
@@ -63,14 +63,14 @@ type_title "Not saved"
 wait_caption "\\*first.scr - Glimmerbox Studio"
 e2e_key alt+F4
 question=$(e2e_wait_window "Glimmerbox Studio" 10)
-xdotool windowactivate --sync "$question" 2>/dev/null || true
+e2e_focus "$question"
 e2e_key Escape
 sleep 0.5
 kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "Studio ended although Cancel was chosen"
 wait_caption "\\*first.scr - Glimmerbox Studio"
 e2e_key alt+F4
 question=$(e2e_wait_window "Glimmerbox Studio" 10)
-xdotool windowactivate --sync "$question" 2>/dev/null || true
+e2e_focus "$question"
 e2e_key alt+n
 e2e_wait_exit 10 || e2e_fail "Studio ended with an error"
 [ "$(title_of)" = '"Typed title"' ] ||

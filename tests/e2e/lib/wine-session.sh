@@ -5,7 +5,10 @@
 #   . "$(dirname "$0")/lib/wine-session.sh" BUILD_DIR
 #   e2e_start PROGRAM.exe ARGS...      # in the background; PID in $E2E_PID
 #   e2e_wait_window "Caption" [secs]   # X window id of a window with that exact name
-#   e2e_key KEY / e2e_mouse_move X Y / e2e_screenshot FILE
+#   e2e_wait_count "Caption" N         # until N windows bear that name; false after 20 s
+#   e2e_focus WINDOW                   # gives the window the keyboard
+#   e2e_wait_pixel X Y "#RRGGBB" FILE  # until the screen shows it there, kept in FILE; false after 5 s
+#   e2e_key KEY / e2e_type TEXT / e2e_mouse_move X Y / e2e_screenshot FILE
 #   "$E2E_CONVERT" ...                 # ImageMagick's converter
 #   e2e_wait_exit [secs]               # waits for the program started last
 #   e2e_reg_value 'Key\Path' Name      # value from user.reg after the prefix is idle
@@ -50,11 +53,32 @@ e2e_wait_window() { # caption [seconds] -> prints the X window id
   e2e_fail "no window captioned '$caption' within ${limit}s"
 }
 
+# Without a window manager activation can be refused; focus alone then does.
+e2e_focus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus "$1"; }
+e2e_windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
+e2e_wait_count() { # caption count
+  for _ in $(seq 200); do
+    [ "$(e2e_windows_named "$1" | wc -l)" -ge "$2" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 e2e_key() { xdotool key --clearmodifiers "$@"; }
+e2e_type() { xdotool type --delay 20 "$1"; }
 e2e_mouse_move() { xdotool mousemove "$1" "$2"; }
 e2e_screenshot() { import -window root -display "$DISPLAY" "$1"; }
 e2e_pixel() { # file x y -> "#RRGGBB"
   "$E2E_CONVERT" "$1" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1
+}
+
+e2e_wait_pixel() { # x y colour file
+  for _ in $(seq 50); do
+    e2e_screenshot "$4"
+    [ "$(e2e_pixel "$4" "$1" "$2")" = "$3" ] && return 0
+    sleep 0.1
+  done
+  return 1
 }
 
 e2e_wait_exit() { # [seconds]
