@@ -4,6 +4,7 @@
 #include "authoring/utf8_path.h"
 #include "common/seconds_range.h"
 #include "studio/logic/document_texts.h"
+#include "studio/logic/dropped_pictures.h"
 #include "studio/make_installer_dialog.h"
 #include "ui/text.h"
 
@@ -92,6 +93,9 @@ TStudioWindow::TStudioWindow(ui::Application& application)
     cbxCodePage.OnChange = ui::bind(this, &TStudioWindow::cbxCodePageChange);
     lvPictures.OnDeleteKey = ui::bind(this, &TStudioWindow::btnRemoveClick);
     OnCloseQuery = [this](ui::Component& sender, bool& canClose) { FormCloseQuery(sender, canClose); };
+    OnDropFiles = [this](ui::Component& sender, const std::vector<std::filesystem::path>& files) {
+        FormDropFiles(sender, files);
+    };
     edTitle.OnChange = ui::bind(this, &TStudioWindow::edTitleChange);
     mmDescription.OnChange = ui::bind(this, &TStudioWindow::mmDescriptionChange);
     edUrl.OnChange = ui::bind(this, &TStudioWindow::edUrlChange);
@@ -248,6 +252,11 @@ void TStudioWindow::miMakeInstallerClick(ui::Component&) {
 
 void TStudioWindow::FormCloseQuery(ui::Component&, bool& canClose) {
     canClose = canDiscardDocument();
+}
+
+// Dropped files go the way of Add...; a dropped folder gives the pictures in it.
+void TStudioWindow::FormDropFiles(ui::Component&, const std::vector<std::filesystem::path>& files) {
+    addPictureFiles(studio::droppedPictures(files));
 }
 
 void TStudioWindow::btnAddClick(ui::Component&) {

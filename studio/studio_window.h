@@ -90,6 +90,7 @@ class TStudioWindow : public ui::Form {
     void btnSoundClearClick(ui::Component& sender);
     void cbxCodePageChange(ui::Component& sender);
     void FormCloseQuery(ui::Component& sender, bool& canClose);
+    void FormDropFiles(ui::Component& sender, const std::vector<std::filesystem::path>& files);
 
     const authoring::EditedSaver& document() const { return document_; }
     const std::optional<std::filesystem::path>& file() const { return file_; }

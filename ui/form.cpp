@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "ui/dpi.h"
+#include "ui/dropped_files.h"
 #include "ui/geometry.h"
 
 namespace ui {
@@ -31,6 +32,7 @@ void Form::create(const std::vector<ControlRow>& controls, const std::vector<Men
                   picture::scaleToDpi(design_.clientHeight, dpi()));
     layout_.setDesignedClient({design_.clientWidth, design_.clientHeight});
     layout_.createControls(*this, handle(), controls);
+    if (OnDropFiles) ::DragAcceptFiles(handle(), TRUE);
     raise(OnCreate, *this);
 }
 
@@ -230,6 +232,11 @@ LRESULT Form::handleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
         case WM_CLOSE:
             close();
             return 0;
+        case WM_DROPFILES: {
+            const OwnedDrop drop(reinterpret_cast<HDROP>(wparam));
+            if (OnDropFiles) OnDropFiles(*this, droppedFiles(drop.get()));
+            return 0;
+        }
         case WM_GETMINMAXINFO:
             if (design_.designedIsMinimum && handle()) {
                 // The frame as it is now, menu bar included, around the designed client.

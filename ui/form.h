@@ -13,6 +13,7 @@
 
 #include <windows.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,10 @@ class Form : public Component, public BaseWindow<Form>, public ApplicationForm, 
     Event OnCreate, OnShow, OnHide, OnClose;
     // Asked before the form closes; clearing `canClose` keeps it open.
     std::function<void(Component& sender, bool& canClose)> OnCloseQuery;
+    // Files and folders dropped onto the form from the shell; the form takes drops only
+    // when this is set before create().
+    std::function<void(Component& sender, const std::vector<std::filesystem::path>& files)>
+        OnDropFiles;
     // The menu bar's item of that name; nullptr when there is none.
     MenuItem* menuItem(const std::string& name) const { return menu_.item(name); }
     // Keeps a child window that is not a control of the table over the whole client area.

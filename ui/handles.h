@@ -4,8 +4,9 @@
 
 #include <shtypes.h>
 #include <windows.h>
-// After windows.h, which it needs.
+// After windows.h, which they need.
 #include <mmsystem.h>
+#include <shellapi.h>
 
 #include <filesystem>
 #include <string>
@@ -88,6 +89,9 @@ inline void closeMciDevice(MCIDEVICEID device) {
     ::mciSendCommandW(device, MCI_CLOSE, MCI_WAIT, 0);
 }
 using OwnedMciDevice = Owned<HandleTraits<MCIDEVICEID, closeMciDevice, MCIDEVICEID{0}>>;
+
+// The files of a drag and drop from the shell, handed over with WM_DROPFILES.
+using OwnedDrop = Owned<HandleTraits<HDROP, ::DragFinish>>;
 
 // A memory device context made by CreateCompatibleDC.
 using OwnedDC = Owned<HandleTraits<HDC, ::DeleteDC>>;

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
+
+#include <windows.h>
+#include <shlobj.h>  // DROPFILES
 
 #include "studio/logic/document_texts.h"
 #include "studio/studio_window.h"
@@ -238,6 +242,37 @@ TEST_F(StudioWindow, PicturesAreAddedMovedAndRemovedInTheList) {
     form->btnRemove.click();
     EXPECT_TRUE(names().empty());
     EXPECT_EQ(form->lvPictures.selected(), std::nullopt);
+}
+
+// Files dropped from the shell as Explorer hands them over: a DROPFILES block of wide
+// paths, each ended by a null, the list by another, posted with WM_DROPFILES.
+void dropFiles(HWND window, const std::vector<fs::path>& files) {
+    std::wstring names;
+    for (const auto& file : files) names += file.wstring() + L'\0';
+    names += L'\0';
+    const std::size_t bytes = sizeof(DROPFILES) + names.size() * sizeof(wchar_t);
+    HGLOBAL block = ::GlobalAlloc(GHND, bytes);  // the window's DragFinish frees it
+    ASSERT_NE(block, nullptr);
+    auto* header = static_cast<DROPFILES*>(::GlobalLock(block));
+    header->pFiles = sizeof(DROPFILES);
+    header->fWide = TRUE;
+    std::memcpy(header + 1, names.data(), names.size() * sizeof(wchar_t));
+    ::GlobalUnlock(block);
+    ASSERT_TRUE(::PostMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(block), 0));
+}
+
+TEST_F(StudioWindow, FilesDroppedOntoTheWindowAreAddedAsAddDoes) {
+    EXPECT_NE(::GetWindowLongPtrW(form->handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES, 0);
+    fs::create_directories(base / "trip" / "inner");
+    const media::Canvas canvas = media::Canvas::solid(8, 8, {200, 10, 10});
+    for (const char* name : {"trip/10.jpg", "trip/2.jpg", "trip/inner/deep.jpg"})
+        ASSERT_TRUE(media::writeFile(base / name, media::encode(media::Jpeg{canvas})));
+    dropFiles(form->handle(), {base / "hill.gif", base / "trip", base / "notes.txt"});
+    application.processMessages();
+    EXPECT_EQ(names(), (std::vector<std::wstring>{L"hill.gif", L"2.jpg", L"10.jpg"}));
+    ASSERT_EQ(system.messageBoxes.size(), 1u);
+    EXPECT_NE(system.messageBoxes[0].text.find(L"notes.txt: not a picture of an accepted kind"),
+              std::wstring::npos);
 }
 
 TEST_F(StudioWindow, TheCaptionMarksUnsavedChangesAndClosingAsksAboutThem) {
