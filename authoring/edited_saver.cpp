@@ -145,10 +145,17 @@ void EditedSaver::removePicture(std::size_t index) {
     modified_ = true;
 }
 
-bool EditedSaver::movePicture(std::size_t index, int step) {
-    const std::size_t target = index + static_cast<std::size_t>(step);
-    if (index >= pictures_.size() || target >= pictures_.size()) return false;
-    std::swap(pictures_[index], pictures_[target]);
+bool EditedSaver::reorderPictures(const std::vector<std::size_t>& order) {
+    if (order.size() != pictures_.size()) return false;
+    std::vector<bool> taken(order.size());
+    for (std::size_t place : order) {
+        if (place >= order.size() || taken[place]) return false;
+        taken[place] = true;
+    }
+    std::vector<EditedPicture> reordered;
+    reordered.reserve(order.size());
+    for (std::size_t place : order) reordered.push_back(pictures_[place]);
+    pictures_ = std::move(reordered);
     modified_ = true;
     return true;
 }

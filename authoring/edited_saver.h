@@ -71,8 +71,9 @@ class EditedSaver {
     // A picture the saver would not show is refused and nothing changes.
     glimmer::Status addPicture(const std::filesystem::path& file);
     void removePicture(std::size_t index);
-    // Moves the picture at `index` one place up (-1) or down (+1); false at either end.
-    bool movePicture(std::size_t index, int step);
+    // Puts the pictures in `order`, which lists each one's present place once; false,
+    // and nothing changes, for anything else.
+    bool reorderPictures(const std::vector<std::size_t>& order);
 
     // The texts are kept as typed even when at fault, so that nothing typed is lost;
     // such a saver is refused when saved.

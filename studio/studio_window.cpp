@@ -92,6 +92,9 @@ TStudioWindow::TStudioWindow(ui::Application& application)
       cbxCodePage(codePageNames()) {
     cbxCodePage.OnChange = ui::bind(this, &TStudioWindow::cbxCodePageChange);
     lvPictures.OnDeleteKey = ui::bind(this, &TStudioWindow::btnRemoveClick);
+    lvPictures.OnRowsDropped = [this](ui::Component& sender, const ui::ListView::DropTarget& target) {
+        lvPicturesRowsDropped(sender, target);
+    };
     OnCloseQuery = [this](ui::Component& sender, bool& canClose) { FormCloseQuery(sender, canClose); };
     OnDropFiles = [this](ui::Component& sender, const std::vector<std::filesystem::path>& files) {
         FormDropFiles(sender, files);
@@ -270,25 +273,38 @@ void TStudioWindow::addPictureFiles(const std::vector<std::filesystem::path>& fi
     for (const auto& file : files)
         if (glimmer::Status added = document_.addPicture(file); !added)
             refused += added.error().message() + "\n";
-    if (!files.empty()) showPictures(static_cast<int>(document_.pictures().size()) - 1);
+    if (!files.empty()) showPictures({document_.pictures().size() - 1});
     if (!refused.empty()) reportRefusal("Not added:\n" + refused);
 }
 
+// The picture after the removed ones is selected next, or else the last one left.
 void TStudioWindow::btnRemoveClick(ui::Component&) {
-    const auto selected = lvPictures.selected();
-    if (!selected) return;
-    document_.removePicture(static_cast<std::size_t>(*selected));
-    showPictures(std::min(*selected, static_cast<int>(document_.pictures().size()) - 1));
+    const auto selection = lvPictures.selection();
+    if (selection.empty()) return;
+    for (auto row = selection.rbegin(); row != selection.rend(); ++row) document_.removePicture(*row);
+    const std::size_t left = document_.pictures().size();
+    if (left == 0)
+        showPictures({});
+    else
+        showPictures({std::min(selection.front(), left - 1)});
 }
 
-void TStudioWindow::btnMoveUpClick(ui::Component&) { movePicture(-1); }
+void TStudioWindow::btnMoveUpClick(ui::Component&) { movePictures(-1); }
 
-void TStudioWindow::btnMoveDownClick(ui::Component&) { movePicture(+1); }
+void TStudioWindow::btnMoveDownClick(ui::Component&) { movePictures(+1); }
 
-void TStudioWindow::movePicture(int step) {
-    const auto selected = lvPictures.selected();
-    if (!selected || !document_.movePicture(static_cast<std::size_t>(*selected), step)) return;
-    showPictures(*selected + step);
+void TStudioWindow::movePictures(int step) {
+    reorderPictures(studio::movedByStep(document_.pictures().size(), lvPictures.selection(), step));
+}
+
+void TStudioWindow::lvPicturesRowsDropped(ui::Component&, const ui::ListView::DropTarget& target) {
+    const std::size_t count = document_.pictures().size();
+    reorderPictures(studio::movedInFront(count, lvPictures.selection(),
+                                         studio::dropPlace(count, target.row, target.lowerHalf)));
+}
+
+void TStudioWindow::reorderPictures(const std::optional<studio::Reordering>& reordering) {
+    if (reordering && document_.reorderPictures(reordering->order)) showPictures(reordering->selection);
 }
 
 void TStudioWindow::edTitleChange(ui::Component&) {
@@ -459,10 +475,10 @@ void TStudioWindow::showDocument(authoring::EditedSaver document,
     for (int i = 0; i < static_cast<int>(std::size(kCodePages)); ++i)
         if (kCodePages[i] == settings.codePage) cbxCodePage.select(i);
     showing_ = false;
-    showPictures(document_.pictures().empty() ? std::nullopt : std::optional(0));
+    showPictures({0});  // the first picture, if there is one
 }
 
-void TStudioWindow::showPictures(std::optional<int> selected) {
+void TStudioWindow::showPictures(const std::vector<std::size_t>& selection) {
     std::vector<std::vector<std::wstring>> rows;
     for (const auto& picture : document_.pictures()) {
         std::vector<std::wstring> row;
@@ -470,7 +486,7 @@ void TStudioWindow::showPictures(std::optional<int> selected) {
         rows.push_back(std::move(row));
     }
     lvPictures.setRows(rows);
-    lvPictures.select(selected.value_or(-1));
+    lvPictures.select(selection);
     showState();
 }
 

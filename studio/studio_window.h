@@ -7,6 +7,7 @@
 
 #include "authoring/edited_saver.h"
 #include "studio/full_screen_test.h"
+#include "studio/logic/picture_order.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
 #include "ui/color_swatch.h"
@@ -90,6 +91,7 @@ class TStudioWindow : public ui::Form {
     void btnSoundClearClick(ui::Component& sender);
     void cbxCodePageChange(ui::Component& sender);
     void FormCloseQuery(ui::Component& sender, bool& canClose);
+    void lvPicturesRowsDropped(ui::Component& sender, const ui::ListView::DropTarget& target);
     void FormDropFiles(ui::Component& sender, const std::vector<std::filesystem::path>& files);
 
     const authoring::EditedSaver& document() const { return document_; }
@@ -112,11 +114,12 @@ class TStudioWindow : public ui::Form {
     bool saveAs();
     // Puts a new document in place and shows it in every field.
     void showDocument(authoring::EditedSaver document, std::optional<std::filesystem::path> file);
-    void showPictures(std::optional<int> selected);
+    void showPictures(const std::vector<std::size_t>& selection);
     void showState();
     void textChanged(authoring::TextSetting setting, const ui::Control& field);
     void switchChanged(authoring::Switch setting, const ui::CheckBox& box);
-    void movePicture(int step);
+    void movePictures(int step);
+    void reorderPictures(const std::optional<studio::Reordering>& reordering);
     // The colour dialog for one end of the gradient; the other end stays.
     void chooseGradient(ui::ColorSwatch& swatch);
     // One file from an open dialog, or nothing when it was cancelled.

@@ -207,6 +207,11 @@ LRESULT Form::handleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
                 return 0;
             }
             break;
+        case WM_NOTIFY: {
+            const auto& header = *reinterpret_cast<const NMHDR*>(lparam);
+            if (Control* control = controlOf(header.hwndFrom)) return control->notified(header);
+            break;
+        }
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN:
             return controlColors(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam));

@@ -93,10 +93,11 @@ TEST_F(EditedSaverTest, PicturesAreAddedWithWhatIsKnownOfThemAndMovedInShowOrder
     EXPECT_EQ(saver.pictures()[3].input->kind, InputKind::EnhancedMetafile);
     EXPECT_FALSE(saver.pictures()[3].input->size);
 
-    EXPECT_FALSE(saver.movePicture(0, -1));
-    EXPECT_FALSE(saver.movePicture(3, +1));
-    EXPECT_TRUE(saver.movePicture(0, +1));
-    EXPECT_TRUE(saver.movePicture(3, -1));
+    for (const std::vector<std::size_t>& notAnOrder :
+         {std::vector<std::size_t>{0, 1, 2}, {0, 1, 2, 2}, {0, 1, 2, 4}, {0, 1, 2, 3, 0}})
+        EXPECT_FALSE(saver.reorderPictures(notAnOrder));
+    EXPECT_EQ(names(saver), (std::vector<std::string>{"sea.jpg", "hill.gif", "tile.bmp", "plan.emf"}));
+    EXPECT_TRUE(saver.reorderPictures({1, 0, 3, 2}));
     EXPECT_EQ(names(saver), (std::vector<std::string>{"hill.gif", "sea.jpg", "plan.emf", "tile.bmp"}));
     saver.removePicture(1);
     EXPECT_EQ(names(saver), (std::vector<std::string>{"hill.gif", "plan.emf", "tile.bmp"}));

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <windows.h>
+#include <commctrl.h>
 #include <shlobj.h>  // DROPFILES
 
 #include "studio/logic/document_texts.h"
@@ -20,6 +21,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using Rows = std::vector<std::size_t>;
 
 std::vector<std::uint8_t> bytesOf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -220,16 +222,16 @@ TEST_F(StudioWindow, PicturesAreAddedMovedAndRemovedInTheList) {
     ASSERT_EQ(system.messageBoxes.size(), 1u);
     EXPECT_NE(system.messageBoxes[0].text.find(L"notes.txt: not a picture of an accepted kind"),
               std::wstring::npos);
-    EXPECT_EQ(form->lvPictures.selected(), 1);  // the last one added
+    EXPECT_EQ(form->lvPictures.selection(), Rows{1});  // the last one added
 
     form->btnMoveUp.click();
     EXPECT_EQ(names(), (std::vector<std::wstring>{L"hill.gif", L"sea.jpg"}));
-    EXPECT_EQ(form->lvPictures.selected(), 0);
+    EXPECT_EQ(form->lvPictures.selection(), Rows{0});
     form->btnMoveUp.click();  // already first
-    EXPECT_EQ(form->lvPictures.selected(), 0);
+    EXPECT_EQ(form->lvPictures.selection(), Rows{0});
     pressWith(VK_MENU, VK_DOWN);
     EXPECT_EQ(names(), (std::vector<std::wstring>{L"sea.jpg", L"hill.gif"}));
-    EXPECT_EQ(form->lvPictures.selected(), 1);
+    EXPECT_EQ(form->lvPictures.selection(), Rows{1});
     form->lvPictures.setFocus();
     ::PostMessageW(form->lvPictures.handle(), WM_KEYDOWN, VK_DELETE, 0);
     application.processMessages();
@@ -241,7 +243,7 @@ TEST_F(StudioWindow, PicturesAreAddedMovedAndRemovedInTheList) {
     EXPECT_EQ(names(), (std::vector<std::wstring>{L"sea.jpg"}));
     form->btnRemove.click();
     EXPECT_TRUE(names().empty());
-    EXPECT_EQ(form->lvPictures.selected(), std::nullopt);
+    EXPECT_EQ(form->lvPictures.selection(), Rows{});
 }
 
 // Files dropped from the shell as Explorer hands them over: a DROPFILES block of wide
@@ -273,6 +275,52 @@ TEST_F(StudioWindow, FilesDroppedOntoTheWindowAreAddedAsAddDoes) {
     ASSERT_EQ(system.messageBoxes.size(), 1u);
     EXPECT_NE(system.messageBoxes[0].text.find(L"notes.txt: not a picture of an accepted kind"),
               std::wstring::npos);
+}
+
+TEST_F(StudioWindow, RemoveAndMoveActOnEverySelectedPicture) {
+    fs::copy_file(base / "sea.jpg", base / "bay.jpg");
+    fs::copy_file(base / "hill.gif", base / "dune.gif");
+    addPictures({path("sea.jpg"), path("hill.gif"), path("bay.jpg"), path("dune.gif")});
+    form->lvPictures.select({0, 2});
+    form->btnMoveDown.click();
+    EXPECT_EQ(names(), (std::vector<std::wstring>{L"hill.gif", L"sea.jpg", L"dune.gif", L"bay.jpg"}));
+    EXPECT_EQ(form->lvPictures.selection(), (Rows{1, 3}));
+    form->btnMoveDown.click();  // one is last already: nothing moves
+    EXPECT_EQ(form->lvPictures.selection(), (Rows{1, 3}));
+    form->btnRemove.click();
+    EXPECT_EQ(names(), (std::vector<std::wstring>{L"hill.gif", L"dune.gif"}));
+    EXPECT_EQ(form->lvPictures.selection(), Rows{1});
+}
+
+// A drag as the list reports it: its start in a notification to the window, then the
+// mouse over the list, which holds it, to the button's release.
+TEST_F(StudioWindow, SelectedPicturesDraggedWithinTheListLandWhereTheyAreDropped) {
+    fs::copy_file(base / "sea.jpg", base / "bay.jpg");
+    addPictures({path("sea.jpg"), path("hill.gif"), path("bay.jpg")});
+    form->lvPictures.select({0});
+    const HWND list = form->lvPictures.handle();
+    RECT last{};
+    ASSERT_TRUE(ListView_GetItemRect(list, 2, &last, LVIR_BOUNDS));
+    NMLISTVIEW start{};
+    start.hdr = {list, static_cast<UINT_PTR>(::GetDlgCtrlID(list)), LVN_BEGINDRAG};
+    start.iItem = 0;
+    ::SendMessageW(form->handle(), WM_NOTIFY, start.hdr.idFrom, reinterpret_cast<LPARAM>(&start));
+    EXPECT_EQ(::GetCapture(), list);
+    ::SendMessageW(list, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(10, last.top + 1));
+    ::SendMessageW(list, WM_LBUTTONUP, 0, MAKELPARAM(10, last.top + 1));  // upper half of the last
+    EXPECT_EQ(::GetCapture(), nullptr);
+    EXPECT_EQ(names(), (std::vector<std::wstring>{L"hill.gif", L"sea.jpg", L"bay.jpg"}));
+    EXPECT_EQ(form->lvPictures.selection(), Rows{1});
+    EXPECT_EQ(form->caption(), L"*Untitled - Glimmerbox Studio");
+
+    ::SendMessageW(form->handle(), WM_NOTIFY, start.hdr.idFrom, reinterpret_cast<LPARAM>(&start));
+    ::SendMessageW(list, WM_KEYDOWN, VK_ESCAPE, 0);  // given up: nothing moves
+    ::SendMessageW(list, WM_LBUTTONUP, 0, MAKELPARAM(10, last.bottom + 40));
+    EXPECT_EQ(names(), (std::vector<std::wstring>{L"hill.gif", L"sea.jpg", L"bay.jpg"}));
+
+    ::SendMessageW(form->handle(), WM_NOTIFY, start.hdr.idFrom, reinterpret_cast<LPARAM>(&start));
+    ::SendMessageW(list, WM_LBUTTONUP, 0, MAKELPARAM(10, last.bottom + 40));  // below every row
+    EXPECT_EQ(names(), (std::vector<std::wstring>{L"hill.gif", L"bay.jpg", L"sea.jpg"}));
 }
 
 TEST_F(StudioWindow, TheCaptionMarksUnsavedChangesAndClosingAsksAboutThem) {
