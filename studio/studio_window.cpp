@@ -6,6 +6,8 @@
 #include "studio/logic/document_texts.h"
 #include "studio/logic/dropped_pictures.h"
 #include "studio/make_installer_dialog.h"
+#include "studio/logic/recent_files.h"
+#include "studio/recent_file_store.h"
 #include "ui/text.h"
 
 namespace {
@@ -198,6 +200,8 @@ TStudioWindow::TStudioWindow(ui::Application& application)
                   bind(this, &W::miTestFullScreenClick)},
              }},
         });
+    recentFiles_ = studio::readRecentFiles();
+    showRecentFiles();
     showDocument({}, std::nullopt);
 }
 
@@ -209,6 +213,7 @@ bool TStudioWindow::openFile(const std::filesystem::path& file) {
         return false;
     }
     showDocument(std::move(*opened), file);
+    rememberFile(file);
     return true;
 }
 
@@ -231,6 +236,30 @@ void TStudioWindow::miSaveClick(ui::Component&) {
 void TStudioWindow::miSaveAsClick(ui::Component&) { saveAs(); }
 
 void TStudioWindow::miExitClick(ui::Component&) { close(); }
+
+// A recent file that has gone since leaves the list once opening it fails.
+void TStudioWindow::miRecentFileClick(std::size_t index) {
+    const std::filesystem::path file = recentFiles_.at(index);
+    std::error_code unknown;
+    if (openFile(file) || std::filesystem::exists(file, unknown) || unknown) return;
+    recentFiles_ = studio::withoutRecentFile(recentFiles_, file);
+    studio::writeRecentFiles(recentFiles_);
+    showRecentFiles();
+}
+
+void TStudioWindow::rememberFile(const std::filesystem::path& file) {
+    std::error_code noFullPath;  // then it is not kept: only full paths are read back
+    recentFiles_ = studio::withRecentFile(recentFiles_, std::filesystem::absolute(file, noFullPath));
+    studio::writeRecentFiles(recentFiles_);
+    showRecentFiles();
+}
+
+void TStudioWindow::showRecentFiles() {
+    std::vector<std::wstring> captions;
+    for (std::size_t i = 0; i < recentFiles_.size(); ++i)
+        captions.push_back(ui::widenUtf8(studio::recentMenuCaption(i, recentFiles_[i])));
+    setMenuList("miExit", captions, [this](std::size_t index) { miRecentFileClick(index); });
+}
 
 void TStudioWindow::miMakeInstallerClick(ui::Component&) {
     if (const auto faults = document_.faults(); !faults.empty()) {
@@ -447,7 +476,9 @@ bool TStudioWindow::saveAs() {
                              : ui::widenUtf8(studio::proposedFileName(
                                    document_.text(authoring::TextSetting::Title)));
     const auto chosen = application().system().chooseFileToSave(request);
-    return chosen && saveTo(*chosen);
+    if (!chosen || !saveTo(*chosen)) return false;
+    rememberFile(*chosen);
+    return true;
 }
 
 void TStudioWindow::showDocument(authoring::EditedSaver document,

@@ -69,6 +69,7 @@ class TStudioWindow : public ui::Form {
     void miMakeInstallerClick(ui::Component& sender);
     void miTestFullScreenClick(ui::Component& sender);
     void miExitClick(ui::Component& sender);
+    void miRecentFileClick(std::size_t index);
     void btnAddClick(ui::Component& sender);
     void btnRemoveClick(ui::Component& sender);
     void btnMoveUpClick(ui::Component& sender);
@@ -112,6 +113,9 @@ class TStudioWindow : public ui::Form {
     std::filesystem::path bareSetup() const;
     bool saveTo(const std::filesystem::path& file);
     bool saveAs();
+    // Puts `file` at the top of the recent files, kept at once for the next start too.
+    void rememberFile(const std::filesystem::path& file);
+    void showRecentFiles();
     // Puts a new document in place and shows it in every field.
     void showDocument(authoring::EditedSaver document, std::optional<std::filesystem::path> file);
     void showPictures(const std::vector<std::size_t>& selection);
@@ -129,6 +133,7 @@ class TStudioWindow : public ui::Form {
 
     authoring::EditedSaver document_;
     std::optional<std::filesystem::path> file_;
+    std::vector<std::filesystem::path> recentFiles_;
     bool showing_ = false;  // fields are being filled from the document
     std::unique_ptr<FullScreenTest> fullScreenTest_;
 };

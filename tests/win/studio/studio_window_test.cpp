@@ -28,6 +28,29 @@ std::vector<std::uint8_t> bytesOf(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Studio's own key in the test prefix's registry, the recent files in it.
+constexpr wchar_t kStudioKey[] = L"Software\\Glimmerbox\\Studio";
+void forgetRecentFiles() { ::RegDeleteTreeW(HKEY_CURRENT_USER, kStudioKey); }
+
+std::wstring registryText(const wchar_t* name) {
+    wchar_t text[1024] = {};
+    DWORD size = sizeof(text);
+    if (::RegGetValueW(HKEY_CURRENT_USER, kStudioKey, name, RRF_RT_REG_SZ, nullptr, text, &size) !=
+        ERROR_SUCCESS)
+        return L"(none)";
+    return text;
+}
+
+std::vector<std::wstring> menuCaptions(HMENU menu) {
+    std::vector<std::wstring> captions;
+    for (int i = 0; i < ::GetMenuItemCount(menu); ++i) {
+        wchar_t caption[512] = {};
+        ::GetMenuStringW(menu, static_cast<UINT>(i), caption, 512, MF_BYPOSITION);
+        captions.push_back(caption);
+    }
+    return captions;
+}
+
 struct StudioWindow : testing::Test {
     fs::path base = fs::temp_directory_path() /
                     ("studio-window-test-" +
@@ -37,6 +60,7 @@ struct StudioWindow : testing::Test {
     std::unique_ptr<TStudioWindow> form;
 
     void SetUp() override {
+        forgetRecentFiles();
         fs::remove_all(base);
         fs::create_directories(base / "temp");
         system.executable = (base / "studio.exe").wstring();
@@ -55,6 +79,7 @@ struct StudioWindow : testing::Test {
     }
     void TearDown() override {
         form.reset();
+        forgetRecentFiles();
         std::error_code ignored;
         fs::remove_all(base, ignored);
     }
@@ -321,6 +346,45 @@ TEST_F(StudioWindow, SelectedPicturesDraggedWithinTheListLandWhereTheyAreDropped
     ::SendMessageW(form->handle(), WM_NOTIFY, start.hdr.idFrom, reinterpret_cast<LPARAM>(&start));
     ::SendMessageW(list, WM_LBUTTONUP, 0, MAKELPARAM(10, last.bottom + 40));  // below every row
     EXPECT_EQ(names(), (std::vector<std::wstring>{L"hill.gif", L"bay.jpg", L"sea.jpg"}));
+}
+
+TEST_F(StudioWindow, OpenAndSaveAsKeepTheRecentFilesInTheRegistryAndTheFileMenu) {
+    addPictures({path("sea.jpg")});
+    type(form->edTitle, L"Sea");
+    system.fileToSaveAnswer = path("Sea.scr");
+    fileMenu(kSaveAs);
+    system.fileToSaveAnswer = path("Hill & Dale.scr");
+    fileMenu(kSaveAs);
+    EXPECT_EQ(registryText(L"Recent1"), path("Hill & Dale.scr"));
+    EXPECT_EQ(registryText(L"Recent2"), path("Sea.scr"));
+    EXPECT_EQ(registryText(L"Recent3"), L"(none)");
+    HMENU file = ::GetSubMenu(::GetMenu(form->handle()), 0);
+    EXPECT_EQ(menuCaptions(file),
+              (std::vector<std::wstring>{L"&New\tCtrl+N", L"&Open...\tCtrl+O", L"&Save\tCtrl+S",
+                                         L"Save &As...\tCtrl+Shift+S", L"", L"Make &Installer...",
+                                         L"", L"&1 " + path("Hill && Dale.scr"),
+                                         L"&2 " + path("Sea.scr"), L"", L"E&xit"}));
+
+    // The next start reads them back, but not what no program of ours would have written.
+    ::RegSetKeyValueW(HKEY_CURRENT_USER, kStudioKey, L"Recent2", REG_SZ, L"Sea.scr", 16);
+    const std::wstring gone = path("Gone.scr");
+    ::RegSetKeyValueW(HKEY_CURRENT_USER, kStudioKey, L"Recent3", REG_SZ, gone.c_str(),
+                      static_cast<DWORD>((gone.size() + 1) * sizeof(wchar_t)));
+    form = std::make_unique<TStudioWindow>(application);
+    file = ::GetSubMenu(::GetMenu(form->handle()), 0);
+    EXPECT_EQ(menuCaptions(file)[8], L"&2 " + gone);
+    EXPECT_EQ(menuCaptions(file)[9], L"");
+
+    fileMenu(8);  // gone since: a message, and it leaves the list
+    EXPECT_EQ(system.messageBoxes.size(), 1u);
+    EXPECT_EQ(registryText(L"Recent2"), L"(none)");
+    EXPECT_EQ(menuCaptions(file)[8], L"");
+    fileMenu(7);
+    EXPECT_EQ(form->caption(), L"Hill & Dale.scr - Glimmerbox Studio");
+    system.filesToOpenAnswer = {path("Sea.scr")};
+    fileMenu(kOpen);
+    EXPECT_EQ(registryText(L"Recent1"), path("Sea.scr"));
+    EXPECT_EQ(registryText(L"Recent2"), path("Hill & Dale.scr"));
 }
 
 TEST_F(StudioWindow, TheCaptionMarksUnsavedChangesAndClosingAsksAboutThem) {
