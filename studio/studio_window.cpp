@@ -2,7 +2,9 @@
 
 #include "authoring/text_encoding.h"
 #include "authoring/utf8_path.h"
+#include "authoring/package_texts.h"
 #include "common/seconds_range.h"
+#include "saver/logic/sound_device.h"
 #include "studio/logic/document_texts.h"
 #include "studio/logic/dropped_pictures.h"
 #include "studio/make_installer_dialog.h"
@@ -158,18 +160,22 @@ TStudioWindow::TStudioWindow(ui::Application& application)
              right(16), bind(this, &W::btnBackgroundClearClick)},
             {lblBackgroundName, "lblBackgroundName", nullptr, {384, 460, 268, 13}, L"", right(),
              {}},
-            {lblSound, "lblSound", nullptr, {384, 483, 96, 13}, L"S&ound:", right(), {}},
-            {btnSound, "btnSound", nullptr, {484, 478, 75, 23}, L"Choose...", right(17),
+            {lblSound, "lblSound", nullptr, {384, 480, 96, 13}, L"S&ound:", right(), {}},
+            {btnSound, "btnSound", nullptr, {484, 475, 75, 23}, L"Choose...", right(17),
              bind(this, &W::btnSoundClick)},
-            {btnSoundClear, "btnSoundClear", nullptr, {565, 478, 75, 23}, L"Clear", right(18),
+            {btnSoundClear, "btnSoundClear", nullptr, {565, 475, 75, 23}, L"Clear", right(18),
              bind(this, &W::btnSoundClearClick)},
-            {lblSoundName, "lblSoundName", nullptr, {384, 504, 268, 13}, L"", right(), {}},
+            {btnSoundPlay, "btnSoundPlay", nullptr, {384, 499, 46, 22}, L"Pla&y", right(19),
+             bind(this, &W::btnSoundPlayClick)},
+            {btnSoundStop, "btnSoundStop", nullptr, {434, 499, 46, 22}, L"Stop", right(20),
+             bind(this, &W::btnSoundStopClick)},
+            {lblSoundName, "lblSoundName", nullptr, {484, 504, 168, 13}, L"", right(), {}},
             {lblCodePage, "lblCodePage", nullptr, {384, 527, 96, 13}, L"Co&de page:", right(), {}},
-            {cbxCodePage, "cbxCodePage", nullptr, {484, 522, 168, 21}, L"", right(19), {}},
+            {cbxCodePage, "cbxCodePage", nullptr, {484, 522, 168, 21}, L"", right(21), {}},
             {cbFitPhotos, "cbFitPhotos", nullptr, {384, 552, 268, 17},
-             L"Fit photos to 3840 x 2160 si&ze", right(20), bind(this, &W::cbFitPhotosClick)},
+             L"Fit photos to 3840 x 2160 si&ze", right(22), bind(this, &W::cbFitPhotosClick)},
             {cbStripMetadata, "cbStripMetadata", nullptr, {384, 574, 268, 17},
-             L"Strip locatio&n and personal data", right(21), bind(this, &W::cbStripMetadataClick)},
+             L"Strip locatio&n and personal data", right(23), bind(this, &W::cbStripMetadataClick)},
             {sbStatus, "sbStatus", nullptr, {0, 600, 660, 22}, L"",
              {.anchors = {.left = true, .top = false, .right = true, .bottom = true}}, {}},
         },
@@ -411,11 +417,34 @@ void TStudioWindow::btnBackgroundClearClick(ui::Component&) {
     showStatus(document_.setBackground(std::nullopt));
 }
 
+// A sound that is playing is let go of first.
 void TStudioWindow::btnSoundClick(ui::Component&) {
-    if (const auto file = chooseFile(kSoundRequest)) showStatus(document_.setSound(*file));
+    if (const auto file = chooseFile(kSoundRequest)) {
+        mpSound.close();
+        showStatus(document_.setSound(*file));
+    }
 }
 
-void TStudioWindow::btnSoundClearClick(ui::Component&) { showStatus(document_.setSound(std::nullopt)); }
+void TStudioWindow::btnSoundClearClick(ui::Component&) {
+    mpSound.close();
+    showStatus(document_.setSound(std::nullopt));
+}
+
+// Through the device the saver would play it with, from the start.
+void TStudioWindow::btnSoundPlayClick(ui::Component&) {
+    const auto sound = document_.document().sound;
+    if (!sound) return;
+    const auto extension = authoring::soundExtension(*sound);
+    const auto device = extension ? saver::soundDeviceType(*extension) : std::nullopt;
+    mpSound.close();
+    mpSound.setFileName(*sound);
+    if (!device || !mpSound.open(ui::widenUtf8(*device)) || !mpSound.play()) {
+        mpSound.close();
+        reportRefusal(authoring::utf8FromPath(sound->filename()) + " cannot be played here.");
+    }
+}
+
+void TStudioWindow::btnSoundStopClick(ui::Component&) { mpSound.close(); }
 
 void TStudioWindow::cbxCodePageChange(ui::Component&) {
     if (const auto index = cbxCodePage.selected()) document_.setCodePage(kCodePages[*index]);
@@ -483,6 +512,7 @@ bool TStudioWindow::saveAs() {
 
 void TStudioWindow::showDocument(authoring::EditedSaver document,
                                  std::optional<std::filesystem::path> file) {
+    mpSound.close();
     document_ = std::move(document);
     file_ = std::move(file);
     using authoring::TextSetting;
@@ -534,6 +564,8 @@ void TStudioWindow::showState() {
     const authoring::SaverDocument settings = document_.document();
     lblBackgroundName.setText(fileNameText(settings.background));
     lblSoundName.setText(fileNameText(settings.sound));
+    btnSoundPlay.setEnabled(settings.sound.has_value());
+    btnSoundStop.setEnabled(settings.sound.has_value());
     const authoring::CodePage page = settings.codePage;
     for (auto [setting, label] : {std::pair{TextSetting::Title, &lblTitleFault},
                                   {TextSetting::Description, &lblDescriptionFault},

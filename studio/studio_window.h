@@ -16,6 +16,7 @@
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/list_view.h"
+#include "ui/media_player.h"
 #include "ui/spin_edit.h"
 #include "ui/status_bar.h"
 
@@ -55,6 +56,8 @@ class TStudioWindow : public ui::Form {
     ui::Label lblSound;
     ui::Button btnSound;
     ui::Button btnSoundClear;
+    ui::Button btnSoundPlay;
+    ui::Button btnSoundStop;
     ui::Label lblSoundName;
     ui::Label lblCodePage;
     ui::ComboBox cbxCodePage;
@@ -90,6 +93,8 @@ class TStudioWindow : public ui::Form {
     void btnBackgroundClearClick(ui::Component& sender);
     void btnSoundClick(ui::Component& sender);
     void btnSoundClearClick(ui::Component& sender);
+    void btnSoundPlayClick(ui::Component& sender);
+    void btnSoundStopClick(ui::Component& sender);
     void cbxCodePageChange(ui::Component& sender);
     void FormCloseQuery(ui::Component& sender, bool& canClose);
     void lvPicturesRowsDropped(ui::Component& sender, const ui::ListView::DropTarget& target);
@@ -136,4 +141,5 @@ class TStudioWindow : public ui::Form {
     std::vector<std::filesystem::path> recentFiles_;
     bool showing_ = false;  // fields are being filled from the document
     std::unique_ptr<FullScreenTest> fullScreenTest_;
+    ui::MediaPlayer mpSound;  // the sound as the saver plays it, for Play
 };

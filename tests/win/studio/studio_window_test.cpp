@@ -387,6 +387,25 @@ TEST_F(StudioWindow, OpenAndSaveAsKeepTheRecentFilesInTheRegistryAndTheFileMenu)
     EXPECT_EQ(registryText(L"Recent2"), path("Hill & Dale.scr"));
 }
 
+// Playing needs no sound card to be tried: where it cannot play, a message says so.
+TEST_F(StudioWindow, TheSoundPlaysAndStopsAndItsFileIsLetGoOf) {
+    EXPECT_FALSE(form->btnSoundPlay.enabled());
+    EXPECT_FALSE(form->btnSoundStop.enabled());
+    system.filesToOpenAnswer = {path("chime.wav")};
+    form->btnSound.click();
+    ASSERT_TRUE(form->btnSoundPlay.enabled());
+    form->btnSoundPlay.click();
+    for (const auto& shown : system.messageBoxes) EXPECT_EQ(shown.text, L"chime.wav cannot be played here.");
+    form->btnSoundStop.click();
+    std::error_code inUse;
+    EXPECT_TRUE(fs::remove(base / "chime.wav", inUse)) << inUse.message();
+    form->btnSoundPlay.click();  // gone since: said, and nothing else happens
+    ASSERT_FALSE(system.messageBoxes.empty());
+    EXPECT_EQ(system.messageBoxes.back().text, L"chime.wav cannot be played here.");
+    form->btnSoundClear.click();
+    EXPECT_FALSE(form->btnSoundPlay.enabled());
+}
+
 TEST_F(StudioWindow, TheCaptionMarksUnsavedChangesAndClosingAsksAboutThem) {
     EXPECT_EQ(form->caption(), L"Untitled - Glimmerbox Studio");
     form->close();  // nothing to lose: no question
