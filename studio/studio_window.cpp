@@ -20,7 +20,7 @@ ui::FormDesign design() {
     return {.name = "StudioWindow",
             .caption = ui::widenUtf8(studio::kProgramName),
             .clientWidth = 660,
-            .clientHeight = 622,
+            .clientHeight = 644,
             .border = ui::BorderStyle::Sizeable,
             .position = ui::FormPosition::ScreenCenter,
             .designedIsMinimum = true};  // every control stays usable
@@ -107,20 +107,21 @@ TStudioWindow::TStudioWindow(ui::Application& application)
     mmDescription.OnChange = ui::bind(this, &TStudioWindow::mmDescriptionChange);
     edUrl.OnChange = ui::bind(this, &TStudioWindow::edUrlChange);
     seSeconds.OnChange = ui::bind(this, &TStudioWindow::seSecondsChange);
+    edFitSize.OnChange = ui::bind(this, &TStudioWindow::edFitSizeChange);
     using ui::bind;
     using W = TStudioWindow;
     create(
         {
             {lblPictures, "lblPictures", nullptr, {8, 8, 120, 13}, L"P&ictures:", {}, {}},
-            {lvPictures, "lvPictures", nullptr, {8, 24, 360, 535}, L"",
+            {lvPictures, "lvPictures", nullptr, {8, 24, 360, 557}, L"",
              {.tabOrder = 0, .anchors = {.right = true, .bottom = true}}, {}},
-            {btnAdd, "btnAdd", nullptr, {8, 567, 80, 25}, L"&Add...", bottom(1),
+            {btnAdd, "btnAdd", nullptr, {8, 589, 80, 25}, L"&Add...", bottom(1),
              bind(this, &W::btnAddClick)},
-            {btnRemove, "btnRemove", nullptr, {94, 567, 80, 25}, L"&Remove", bottom(2),
+            {btnRemove, "btnRemove", nullptr, {94, 589, 80, 25}, L"&Remove", bottom(2),
              bind(this, &W::btnRemoveClick)},
-            {btnMoveUp, "btnMoveUp", nullptr, {180, 567, 80, 25}, L"Move &up", bottom(3),
+            {btnMoveUp, "btnMoveUp", nullptr, {180, 589, 80, 25}, L"Move &up", bottom(3),
              bind(this, &W::btnMoveUpClick)},
-            {btnMoveDown, "btnMoveDown", nullptr, {266, 567, 80, 25}, L"Move do&wn",
+            {btnMoveDown, "btnMoveDown", nullptr, {266, 589, 80, 25}, L"Move do&wn",
              bottom(4), bind(this, &W::btnMoveDownClick)},
             {lblTitle, "lblTitle", nullptr, {384, 8, 268, 13}, L"&Title:", right(), {}},
             {edTitle, "edTitle", nullptr, {384, 24, 268, 21}, L"", right(5), {}},
@@ -172,11 +173,13 @@ TStudioWindow::TStudioWindow(ui::Application& application)
             {lblSoundName, "lblSoundName", nullptr, {484, 504, 168, 13}, L"", right(), {}},
             {lblCodePage, "lblCodePage", nullptr, {384, 527, 96, 13}, L"Co&de page:", right(), {}},
             {cbxCodePage, "cbxCodePage", nullptr, {484, 522, 168, 21}, L"", right(21), {}},
-            {cbFitPhotos, "cbFitPhotos", nullptr, {384, 552, 268, 17},
-             L"Fit photos to 3840 x 2160 si&ze", right(22), bind(this, &W::cbFitPhotosClick)},
-            {cbStripMetadata, "cbStripMetadata", nullptr, {384, 574, 268, 17},
-             L"Strip locatio&n and personal data", right(23), bind(this, &W::cbStripMetadataClick)},
-            {sbStatus, "sbStatus", nullptr, {0, 600, 660, 22}, L"",
+            {cbFitPhotos, "cbFitPhotos", nullptr, {384, 552, 124, 17}, L"Fit photos to si&ze",
+             right(22), bind(this, &W::cbFitPhotosClick)},
+            {edFitSize, "edFitSize", nullptr, {512, 550, 100, 21}, L"", right(23), {}},
+            {lblFitSizeFault, "lblFitSizeFault", nullptr, {384, 573, 268, 26}, L"", faultProps(), {}},
+            {cbStripMetadata, "cbStripMetadata", nullptr, {384, 600, 268, 17},
+             L"Strip locatio&n and personal data", right(24), bind(this, &W::cbStripMetadataClick)},
+            {sbStatus, "sbStatus", nullptr, {0, 622, 660, 22}, L"",
              {.anchors = {.left = true, .top = false, .right = true, .bottom = true}}, {}},
         },
         {
@@ -356,6 +359,10 @@ void TStudioWindow::seSecondsChange(ui::Component&) {
     textChanged(authoring::TextSetting::Seconds, seSeconds);
 }
 
+void TStudioWindow::edFitSizeChange(ui::Component&) {
+    textChanged(authoring::TextSetting::FitSize, edFitSize);
+}
+
 void TStudioWindow::cbStretchClick(ui::Component&) {
     switchChanged(authoring::Switch::Stretch, cbStretch);
 }
@@ -522,6 +529,7 @@ void TStudioWindow::showDocument(authoring::EditedSaver document,
         ui::widenUtf8(authoring::lfToCrLf(document_.text(TextSetting::Description))));
     edUrl.setText(ui::widenUtf8(document_.text(TextSetting::Url)));
     seSeconds.setText(ui::widenUtf8(document_.text(TextSetting::Seconds)));
+    edFitSize.setText(ui::widenUtf8(document_.text(TextSetting::FitSize)));
     const authoring::SaverDocument settings = document_.document();
     using authoring::Switch;
     for (auto [setting, box] : {std::pair{Switch::Stretch, &cbStretch},
@@ -564,13 +572,15 @@ void TStudioWindow::showState() {
     const authoring::SaverDocument settings = document_.document();
     lblBackgroundName.setText(fileNameText(settings.background));
     lblSoundName.setText(fileNameText(settings.sound));
+    edFitSize.setEnabled(settings.photo.fit.has_value());
     btnSoundPlay.setEnabled(settings.sound.has_value());
     btnSoundStop.setEnabled(settings.sound.has_value());
     const authoring::CodePage page = settings.codePage;
     for (auto [setting, label] : {std::pair{TextSetting::Title, &lblTitleFault},
                                   {TextSetting::Description, &lblDescriptionFault},
                                   {TextSetting::Url, &lblUrlFault},
-                                  {TextSetting::Seconds, &lblSecondsFault}}) {
+                                  {TextSetting::Seconds, &lblSecondsFault},
+                                  {TextSetting::FitSize, &lblFitSizeFault}}) {
         const auto fault = authoring::settingFault(setting, document_.text(setting), page);
         label->setText(ui::widenUtf8(fault.value_or("")));
     }

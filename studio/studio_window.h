@@ -62,6 +62,8 @@ class TStudioWindow : public ui::Form {
     ui::Label lblCodePage;
     ui::ComboBox cbxCodePage;
     ui::CheckBox cbFitPhotos;
+    ui::EditBox edFitSize;
+    ui::Label lblFitSizeFault;
     ui::CheckBox cbStripMetadata;
     ui::StatusBar sbStatus{true};
 
@@ -81,6 +83,7 @@ class TStudioWindow : public ui::Form {
     void mmDescriptionChange(ui::Component& sender);
     void edUrlChange(ui::Component& sender);
     void seSecondsChange(ui::Component& sender);
+    void edFitSizeChange(ui::Component& sender);
     void cbStretchClick(ui::Component& sender);
     void cbKeepProportionsClick(ui::Component& sender);
     void cbLoopClick(ui::Component& sender);

@@ -146,11 +146,13 @@ TEST_F(StudioWindow, EveryControlFitsWithoutOverlapsAt96And144Dpi) {
     type(form->mmDescription, std::wstring(300, L'W'));
     type(form->edUrl, std::wstring(120, L'W'));
     type(form->seSeconds, L"0");
+    type(form->edFitSize, L"0 x 0");
     EXPECT_NE(form->lblDescriptionFault.text(), L"");
+    EXPECT_NE(form->lblFitSizeFault.text(), L"");
     expectEverythingFits(*form);
     expectNoOverlaps(*form);
     EXPECT_EQ(form->clientWidth(), 660);
-    EXPECT_EQ(form->clientHeight(), 622);
+    EXPECT_EQ(form->clientHeight(), 644);
     sendDpiChange(*form, 144);
     expectEverythingFits(*form);
     expectNoOverlaps(*form);
@@ -162,7 +164,7 @@ TEST_F(StudioWindow, TheListTakesTheRoomOfALargerWindowAndNothingGetsSmallerThan
     const RECT list = form->lvPictures.bounds(), title = form->edTitle.bounds(),
                add = form->btnAdd.bounds(), status = form->sbStatus.bounds();
     const RECT window = form->bounds();
-    const int wider = 200, taller = 100;
+    const int wider = 200, taller = 50;  // within the test screen
     form->setBounds(window.left, window.top, window.right - window.left + wider,
                     window.bottom - window.top + taller);
     application.processMessages();
@@ -404,6 +406,18 @@ TEST_F(StudioWindow, TheSoundPlaysAndStopsAndItsFileIsLetGoOf) {
     EXPECT_EQ(system.messageBoxes.back().text, L"chime.wav cannot be played here.");
     form->btnSoundClear.click();
     EXPECT_FALSE(form->btnSoundPlay.enabled());
+}
+
+TEST_F(StudioWindow, TheFitSizeIsCheckedAsTypedAndGoesWithItsCheckBox) {
+    EXPECT_EQ(form->edFitSize.text(), L"3840 x 2160");
+    type(form->edFitSize, L"1920 x");
+    EXPECT_EQ(form->lblFitSizeFault.text(), L"fit size: width x height, each from 1 to 65500");
+    type(form->edFitSize, L"1920 x 1080");
+    EXPECT_EQ(form->lblFitSizeFault.text(), L"");
+    EXPECT_EQ(form->document().document().photo.fit, (picture::Size{1920, 1080}));
+    click(form->cbFitPhotos);
+    EXPECT_FALSE(form->edFitSize.enabled());
+    EXPECT_EQ(form->document().document().photo.fit, std::nullopt);
 }
 
 TEST_F(StudioWindow, TheCaptionMarksUnsavedChangesAndClosingAsksAboutThem) {
