@@ -106,7 +106,7 @@ struct Run {
     }
     // Paints what the change left to paint on every monitor, as the message loop would next.
     void paint() {
-        for (const saver::MonitorScreen* screen : window().state().screens)
+        for (const ui::ShowScreen* screen : window().state().screens)
             ::UpdateWindow(screen->Picture.window());
         ::GdiFlush();
     }

@@ -52,4 +52,9 @@ Rect placePart(Rect placed, Size whole, Rect part) {
             along(placed.top, placed.height(), whole.height, part.bottom)};
 }
 
+Rect letterbox(Size shape, Size area) {
+    if (shape.width <= 0 || shape.height <= 0) return {0, 0, area.width, area.height};
+    return placePicture(shape, area, {.stretch = true, .keepProportions = true});
+}
+
 }  // namespace picture

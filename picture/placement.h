@@ -26,4 +26,8 @@ Rect placePicture(Size picture, Size area, PictureMode mode);
 // `placed`: the part's edges scaled as the whole is.
 Rect placePart(Rect placed, Size whole, Rect part);
 
+// The largest rectangle of `shape`'s proportions inside `area`, centred: where a screen of
+// that shape lies in a smaller view of it. The whole area for a shape without pixels.
+Rect letterbox(Size shape, Size area);
+
 }  // namespace picture

@@ -94,7 +94,7 @@ TSSWindow::TSSWindow(ui::Application& application) : Form(application, ssWindowD
          {.tabOrder = 4, .isDefault = true, .isCancel = true},
          ui::bind(this, &TSSWindow::btnCloseClick)},
     });
-    screens_.push_back(std::make_unique<MonitorScreen>(handle(), clientRect(handle())));
+    screens_.push_back(std::make_unique<ui::ShowScreen>(handle(), clientRect(handle())));
     alignToClient(screens_.front()->Bg.window());
     alignToClient(screens_.front()->Picture.window());
     Timer.setInterval(5000);
@@ -203,7 +203,7 @@ void TSSWindow::layOutMonitors() {
     placeChild(screens_.front()->Bg.window(), rectOf(areas.front()));
     placeChild(screens_.front()->Picture.window(), rectOf(areas.front()));
     for (std::size_t i = 1; i < areas.size(); ++i)
-        screens_.push_back(std::make_unique<MonitorScreen>(handle(), rectOf(areas[i])));
+        screens_.push_back(std::make_unique<ui::ShowScreen>(handle(), rectOf(areas[i])));
 }
 
 void TSSWindow::startSlideshow(bool preview) {
@@ -262,7 +262,7 @@ void TSSWindow::LoadImage(PreparedPicture Prepared) {
     showPicture(*screens_.front(), 0, std::move(Prepared));
 }
 
-void TSSWindow::showPicture(MonitorScreen& screen, std::size_t index, PreparedPicture prepared) {
+void TSSWindow::showPicture(ui::ShowScreen& screen, std::size_t index, PreparedPicture prepared) {
     // The control reads the picture again whenever what it shows needs it anew.
     ui::Dib spare =
         screen.Picture.showFrame(std::move(prepared.frame),

@@ -14,7 +14,7 @@
 #include "saver/loaded_package.h"
 #include "saver/logic/deactivation.h"
 #include "saver/logic/settings.h"
-#include "saver/monitor_screen.h"
+#include "ui/show_screen.h"
 #include "saver/picture_ahead.h"
 #include "saver/screen_saver.h"
 #include "saver/slideshow.h"
@@ -42,7 +42,7 @@ class TSSWindow : public ui::Form {
     ui::TemporaryFile SoundFile;
     // Every monitor's background and picture, the primary's first. Made once the window
     // exists, filling it; in full-screen mode each monitor has its own.
-    std::vector<std::unique_ptr<MonitorScreen>> screens_;
+    std::vector<std::unique_ptr<ui::ShowScreen>> screens_;
 
   public:
     // The configuration panel's controls and the player, in creation order.
@@ -72,7 +72,7 @@ class TSSWindow : public ui::Form {
         bool picturesPreparing;
         ScreenPoint startPoint;
         // Every monitor's screen, the primary's first.
-        std::vector<const MonitorScreen*> screens;
+        std::vector<const ui::ShowScreen*> screens;
     };
     State state() const;
 
@@ -121,7 +121,7 @@ class TSSWindow : public ui::Form {
     // Gives each further monitor its own background and picture within its rectangle.
     void layOutMonitors();
     void startSlideshow(bool preview);
-    void showPicture(MonitorScreen& screen, std::size_t index, PreparedPicture prepared);
+    void showPicture(ui::ShowScreen& screen, std::size_t index, PreparedPicture prepared);
     std::vector<picture::PictureView> screenViews() const;
     void picturesPrepared();
     void changePictures();

@@ -26,7 +26,8 @@ ui::FormDesign design() {
             .designedIsMinimum = true};  // every control stays usable
 }
 
-// The settings keep to the right edge as the window grows; the list takes the room.
+// The settings keep to the right edge as the window grows; the list and the preview take
+// the room, the preview all of its height.
 constexpr ui::Anchors kRightEdge{.left = false, .right = true};
 constexpr ui::Anchors kBottomEdge{.top = false, .bottom = true};
 
@@ -113,16 +114,23 @@ TStudioWindow::TStudioWindow(ui::Application& application)
     create(
         {
             {lblPictures, "lblPictures", nullptr, {8, 8, 120, 13}, L"P&ictures:", {}, {}},
-            {lvPictures, "lvPictures", nullptr, {8, 24, 360, 557}, L"",
-             {.tabOrder = 0, .anchors = {.right = true, .bottom = true}}, {}},
-            {btnAdd, "btnAdd", nullptr, {8, 589, 80, 25}, L"&Add...", bottom(1),
+            {lvPictures, "lvPictures", nullptr, {8, 24, 360, 262}, L"",
+             {.tabOrder = 0, .anchors = {.right = true}}, {}},
+            {btnAdd, "btnAdd", nullptr, {8, 292, 80, 25}, L"&Add...", {.tabOrder = 1},
              bind(this, &W::btnAddClick)},
-            {btnRemove, "btnRemove", nullptr, {94, 589, 80, 25}, L"&Remove", bottom(2),
+            {btnRemove, "btnRemove", nullptr, {94, 292, 80, 25}, L"&Remove", {.tabOrder = 2},
              bind(this, &W::btnRemoveClick)},
-            {btnMoveUp, "btnMoveUp", nullptr, {180, 589, 80, 25}, L"Move &up", bottom(3),
+            {btnMoveUp, "btnMoveUp", nullptr, {180, 292, 80, 25}, L"Move &up", {.tabOrder = 3},
              bind(this, &W::btnMoveUpClick)},
-            {btnMoveDown, "btnMoveDown", nullptr, {266, 589, 80, 25}, L"Move do&wn",
-             bottom(4), bind(this, &W::btnMoveDownClick)},
+            {btnMoveDown, "btnMoveDown", nullptr, {266, 292, 80, 25}, L"Move do&wn",
+             {.tabOrder = 4}, bind(this, &W::btnMoveDownClick)},
+            // The preview takes the room of a larger window.
+            {pnPreview, "pnPreview", nullptr, {8, 324, 360, 257}, L"",
+             {.anchors = {.right = true, .bottom = true}}, {}},
+            {btnPlay, "btnPlay", nullptr, {8, 589, 80, 25}, L"&Pause", bottom(25),
+             bind(this, &W::btnPlayClick)},
+            {btnNext, "btnNext", nullptr, {94, 589, 80, 25}, L"Ne&xt", bottom(26),
+             bind(this, &W::btnNextClick)},
             {lblTitle, "lblTitle", nullptr, {384, 8, 268, 13}, L"&Title:", right(), {}},
             {edTitle, "edTitle", nullptr, {384, 24, 268, 21}, L"", right(5), {}},
             {lblTitleFault, "lblTitleFault", nullptr, {384, 47, 268, 26}, L"", faultProps(), {}},
@@ -207,8 +215,14 @@ TStudioWindow::TStudioWindow(ui::Application& application)
              {
                  {"miTestFullScreen", L"&Test Full Screen", {0, VK_F5},
                   bind(this, &W::miTestFullScreenClick)},
+                 {},
+                 {"miPlay", L"&Play / Pause", {}, bind(this, &W::btnPlayClick)},
+                 {"miNext", L"&Next Picture", {}, bind(this, &W::btnNextClick)},
              }},
         });
+    if (const auto monitors = application.system().monitors(); !monitors.empty())
+        pnPreview.setScreenShape({monitors.front().width(), monitors.front().height()});
+    preview_ = std::make_unique<studio::LivePreview>(pnPreview.screen());
     recentFiles_ = studio::readRecentFiles();
     showRecentFiles();
     showDocument({}, std::nullopt);
@@ -344,6 +358,13 @@ void TStudioWindow::lvPicturesRowsDropped(ui::Component&, const ui::ListView::Dr
 void TStudioWindow::reorderPictures(const std::optional<studio::Reordering>& reordering) {
     if (reordering && document_.reorderPictures(reordering->order)) showPictures(reordering->selection);
 }
+
+void TStudioWindow::btnPlayClick(ui::Component&) {
+    preview_->setPlaying(!preview_->playing());
+    btnPlay.setText(preview_->playing() ? L"&Pause" : L"&Play");
+}
+
+void TStudioWindow::btnNextClick(ui::Component&) { preview_->next(); }
 
 void TStudioWindow::edTitleChange(ui::Component&) {
     textChanged(authoring::TextSetting::Title, edTitle);
@@ -584,6 +605,7 @@ void TStudioWindow::showState() {
         const auto fault = authoring::settingFault(setting, document_.text(setting), page);
         label->setText(ui::widenUtf8(fault.value_or("")));
     }
+    if (preview_) preview_->follow(document_);  // none yet while the controls are made
 }
 
 void TStudioWindow::reportRefusal(const std::string& message) {

@@ -8,6 +8,7 @@
 #include "authoring/edited_saver.h"
 #include "studio/full_screen_test.h"
 #include "studio/logic/picture_order.h"
+#include "studio/live_preview.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
 #include "ui/color_swatch.h"
@@ -17,6 +18,7 @@
 #include "ui/label.h"
 #include "ui/list_view.h"
 #include "ui/media_player.h"
+#include "ui/show_pane.h"
 #include "ui/spin_edit.h"
 #include "ui/status_bar.h"
 
@@ -30,6 +32,9 @@ class TStudioWindow : public ui::Form {
     ui::Button btnRemove;
     ui::Button btnMoveUp;
     ui::Button btnMoveDown;
+    ui::ShowPane pnPreview;
+    ui::Button btnPlay;
+    ui::Button btnNext;
     ui::Label lblTitle;
     ui::EditBox edTitle;
     ui::Label lblTitleFault;
@@ -79,6 +84,8 @@ class TStudioWindow : public ui::Form {
     void btnRemoveClick(ui::Component& sender);
     void btnMoveUpClick(ui::Component& sender);
     void btnMoveDownClick(ui::Component& sender);
+    void btnPlayClick(ui::Component& sender);
+    void btnNextClick(ui::Component& sender);
     void edTitleChange(ui::Component& sender);
     void mmDescriptionChange(ui::Component& sender);
     void edUrlChange(ui::Component& sender);
@@ -105,6 +112,7 @@ class TStudioWindow : public ui::Form {
 
     const authoring::EditedSaver& document() const { return document_; }
     const std::optional<std::filesystem::path>& file() const { return file_; }
+    const studio::LivePreview& preview() const { return *preview_; }
     // Opens `file` in place of the document, asking first about unsaved changes; false
     // when the user kept the document or the file was refused.
     bool openFile(const std::filesystem::path& file);
@@ -145,4 +153,5 @@ class TStudioWindow : public ui::Form {
     bool showing_ = false;  // fields are being filled from the document
     std::unique_ptr<FullScreenTest> fullScreenTest_;
     ui::MediaPlayer mpSound;  // the sound as the saver plays it, for Play
+    std::unique_ptr<studio::LivePreview> preview_;  // shows on pnPreview, made with it
 };

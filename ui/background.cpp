@@ -60,6 +60,11 @@ glimmer::Status Background::setTexture(const Picture& picture) {
     return {};
 }
 
+void Background::clearTexture() {
+    state_.texture = Dib();
+    compose();
+}
+
 LRESULT Background::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_SIZE) compose();
     return PaintedWindow<Background>::handleMessage(message, wParam, lParam);

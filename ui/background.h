@@ -37,6 +37,8 @@ class Background final : private PaintedWindow<Background> {
     // Turns the texture on and with it the gradient off. A picture that cannot be
     // rendered leaves the background as it was.
     glimmer::Status setTexture(const Picture& picture);
+    // Turns the texture off and the gradient back on.
+    void clearTexture();
     bool showsTexture() const { return static_cast<bool>(state_.texture); }
     // What the background shows, composed once for its size and its state: the controls
     // above draw their uncovered parts from it. Empty while there is no memory for it.

@@ -64,6 +64,12 @@ Dib ImageControl::showFrame(PictureFrame frame, PictureSource source) {
     return spare;
 }
 
+void ImageControl::clear() {
+    invalidate();
+    state_.frame = {};
+    source_ = {};
+}
+
 picture::PictureView ImageControl::view() const {
     RECT client{};
     ::GetClientRect(handle(), &client);

@@ -52,6 +52,8 @@ class ImageControl final : private PaintedWindow<ImageControl> {
     // it let go, for the next frame to reuse. A frame made for another view is rendered
     // again from the source; when that fails, nothing is shown until the next picture.
     Dib showFrame(PictureFrame frame, PictureSource source);
+    // Shows no picture, only the backdrop, until the next one.
+    void clear();
     // What the control shows a picture in: its client area and its mode.
     picture::PictureView view() const;
     void setStretch(bool stretch);

@@ -16,18 +16,12 @@ SlideshowStep SlideshowState::step(
     std::size_t screens, const std::function<bool(std::size_t screen, int index)>& canShow) {
     SlideshowStep step;
     const int count = static_cast<int>(images_.size());
-    for (std::size_t screen = 0; screen < screens; ++screen) {
-        std::optional<int> shown;
-        for (int tried = 0; tried < count && !shown; ++tried) {
-            const int index = nextIndex_;
-            nextIndex_ = nextImageIndex(nextIndex_, count);
-            if (canShow(screen, index))
-                shown = index;
-            else
-                step.passedOver.push_back(index);
-        }
-        step.shown.push_back(shown);
-    }
+    for (std::size_t screen = 0; screen < screens; ++screen)
+        step.shown.push_back(takeShowable(nextIndex_, count, [&](int index) {
+            if (canShow(screen, index)) return true;
+            step.passedOver.push_back(index);
+            return false;
+        }));
     return step;
 }
 

@@ -19,6 +19,25 @@ constexpr picture::PictureMode kStretched{.stretch = true};
 constexpr picture::PictureMode kKept{.keepProportions = true};
 constexpr picture::PictureMode kFitted{.stretch = true, .keepProportions = true};
 
+// The preview's screen in its pane: the screen's shape, as large as fits, centred.
+TEST(Letterbox, TheLargestRectangleOfTheScreensShapeCentredInTheArea) {
+    const struct {
+        Size shape, area;
+        Rect expected;
+    } cases[] = {
+        {{1920, 1080}, {360, 257}, {0, 27, 360, 230}},   // bars above and below
+        {{1920, 1080}, {640, 200}, {142, 0, 498, 200}},  // bars left and right
+        {{1024, 768}, {512, 384}, {0, 0, 512, 384}},     // the same shape: no bars
+        {{1080, 1920}, {400, 400}, {87, 0, 312, 400}},   // a screen turned upright
+        {{1920, 1080}, {0, 0}, {0, 0, 0, 0}},            // a pane with no room
+        {{0, 0}, {300, 200}, {0, 0, 300, 200}},          // no screen size known
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(picture::letterbox(c.shape, c.area), c.expected)
+            << c.shape.width << "x" << c.shape.height << " in " << c.area.width << "x"
+            << c.area.height;
+}
+
 TEST(PlacePicture, CentredAndStretched) {
     const struct {
         Size picture, area;

@@ -39,7 +39,7 @@ bool operator==(const RECT& a, const RECT& b) {
 // Each monitor's picture control, primary first.
 std::vector<HWND> pictures(const saver::TSSWindow& window) {
     std::vector<HWND> all;
-    for (const saver::MonitorScreen* screen : window.state().screens)
+    for (const ui::ShowScreen* screen : window.state().screens)
         all.push_back(screen->Picture.window());
     return all;
 }
@@ -65,8 +65,8 @@ TEST_F(Monitors, TheWindowCoversEveryMonitorAndEachLaysOutItsOwnScreen) {
     EXPECT_TRUE((bounds == RECT{-400, 0, 600, 400}));
     EXPECT_FALSE(::IsZoomed(window.handle()));
     ASSERT_EQ(window.state().screens.size(), 2u);
-    const saver::MonitorScreen& primary = fixtures::screenOf(window);
-    const saver::MonitorScreen& left = fixtures::screenOf(window, 1);
+    const ui::ShowScreen& primary = fixtures::screenOf(window);
+    const ui::ShowScreen& left = fixtures::screenOf(window, 1);
     EXPECT_TRUE((placeInParent(primary.Bg.window()) == RECT{400, 0, 1000, 400}));
     EXPECT_TRUE((placeInParent(primary.Picture.window()) == RECT{400, 0, 1000, 400}));
     EXPECT_TRUE((placeInParent(left.Bg.window()) == RECT{0, 0, 400, 300}));

@@ -149,7 +149,7 @@ void SaverRun::press(WPARAM key) {
     application.processMessages();
 }
 
-const saver::MonitorScreen& screenOf(const saver::TSSWindow& window, std::size_t index) {
+const ui::ShowScreen& screenOf(const saver::TSSWindow& window, std::size_t index) {
     return *window.state().screens.at(index);
 }
 

@@ -88,7 +88,7 @@ struct SaverRun {
 };
 
 // Monitor `index` of the window's screens, the primary's 0.
-const saver::MonitorScreen& screenOf(const saver::TSSWindow& window, std::size_t index = 0);
+const ui::ShowScreen& screenOf(const saver::TSSWindow& window, std::size_t index = 0);
 
 // What a window shows at a point of its client area, as it paints itself.
 COLORREF pixelOf(HWND window, int x, int y);

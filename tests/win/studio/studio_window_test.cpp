@@ -160,19 +160,23 @@ TEST_F(StudioWindow, EveryControlFitsWithoutOverlapsAt96And144Dpi) {
     EXPECT_EQ(fontOf(form->btnAdd).lfHeight, picture::scaleToDpi(-11, 144));
 }
 
-TEST_F(StudioWindow, TheListTakesTheRoomOfALargerWindowAndNothingGetsSmallerThanDesigned) {
+TEST_F(StudioWindow, TheListAndThePreviewTakeTheRoomOfALargerWindowAndNothingGetsSmallerThanDesigned) {
     const RECT list = form->lvPictures.bounds(), title = form->edTitle.bounds(),
-               add = form->btnAdd.bounds(), status = form->sbStatus.bounds();
+               add = form->btnAdd.bounds(), preview = form->pnPreview.bounds(),
+               play = form->btnPlay.bounds(), status = form->sbStatus.bounds();
     const RECT window = form->bounds();
     const int wider = 200, taller = 50;  // within the test screen
     form->setBounds(window.left, window.top, window.right - window.left + wider,
                     window.bottom - window.top + taller);
     application.processMessages();
     EXPECT_EQ(form->lvPictures.bounds().right, list.right + wider);
-    EXPECT_EQ(form->lvPictures.bounds().bottom, list.bottom + taller);
+    EXPECT_EQ(form->lvPictures.bounds().bottom, list.bottom);
     EXPECT_EQ(form->edTitle.bounds().left, title.left + wider);
     EXPECT_EQ(form->edTitle.bounds().right, title.right + wider);
-    EXPECT_EQ(form->btnAdd.bounds().top, add.top + taller);
+    EXPECT_EQ(form->btnAdd.bounds().top, add.top);
+    EXPECT_EQ(form->pnPreview.bounds().right, preview.right + wider);
+    EXPECT_EQ(form->pnPreview.bounds().bottom, preview.bottom + taller);
+    EXPECT_EQ(form->btnPlay.bounds().top, play.top + taller);
     EXPECT_EQ(form->sbStatus.bounds().right, status.right + wider);
     EXPECT_EQ(form->sbStatus.bounds().bottom, form->clientHeight());
     expectEverythingFits(*form);
@@ -597,6 +601,133 @@ TEST_F(StudioWindow, AFileTheReadersRefuseIsReportedAndTheDocumentStays) {
               std::wstring::npos)
         << system.messageBoxes[0].text;
     EXPECT_EQ(form->edTitle.text(), L"Kept");
+}
+
+// The live preview: the saver's own background and picture controls in the primary
+// screen's shape, following the document at once; Play, Pause and Next.
+constexpr COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0), kBlue = RGB(0, 0, 255);
+
+// What a window shows, read the way it paints itself.
+struct Shot {
+    explicit Shot(HWND window) : image(ui::clientSize(window).width, ui::clientSize(window).height) {
+        ::SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(image.dc()), PRF_CLIENT);
+    }
+    COLORREF at(int x, int y) const {
+        const std::uint32_t pixel = image.row(y)[x];
+        return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+    }
+    ui::Dib image;
+};
+
+picture::Rect asRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+// The preview's figures are those of a 16:9 primary screen.
+struct Preview : StudioWindow {
+    void SetUp() override {
+        system.monitorLayout = {{0, 0, 1600, 900}};
+        StudioWindow::SetUp();
+    }
+
+    // A picture of one colour, as a GIF: its pixels come back exactly.
+    std::wstring picture(const char* name, int width, int height, COLORREF color) {
+        const media::Rgb rgb{GetRValue(color), GetGValue(color), GetBValue(color)};
+        const media::Canvas canvas = media::Canvas::solid(width, height, rgb);
+        EXPECT_TRUE(media::writeFile(base / name, media::encode(media::Gif{canvas, {{0, 0, 0}, rgb}, {}})));
+        return (base / name).wstring();
+    }
+    void setGradient(ui::ColorSwatch& swatch, COLORREF color) {
+        system.colorAnswer = color;
+        swatch.click();
+    }
+    Shot screen() const { return Shot(form->pnPreview.screen().Picture.window()); }
+};
+
+TEST_F(Preview, ThePaneShowsThePrimaryScreensShapeAndGrowsWithTheWindow) {
+    // 360 x 257 at 96 dpi: a 16:9 screen of 360 x 203, black bars above and below.
+    EXPECT_EQ(asRect(form->pnPreview.screenRect()), (picture::Rect{0, 27, 360, 230}));
+    EXPECT_EQ(ui::clientSize(form->pnPreview.screen().Bg.window()), (picture::Size{360, 203}));
+    EXPECT_EQ(Shot(form->pnPreview.handle()).at(180, 5), RGB(0, 0, 0));
+    const RECT window = form->bounds();
+    form->setBounds(window.left, window.top, window.right - window.left + 200,
+                    window.bottom - window.top + 80);  // within the test screen
+    application.processMessages();
+    // 560 x 337: now the screen is as wide as the pane.
+    EXPECT_EQ(asRect(form->pnPreview.screenRect()), (picture::Rect{0, 11, 560, 326}));
+    EXPECT_EQ(ui::clientSize(form->pnPreview.screen().Picture.window()), (picture::Size{560, 315}));
+}
+
+TEST_F(Preview, TheGradientAndAPictureCentredStretchedAndKeptInProportionFollowTheSettingsAtOnce) {
+    setGradient(form->swGradientStart, kRed);
+    setGradient(form->swGradientStop, kBlue);
+    {
+        const Shot gradient = screen();
+        EXPECT_EQ(gradient.at(180, 0), kRed);
+        EXPECT_EQ(gradient.at(180, 202), kBlue);
+    }
+    setGradient(form->swGradientStop, kRed);  // plain red round the picture from here on
+    addPictures({picture("wide.gif", 160, 40, kGreen)});
+    // Centred at its own size in the 360 x 203 screen: 100..260 across, 81..121 down.
+    const struct {
+        const char* mode;
+        ui::CheckBox* toggled;
+        RECT placed;
+    } steps[] = {
+        {"centred", nullptr, {100, 81, 260, 121}},
+        {"stretched", &form->cbStretch, {0, 0, 360, 203}},
+        {"stretched, keeping proportions", &form->cbKeepProportions, {0, 56, 360, 146}},
+    };
+    for (const auto& step : steps) {
+        if (step.toggled) click(*step.toggled);
+        const Shot shot = screen();
+        const RECT p = step.placed;
+        for (const auto& [x, y] : {std::pair{p.left, p.top}, {p.right - 1, p.bottom - 1}})
+            EXPECT_EQ(shot.at(x, y), kGreen) << step.mode << " inside at " << x << "," << y;
+        if (p.top > 0) EXPECT_EQ(shot.at(180, p.top - 1), kRed) << step.mode << " above";
+        if (p.left > 0) EXPECT_EQ(shot.at(p.left - 1, 100), kRed) << step.mode << " beside";
+    }
+}
+
+TEST_F(Preview, PlayPauseNextAndAnEditOfTheListUnderThePictureOnScreen) {
+    click(form->cbStretch);  // each picture fills the screen
+    addPictures({picture("red.gif", 8, 8, kRed), picture("green.gif", 8, 8, kGreen),
+         picture("blue.gif", 8, 8, kBlue)});
+    const auto centre = [&] { return screen().at(180, 100); };
+    EXPECT_EQ(form->preview().shown(), 0);
+    EXPECT_EQ(centre(), kRed);
+    EXPECT_TRUE(form->preview().playing());
+    EXPECT_EQ(form->preview().interval(), 5000u);
+
+    form->btnNext.click();
+    EXPECT_EQ(form->preview().shown(), 1);
+    EXPECT_EQ(centre(), kGreen);
+
+    form->btnPlay.click();
+    EXPECT_FALSE(form->preview().playing());
+    EXPECT_EQ(form->btnPlay.text(), L"&Play");
+    form->btnPlay.click();
+    EXPECT_TRUE(form->preview().playing());
+    EXPECT_EQ(form->btnPlay.text(), L"&Pause");
+
+    // The picture on screen removed: the one that took its place shows.
+    form->lvPictures.select({1});
+    form->btnRemove.click();
+    EXPECT_EQ(form->preview().shown(), 1);
+    EXPECT_EQ(centre(), kBlue);
+    // Moved up, it stays on screen; Next goes round to the first.
+    form->lvPictures.select({1});
+    form->btnMoveUp.click();
+    EXPECT_EQ(form->preview().shown(), 0);
+    form->btnNext.click();
+    EXPECT_EQ(centre(), kRed);
+
+    type(form->seSeconds, L"2");
+    EXPECT_EQ(form->preview().interval(), 2000u);
+
+    form->lvPictures.select({0});
+    form->btnRemove.click();
+    form->btnRemove.click();
+    EXPECT_EQ(form->preview().shown(), std::nullopt);
+    EXPECT_EQ(centre(), RGB(0, 0, 0));  // the default gradient, black, alone
 }
 
 }  // namespace

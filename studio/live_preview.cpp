@@ -1,0 +1,81 @@
+#include "studio/live_preview.h"
+
+#include <utility>
+
+#include "saver/logic/seconds.h"
+#include "studio/logic/preview_order.h"
+#include "ui/color.h"
+#include "ui/debug_output.h"
+#include "ui/picture.h"
+
+namespace studio {
+
+LivePreview::LivePreview(ui::ShowScreen& screen) : screen_(screen) {
+    timer_.OnTimer = [this] { next(); };
+    timer_.setEnabled(true);
+}
+
+void LivePreview::follow(const authoring::EditedSaver& document) {
+    const authoring::SaverDocument settings = document.document();
+    screen_.Bg.setGradientColors(ui::resolveColor(settings.gradientStart),
+                                 ui::resolveColor(settings.gradientStop));
+    followBackground(settings.background);
+    screen_.Picture.setStretch(settings.stretch);
+    screen_.Picture.setKeepProportions(settings.keepProportions);
+    // Set again only when it changes: setting it starts the count anew.
+    if (const auto interval = saver::timerIntervalMs(settings.seconds); interval != timer_.interval())
+        timer_.setInterval(interval);
+
+    std::vector<std::filesystem::path> files;
+    std::vector<bool> decodable;
+    for (const auto& picture : document.pictures()) {
+        files.push_back(picture.file);
+        decodable.push_back(picture.input && !picture.input->mustConvert);
+    }
+    if (files == files_) return;
+    const std::vector<std::filesystem::path> before = std::exchange(files_, std::move(files));
+    decodable_ = std::move(decodable);
+    shown_ = pictureAfterEdit(before, shown_, files_, [this](int index) { return show(index); });
+    if (!shown_) showNone();
+}
+
+void LivePreview::next() {
+    shown_ = pictureAfter(shown_, static_cast<int>(files_.size()),
+                          [this](int index) { return show(index); });
+    if (!shown_) showNone();
+    timer_.setEnabled(timer_.enabled());  // a full interval for this picture
+}
+
+void LivePreview::setPlaying(bool playing) { timer_.setEnabled(playing); }
+
+bool LivePreview::show(int index) {
+    const std::filesystem::path& file = files_[static_cast<std::size_t>(index)];
+    if (file == shownFile_) return true;
+    if (!decodable_[static_cast<std::size_t>(index)]) return false;
+    const glimmer::Status shown = screen_.Picture.setPicture([file] { return ui::Picture::load(file); });
+    if (!shown) {
+        ui::writeDebugOutput("preview", shown.error().message());
+        return false;
+    }
+    shownFile_ = file;
+    return true;
+}
+
+void LivePreview::showNone() {
+    screen_.Picture.clear();
+    shownFile_.reset();
+}
+
+// A background the saver cannot tile leaves the gradient, as in the saver.
+void LivePreview::followBackground(const std::optional<std::filesystem::path>& file) {
+    if (file == background_) return;
+    background_ = file;
+    screen_.Bg.clearTexture();
+    if (!file) return;
+    const auto picture = ui::Picture::load(*file);
+    const glimmer::Status textured =
+        picture ? screen_.Bg.setTexture(*picture) : glimmer::Status(picture.error());
+    if (!textured) ui::writeDebugOutput("preview background", textured.error().message());
+}
+
+}  // namespace studio

@@ -1,0 +1,25 @@
+// What one screen of the show presents: the background laid out within the screen's
+// rectangle as on a screen of its own, and the picture over it, both beneath the parent's
+// other children. The saver has one for each monitor; Studio's preview has one.
+#pragma once
+
+#include <windows.h>
+
+#include "ui/background.h"
+#include "ui/image_control.h"
+
+namespace ui {
+
+struct ShowScreen {
+    ShowScreen(HWND parent, const RECT& area);
+    ShowScreen(const ShowScreen&) = delete;
+    ShowScreen& operator=(const ShowScreen&) = delete;
+
+    // Both layers at once, so the picture always lies exactly over its background.
+    void place(const RECT& area);
+
+    Background Bg;
+    ImageControl Picture;
+};
+
+}  // namespace ui
