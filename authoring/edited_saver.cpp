@@ -3,6 +3,7 @@
 #include "authoring/compose.h"
 #include "authoring/extract.h"
 #include "authoring/extraction_folder.h"
+#include "authoring/fit_size.h"
 #include "authoring/package_texts.h"
 #include "authoring/refusal.h"
 #include "authoring/saver_ini.h"
@@ -38,7 +39,21 @@ std::function<void(double)> sharePart(const SaveWatch& watch, double from, doubl
     return [=, report = watch.progress](double share) { report(from + share * (to - from)); };
 }
 
+constexpr TextSetting kTextSettings[] = {TextSetting::Title, TextSetting::Description,
+                                         TextSetting::Url, TextSetting::Seconds,
+                                         TextSetting::FitSize};
+
+std::string fitSizeText(picture::Size size) {
+    return std::to_string(size.width) + " x " + std::to_string(size.height);
+}
+
 }  // namespace
+
+std::optional<picture::Size> typedFitSize(std::string_view text) {
+    std::string squeezed(text);
+    std::erase(squeezed, ' ');
+    return parseFitBox(squeezed);
+}
 
 std::optional<std::string> settingFault(TextSetting setting, std::string_view text, CodePage page) {
     auto fault = [](const glimmer::Result<std::string>& r) -> std::optional<std::string> {
@@ -63,6 +78,9 @@ std::optional<std::string> settingFault(TextSetting setting, std::string_view te
         if (auto seconds = parseWholeNumber(text); seconds && secondsInRange(*seconds))
             return std::nullopt;
         return "seconds: " + secondsRange();
+    case TextSetting::FitSize:
+        if (typedFitSize(text)) return std::nullopt;
+        return "fit size: width x height, each from 1 to 65500";
     }
     return std::nullopt;
 }
@@ -77,7 +95,9 @@ glimmer::Result<EditedPicture> pictureFromFile(const std::filesystem::path& file
     return EditedPicture{file, name, *input, bytes->size()};
 }
 
-EditedSaver::EditedSaver() { settings_.photo = {kStudioFitSize, true}; }
+EditedSaver::EditedSaver() : fitSizeText_(fitSizeText(kStudioFitSize)) {
+    settings_.photo = {kStudioFitSize, true};
+}
 
 void EditedSaver::setSwitch(Switch setting, bool on) {
     switch (setting) {
@@ -86,7 +106,8 @@ void EditedSaver::setSwitch(Switch setting, bool on) {
     case Switch::Loop: change(settings_.loop, on); break;
     case Switch::Mute: change(settings_.mute, on); break;
     case Switch::FitPhotos:
-        change(settings_.photo.fit, on ? std::optional(kStudioFitSize) : std::nullopt);
+        change(settings_.photo.fit,
+               on ? std::optional(typedFitSize(fitSizeText_).value_or(kStudioFitSize)) : std::nullopt);
         break;
     case Switch::StripMetadata: change(settings_.photo.stripMetadata, on); break;
     }
@@ -155,10 +176,17 @@ void EditedSaver::removePicture(std::size_t index) {
     modified_ = true;
 }
 
-bool EditedSaver::movePicture(std::size_t index, int step) {
-    const std::size_t target = index + static_cast<std::size_t>(step);
-    if (index >= pictures_.size() || target >= pictures_.size()) return false;
-    std::swap(pictures_[index], pictures_[target]);
+bool EditedSaver::reorderPictures(const std::vector<std::size_t>& order) {
+    if (order.size() != pictures_.size()) return false;
+    std::vector<bool> taken(order.size());
+    for (std::size_t place : order) {
+        if (place >= order.size() || taken[place]) return false;
+        taken[place] = true;
+    }
+    std::vector<EditedPicture> reordered;
+    reordered.reserve(order.size());
+    for (std::size_t place : order) reordered.push_back(pictures_[place]);
+    pictures_ = std::move(reordered);
     modified_ = true;
     return true;
 }
@@ -173,6 +201,10 @@ void EditedSaver::setText(TextSetting setting, const std::string& text) {
         if (auto seconds = parseWholeNumber(text); seconds && secondsInRange(*seconds))
             settings_.seconds = *seconds;
         break;
+    case TextSetting::FitSize:
+        change(fitSizeText_, text);
+        if (auto size = typedFitSize(text); size && settings_.photo.fit) settings_.photo.fit = *size;
+        break;
     }
 }
 
@@ -182,6 +214,7 @@ std::string EditedSaver::text(TextSetting setting) const {
     case TextSetting::Description: return settings_.description;
     case TextSetting::Url: return settings_.url;
     case TextSetting::Seconds: return secondsText_;
+    case TextSetting::FitSize: return fitSizeText_;
     }
     return {};
 }
@@ -232,8 +265,7 @@ glimmer::Result<std::uint64_t> EditedSaver::savedSize(std::uint64_t imageSize) c
 
 std::vector<std::string> EditedSaver::faults() const {
     std::vector<std::string> faults;
-    for (auto setting :
-         {TextSetting::Title, TextSetting::Description, TextSetting::Url, TextSetting::Seconds})
+    for (auto setting : kTextSettings)
         if (auto fault = settingFault(setting, text(setting), settings_.codePage))
             faults.push_back(*fault);
     if (pictures_.empty()) faults.push_back("pictures: a saver shows at least one");

@@ -33,8 +33,9 @@ struct EditedPicture {
 // The settings that are on or off.
 enum class Switch { Stretch, KeepProportions, Loop, Mute, FitPhotos, StripMetadata };
 
-// The settings typed as text, each with the format's limit.
-enum class TextSetting { Title, Description, Url, Seconds };
+// The settings typed as text, each with the format's limit. The fit size is the box
+// photos are fitted into, "W x H".
+enum class TextSetting { Title, Description, Url, Seconds, FitSize };
 
 // Why `text` cannot be saved as `setting` in `page`, as a sentence that names the field;
 // nothing when it can. The description's line breaks count as CR LF, two bytes each.
@@ -62,6 +63,9 @@ struct SaveWatch {
 // The box photos are fitted into when a new saver fits them: a 4K screen.
 inline constexpr picture::Size kStudioFitSize{3840, 2160};
 
+// A fit size as typed: "3840 x 2160", "3840x2160"; none for anything else.
+std::optional<picture::Size> typedFitSize(std::string_view text);
+
 class EditedSaver {
   public:
     // A new saver: no pictures, default settings; photos fitted into kStudioFitSize and
@@ -83,14 +87,15 @@ class EditedSaver {
     // A picture already checked by pictureFromFile.
     void addPicture(EditedPicture picture);
     void removePicture(std::size_t index);
-    // Moves the picture at `index` one place up (-1) or down (+1); false at either end.
-    bool movePicture(std::size_t index, int step);
+    // Puts the pictures in `order`, which lists each one's present place once; false,
+    // and nothing changes, for anything else.
+    bool reorderPictures(const std::vector<std::size_t>& order);
 
     // The texts are kept as typed even when at fault, so that nothing typed is lost;
     // such a saver is refused when saved.
     void setText(TextSetting setting, const std::string& text);
     std::string text(TextSetting setting) const;
-    // Fitting photos fits them into kStudioFitSize.
+    // Fitting photos fits them into the fit size, kStudioFitSize at first.
     void setSwitch(Switch setting, bool on);
     bool switchOn(Switch setting) const;
     void setGradient(std::uint32_t start, std::uint32_t stop);
@@ -138,6 +143,7 @@ class EditedSaver {
 
     SaverDocument settings_;  // its pictures are those of pictures_
     std::string secondsText_ = std::to_string(kDefaultSeconds);
+    std::string fitSizeText_;
     std::vector<EditedPicture> pictures_;
     std::optional<std::filesystem::path> image_;
     std::shared_ptr<WorkFolder> work_;  // holds the files of an opened saver

@@ -4,10 +4,15 @@
 
 #include "authoring/text_encoding.h"
 #include "authoring/utf8_path.h"
+#include "authoring/package_texts.h"
 #include "common/seconds_range.h"
 #include "picture/thumbnail_plan.h"
+#include "saver/logic/sound_device.h"
 #include "studio/logic/document_texts.h"
+#include "studio/logic/dropped_pictures.h"
 #include "studio/make_installer_dialog.h"
+#include "studio/logic/recent_files.h"
+#include "studio/recent_file_store.h"
 #include "ui/text.h"
 
 namespace {
@@ -18,7 +23,7 @@ ui::FormDesign design() {
     return {.name = "StudioWindow",
             .caption = ui::widenUtf8(studio::kProgramName),
             .clientWidth = 660,
-            .clientHeight = 622,
+            .clientHeight = 644,
             .border = ui::BorderStyle::Sizeable,
             .position = ui::FormPosition::ScreenCenter,
             .designedIsMinimum = true};  // every control stays usable
@@ -99,32 +104,39 @@ TStudioWindow::TStudioWindow(ui::Application& application)
                                      ui::Dib thumbnail) {
         thumbnailMakerReady(file, box, std::move(thumbnail));
     };
+    lvPictures.OnRowsDropped = [this](ui::Component& sender, const ui::ListView::DropTarget& target) {
+        lvPicturesRowsDropped(sender, target);
+    };
     OnCloseQuery = [this](ui::Component& sender, bool& canClose) { FormCloseQuery(sender, canClose); };
+    OnDropFiles = [this](ui::Component& sender, const std::vector<std::filesystem::path>& files) {
+        FormDropFiles(sender, files);
+    };
     edTitle.OnChange = ui::bind(this, &TStudioWindow::edTitleChange);
     mmDescription.OnChange = ui::bind(this, &TStudioWindow::mmDescriptionChange);
     edUrl.OnChange = ui::bind(this, &TStudioWindow::edUrlChange);
     seSeconds.OnChange = ui::bind(this, &TStudioWindow::seSecondsChange);
+    edFitSize.OnChange = ui::bind(this, &TStudioWindow::edFitSizeChange);
     using ui::bind;
     using W = TStudioWindow;
     create(
         {
             {lblPictures, "lblPictures", nullptr, {8, 8, 120, 13}, L"P&ictures:", {}, {}},
-            {lvPictures, "lvPictures", nullptr, {8, 24, 360, 240}, L"",
+            {lvPictures, "lvPictures", nullptr, {8, 24, 360, 262}, L"",
              {.tabOrder = 0, .anchors = {.right = true}}, {}},
-            {btnAdd, "btnAdd", nullptr, {8, 270, 80, 25}, L"&Add...", {.tabOrder = 1},
+            {btnAdd, "btnAdd", nullptr, {8, 292, 80, 25}, L"&Add...", {.tabOrder = 1},
              bind(this, &W::btnAddClick)},
-            {btnRemove, "btnRemove", nullptr, {94, 270, 80, 25}, L"&Remove", {.tabOrder = 2},
+            {btnRemove, "btnRemove", nullptr, {94, 292, 80, 25}, L"&Remove", {.tabOrder = 2},
              bind(this, &W::btnRemoveClick)},
-            {btnMoveUp, "btnMoveUp", nullptr, {180, 270, 80, 25}, L"Move &up", {.tabOrder = 3},
+            {btnMoveUp, "btnMoveUp", nullptr, {180, 292, 80, 25}, L"Move &up", {.tabOrder = 3},
              bind(this, &W::btnMoveUpClick)},
-            {btnMoveDown, "btnMoveDown", nullptr, {266, 270, 80, 25}, L"Move do&wn",
+            {btnMoveDown, "btnMoveDown", nullptr, {266, 292, 80, 25}, L"Move do&wn",
              {.tabOrder = 4}, bind(this, &W::btnMoveDownClick)},
             // The preview takes the room of a larger window.
-            {pnPreview, "pnPreview", nullptr, {8, 302, 360, 257}, L"",
+            {pnPreview, "pnPreview", nullptr, {8, 324, 360, 257}, L"",
              {.anchors = {.right = true, .bottom = true}}, {}},
-            {btnPlay, "btnPlay", nullptr, {8, 567, 80, 25}, L"&Pause", bottom(22),
+            {btnPlay, "btnPlay", nullptr, {8, 589, 80, 25}, L"&Pause", bottom(25),
              bind(this, &W::btnPlayClick)},
-            {btnNext, "btnNext", nullptr, {94, 567, 80, 25}, L"Ne&xt", bottom(23),
+            {btnNext, "btnNext", nullptr, {94, 589, 80, 25}, L"Ne&xt", bottom(26),
              bind(this, &W::btnNextClick)},
             {lblTitle, "lblTitle", nullptr, {384, 8, 268, 13}, L"&Title:", right(), {}},
             {edTitle, "edTitle", nullptr, {384, 24, 268, 21}, L"", right(5), {}},
@@ -164,19 +176,25 @@ TStudioWindow::TStudioWindow(ui::Application& application)
              right(16), bind(this, &W::btnBackgroundClearClick)},
             {lblBackgroundName, "lblBackgroundName", nullptr, {384, 460, 268, 13}, L"", right(),
              {}},
-            {lblSound, "lblSound", nullptr, {384, 483, 96, 13}, L"S&ound:", right(), {}},
-            {btnSound, "btnSound", nullptr, {484, 478, 75, 23}, L"Choose...", right(17),
+            {lblSound, "lblSound", nullptr, {384, 480, 96, 13}, L"S&ound:", right(), {}},
+            {btnSound, "btnSound", nullptr, {484, 475, 75, 23}, L"Choose...", right(17),
              bind(this, &W::btnSoundClick)},
-            {btnSoundClear, "btnSoundClear", nullptr, {565, 478, 75, 23}, L"Clear", right(18),
+            {btnSoundClear, "btnSoundClear", nullptr, {565, 475, 75, 23}, L"Clear", right(18),
              bind(this, &W::btnSoundClearClick)},
-            {lblSoundName, "lblSoundName", nullptr, {384, 504, 268, 13}, L"", right(), {}},
+            {btnSoundPlay, "btnSoundPlay", nullptr, {384, 499, 46, 22}, L"Pla&y", right(19),
+             bind(this, &W::btnSoundPlayClick)},
+            {btnSoundStop, "btnSoundStop", nullptr, {434, 499, 46, 22}, L"Stop", right(20),
+             bind(this, &W::btnSoundStopClick)},
+            {lblSoundName, "lblSoundName", nullptr, {484, 504, 168, 13}, L"", right(), {}},
             {lblCodePage, "lblCodePage", nullptr, {384, 527, 96, 13}, L"Co&de page:", right(), {}},
-            {cbxCodePage, "cbxCodePage", nullptr, {484, 522, 168, 21}, L"", right(19), {}},
-            {cbFitPhotos, "cbFitPhotos", nullptr, {384, 552, 268, 17},
-             L"Fit photos to 3840 x 2160 si&ze", right(20), bind(this, &W::cbFitPhotosClick)},
-            {cbStripMetadata, "cbStripMetadata", nullptr, {384, 574, 268, 17},
-             L"Strip locatio&n and personal data", right(21), bind(this, &W::cbStripMetadataClick)},
-            {sbStatus, "sbStatus", nullptr, {0, 600, 660, 22}, L"",
+            {cbxCodePage, "cbxCodePage", nullptr, {484, 522, 168, 21}, L"", right(21), {}},
+            {cbFitPhotos, "cbFitPhotos", nullptr, {384, 552, 124, 17}, L"Fit photos to si&ze",
+             right(22), bind(this, &W::cbFitPhotosClick)},
+            {edFitSize, "edFitSize", nullptr, {512, 550, 100, 21}, L"", right(23), {}},
+            {lblFitSizeFault, "lblFitSizeFault", nullptr, {384, 573, 268, 26}, L"", faultProps(), {}},
+            {cbStripMetadata, "cbStripMetadata", nullptr, {384, 600, 268, 17},
+             L"Strip locatio&n and personal data", right(24), bind(this, &W::cbStripMetadataClick)},
+            {sbStatus, "sbStatus", nullptr, {0, 622, 660, 22}, L"",
              {.anchors = {.left = true, .top = false, .right = true, .bottom = true}}, {}},
         },
         {
@@ -217,6 +235,8 @@ TStudioWindow::TStudioWindow(ui::Application& application)
     lvPictures.showImages(thumbnailBox_);
     menuItem("miCancel")->setEnabled(false);
     progressTimer_.setInterval(100);
+    recentFiles_ = studio::readRecentFiles();
+    showRecentFiles();
     showDocument({}, std::nullopt);
 }
 
@@ -228,6 +248,7 @@ bool TStudioWindow::openFile(const std::filesystem::path& file) {
         return false;
     }
     showDocument(std::move(*opened), file);
+    rememberFile(file);
     return true;
 }
 
@@ -252,6 +273,30 @@ void TStudioWindow::miSaveAsClick(ui::Component&) { saveAs(); }
 void TStudioWindow::miCancelClick(ui::Component&) { saveJob_.requestStop(); }
 
 void TStudioWindow::miExitClick(ui::Component&) { close(); }
+
+// A recent file that has gone since leaves the list once opening it fails.
+void TStudioWindow::miRecentFileClick(std::size_t index) {
+    const std::filesystem::path file = recentFiles_.at(index);
+    std::error_code unknown;
+    if (openFile(file) || std::filesystem::exists(file, unknown) || unknown) return;
+    recentFiles_ = studio::withoutRecentFile(recentFiles_, file);
+    studio::writeRecentFiles(recentFiles_);
+    showRecentFiles();
+}
+
+void TStudioWindow::rememberFile(const std::filesystem::path& file) {
+    std::error_code noFullPath;  // then it is not kept: only full paths are read back
+    recentFiles_ = studio::withRecentFile(recentFiles_, std::filesystem::absolute(file, noFullPath));
+    studio::writeRecentFiles(recentFiles_);
+    showRecentFiles();
+}
+
+void TStudioWindow::showRecentFiles() {
+    std::vector<std::wstring> captions;
+    for (std::size_t i = 0; i < recentFiles_.size(); ++i)
+        captions.push_back(ui::widenUtf8(studio::recentMenuCaption(i, recentFiles_[i])));
+    setMenuList("miExit", captions, [this](std::size_t index) { miRecentFileClick(index); });
+}
 
 void TStudioWindow::miMakeInstallerClick(ui::Component&) {
     if (const auto faults = document_.faults(); !faults.empty()) {
@@ -279,6 +324,11 @@ void TStudioWindow::FormCloseQuery(ui::Component&, bool& canClose) {
     canClose = !saveJob_.running() && canDiscardDocument();
 }
 
+// Dropped files go the way of Add...; a dropped folder gives the pictures in it.
+void TStudioWindow::FormDropFiles(ui::Component&, const std::vector<std::filesystem::path>& files) {
+    addPictureFiles(studio::droppedPictures(files));
+}
+
 void TStudioWindow::btnAddClick(ui::Component&) {
     const auto chosen =
         application().system().chooseFilesToOpen(ownedBy(kPicturesRequest, handle()), true);
@@ -303,25 +353,38 @@ void TStudioWindow::addPictureFiles(const std::vector<std::filesystem::path>& fi
             document_.addPicture(std::move(*picture));
         else
             refused += picture.error().message() + "\n";
-    showPictures(static_cast<int>(document_.pictures().size()) - 1);
+    if (!document_.pictures().empty()) showPictures({document_.pictures().size() - 1});
     if (!refused.empty()) reportRefusal("Not added:\n" + refused);
 }
 
+// The picture after the removed ones is selected next, or else the last one left.
 void TStudioWindow::btnRemoveClick(ui::Component&) {
-    const auto selected = lvPictures.selected();
-    if (!selected) return;
-    document_.removePicture(static_cast<std::size_t>(*selected));
-    showPictures(std::min(*selected, static_cast<int>(document_.pictures().size()) - 1));
+    const auto selection = lvPictures.selection();
+    if (selection.empty()) return;
+    for (auto row = selection.rbegin(); row != selection.rend(); ++row) document_.removePicture(*row);
+    const std::size_t left = document_.pictures().size();
+    if (left == 0)
+        showPictures({});
+    else
+        showPictures({std::min(selection.front(), left - 1)});
 }
 
-void TStudioWindow::btnMoveUpClick(ui::Component&) { movePicture(-1); }
+void TStudioWindow::btnMoveUpClick(ui::Component&) { movePictures(-1); }
 
-void TStudioWindow::btnMoveDownClick(ui::Component&) { movePicture(+1); }
+void TStudioWindow::btnMoveDownClick(ui::Component&) { movePictures(+1); }
 
-void TStudioWindow::movePicture(int step) {
-    const auto selected = lvPictures.selected();
-    if (!selected || !document_.movePicture(static_cast<std::size_t>(*selected), step)) return;
-    showPictures(*selected + step);
+void TStudioWindow::movePictures(int step) {
+    reorderPictures(studio::movedByStep(document_.pictures().size(), lvPictures.selection(), step));
+}
+
+void TStudioWindow::lvPicturesRowsDropped(ui::Component&, const ui::ListView::DropTarget& target) {
+    const std::size_t count = document_.pictures().size();
+    reorderPictures(studio::movedInFront(count, lvPictures.selection(),
+                                         studio::dropPlace(count, target.row, target.lowerHalf)));
+}
+
+void TStudioWindow::reorderPictures(const std::optional<studio::Reordering>& reordering) {
+    if (reordering && document_.reorderPictures(reordering->order)) showPictures(reordering->selection);
 }
 
 void TStudioWindow::btnPlayClick(ui::Component&) {
@@ -343,6 +406,10 @@ void TStudioWindow::edUrlChange(ui::Component&) { textChanged(authoring::TextSet
 
 void TStudioWindow::seSecondsChange(ui::Component&) {
     textChanged(authoring::TextSetting::Seconds, seSeconds);
+}
+
+void TStudioWindow::edFitSizeChange(ui::Component&) {
+    textChanged(authoring::TextSetting::FitSize, edFitSize);
 }
 
 void TStudioWindow::cbStretchClick(ui::Component&) {
@@ -406,11 +473,34 @@ void TStudioWindow::btnBackgroundClearClick(ui::Component&) {
     showStatus(document_.setBackground(std::nullopt));
 }
 
+// A sound that is playing is let go of first.
 void TStudioWindow::btnSoundClick(ui::Component&) {
-    if (const auto file = chooseFile(kSoundRequest)) showStatus(document_.setSound(*file));
+    if (const auto file = chooseFile(kSoundRequest)) {
+        mpSound.close();
+        showStatus(document_.setSound(*file));
+    }
 }
 
-void TStudioWindow::btnSoundClearClick(ui::Component&) { showStatus(document_.setSound(std::nullopt)); }
+void TStudioWindow::btnSoundClearClick(ui::Component&) {
+    mpSound.close();
+    showStatus(document_.setSound(std::nullopt));
+}
+
+// Through the device the saver would play it with, from the start.
+void TStudioWindow::btnSoundPlayClick(ui::Component&) {
+    const auto sound = document_.document().sound;
+    if (!sound) return;
+    const auto extension = authoring::soundExtension(*sound);
+    const auto device = extension ? saver::soundDeviceType(*extension) : std::nullopt;
+    mpSound.close();
+    mpSound.setFileName(*sound);
+    if (!device || !mpSound.open(ui::widenUtf8(*device)) || !mpSound.play()) {
+        mpSound.close();
+        reportRefusal(authoring::utf8FromPath(sound->filename()) + " cannot be played here.");
+    }
+}
+
+void TStudioWindow::btnSoundStopClick(ui::Component&) { mpSound.close(); }
 
 void TStudioWindow::cbxCodePageChange(ui::Component&) {
     if (const auto index = cbxCodePage.selected()) document_.setCodePage(kCodePages[*index]);
@@ -514,11 +604,14 @@ bool TStudioWindow::saveAs() {
                              : ui::widenUtf8(studio::proposedFileName(
                                    document_.text(authoring::TextSetting::Title)));
     const auto chosen = application().system().chooseFileToSave(request);
-    return chosen && saveTo(*chosen);
+    if (!chosen || !saveTo(*chosen)) return false;
+    rememberFile(*chosen);
+    return true;
 }
 
 void TStudioWindow::showDocument(authoring::EditedSaver document,
                                  std::optional<std::filesystem::path> file) {
+    mpSound.close();
     document_ = std::move(document);
     file_ = std::move(file);
     using authoring::TextSetting;
@@ -528,6 +621,7 @@ void TStudioWindow::showDocument(authoring::EditedSaver document,
         ui::widenUtf8(authoring::lfToCrLf(document_.text(TextSetting::Description))));
     edUrl.setText(ui::widenUtf8(document_.text(TextSetting::Url)));
     seSeconds.setText(ui::widenUtf8(document_.text(TextSetting::Seconds)));
+    edFitSize.setText(ui::widenUtf8(document_.text(TextSetting::FitSize)));
     const authoring::SaverDocument settings = document_.document();
     using authoring::Switch;
     for (auto [setting, box] : {std::pair{Switch::Stretch, &cbStretch},
@@ -542,10 +636,10 @@ void TStudioWindow::showDocument(authoring::EditedSaver document,
     for (int i = 0; i < static_cast<int>(std::size(kCodePages)); ++i)
         if (kCodePages[i] == settings.codePage) cbxCodePage.select(i);
     showing_ = false;
-    showPictures(document_.pictures().empty() ? std::nullopt : std::optional(0));
+    showPictures({0});  // the first picture, if there is one
 }
 
-void TStudioWindow::showPictures(std::optional<int> selected) {
+void TStudioWindow::showPictures(const std::vector<std::size_t>& selection) {
     std::vector<std::vector<std::wstring>> rows;
     for (const auto& picture : document_.pictures()) {
         std::vector<std::wstring> row;
@@ -554,7 +648,7 @@ void TStudioWindow::showPictures(std::optional<int> selected) {
     }
     lvPictures.setRows(rows);
     showThumbnails();
-    lvPictures.select(selected.value_or(-1));
+    lvPictures.select(selection);
     showState();
 }
 
@@ -594,11 +688,15 @@ void TStudioWindow::showState() {
     const authoring::SaverDocument settings = document_.document();
     lblBackgroundName.setText(fileNameText(settings.background));
     lblSoundName.setText(fileNameText(settings.sound));
+    edFitSize.setEnabled(settings.photo.fit.has_value());
+    btnSoundPlay.setEnabled(settings.sound.has_value());
+    btnSoundStop.setEnabled(settings.sound.has_value());
     const authoring::CodePage page = settings.codePage;
     for (auto [setting, label] : {std::pair{TextSetting::Title, &lblTitleFault},
                                   {TextSetting::Description, &lblDescriptionFault},
                                   {TextSetting::Url, &lblUrlFault},
-                                  {TextSetting::Seconds, &lblSecondsFault}}) {
+                                  {TextSetting::Seconds, &lblSecondsFault},
+                                  {TextSetting::FitSize, &lblFitSizeFault}}) {
         const auto fault = authoring::settingFault(setting, document_.text(setting), page);
         label->setText(ui::widenUtf8(fault.value_or("")));
     }

@@ -9,6 +9,7 @@
 
 #include "authoring/edited_saver.h"
 #include "studio/full_screen_test.h"
+#include "studio/logic/picture_order.h"
 #include "studio/live_preview.h"
 #include "ui/background_job.h"
 #include "ui/button.h"
@@ -19,6 +20,7 @@
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/list_view.h"
+#include "ui/media_player.h"
 #include "ui/show_pane.h"
 #include "ui/spin_edit.h"
 #include "ui/status_bar.h"
@@ -64,10 +66,14 @@ class TStudioWindow : public ui::Form {
     ui::Label lblSound;
     ui::Button btnSound;
     ui::Button btnSoundClear;
+    ui::Button btnSoundPlay;
+    ui::Button btnSoundStop;
     ui::Label lblSoundName;
     ui::Label lblCodePage;
     ui::ComboBox cbxCodePage;
     ui::CheckBox cbFitPhotos;
+    ui::EditBox edFitSize;
+    ui::Label lblFitSizeFault;
     ui::CheckBox cbStripMetadata;
     ui::StatusBar sbStatus{true};
 
@@ -79,6 +85,7 @@ class TStudioWindow : public ui::Form {
     void miTestFullScreenClick(ui::Component& sender);
     void miCancelClick(ui::Component& sender);
     void miExitClick(ui::Component& sender);
+    void miRecentFileClick(std::size_t index);
     void btnAddClick(ui::Component& sender);
     void btnRemoveClick(ui::Component& sender);
     void btnMoveUpClick(ui::Component& sender);
@@ -89,6 +96,7 @@ class TStudioWindow : public ui::Form {
     void mmDescriptionChange(ui::Component& sender);
     void edUrlChange(ui::Component& sender);
     void seSecondsChange(ui::Component& sender);
+    void edFitSizeChange(ui::Component& sender);
     void cbStretchClick(ui::Component& sender);
     void cbKeepProportionsClick(ui::Component& sender);
     void cbLoopClick(ui::Component& sender);
@@ -101,9 +109,13 @@ class TStudioWindow : public ui::Form {
     void btnBackgroundClearClick(ui::Component& sender);
     void btnSoundClick(ui::Component& sender);
     void btnSoundClearClick(ui::Component& sender);
+    void btnSoundPlayClick(ui::Component& sender);
+    void btnSoundStopClick(ui::Component& sender);
     void cbxCodePageChange(ui::Component& sender);
     void FormCloseQuery(ui::Component& sender, bool& canClose);
     void thumbnailMakerReady(const std::filesystem::path& file, picture::Size box, ui::Dib thumbnail);
+    void lvPicturesRowsDropped(ui::Component& sender, const ui::ListView::DropTarget& target);
+    void FormDropFiles(ui::Component& sender, const std::vector<std::filesystem::path>& files);
 
     const authoring::EditedSaver& document() const { return document_; }
     const std::optional<std::filesystem::path>& file() const { return file_; }
@@ -132,15 +144,19 @@ class TStudioWindow : public ui::Form {
     // Every control and menu item on or off, but Cancel, which is on only while off.
     void setEditable(bool editable);
     bool saveAs();
+    // Puts `file` at the top of the recent files, kept at once for the next start too.
+    void rememberFile(const std::filesystem::path& file);
+    void showRecentFiles();
     // Puts a new document in place and shows it in every field.
     void showDocument(authoring::EditedSaver document, std::optional<std::filesystem::path> file);
-    void showPictures(std::optional<int> selected);
+    void showPictures(const std::vector<std::size_t>& selection);
     // Each row's thumbnail where it is made, a request for it where not.
     void showThumbnails();
     void showState();
     void textChanged(authoring::TextSetting setting, const ui::Control& field);
     void switchChanged(authoring::Switch setting, const ui::CheckBox& box);
-    void movePicture(int step);
+    void movePictures(int step);
+    void reorderPictures(const std::optional<studio::Reordering>& reordering);
     // The colour dialog for one end of the gradient; the other end stays.
     void chooseGradient(ui::ColorSwatch& swatch);
     // One file from an open dialog, or nothing when it was cancelled.
@@ -150,10 +166,12 @@ class TStudioWindow : public ui::Form {
 
     authoring::EditedSaver document_;
     std::optional<std::filesystem::path> file_;
+    std::vector<std::filesystem::path> recentFiles_;
     bool showing_ = false;  // fields are being filled from the document
     std::unique_ptr<FullScreenTest> fullScreenTest_;
     ui::BackgroundJob saveJob_;
     ui::Timer progressTimer_;
+    ui::MediaPlayer mpSound;  // the sound as the saver plays it, for Play
     std::unique_ptr<studio::LivePreview> preview_;  // shows on pnPreview, made with it
     // Per file: its thumbnail, empty where it could not be made, none while it is made.
     std::map<std::filesystem::path, std::optional<ui::Dib>> thumbnails_;

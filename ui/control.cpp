@@ -103,6 +103,8 @@ void Control::scaleDesign(int multiplier, int divisor) {
 
 void Control::notify(WORD) {}
 
+LRESULT Control::notified(const NMHDR&) { return 0; }
+
 void Control::click() { raise(OnClick, *this); }
 
 std::wstring Control::text() const { return windowText(handle()); }

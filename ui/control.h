@@ -104,6 +104,8 @@ class Control : public Component {
     void scaleDesign(int multiplier, int divisor);
     // A WM_COMMAND notification code from this control.
     virtual void notify(WORD code);
+    // A WM_NOTIFY notification from this control; its answer to the notification.
+    virtual LRESULT notified(const NMHDR& header);
 
   protected:
     Control() = default;

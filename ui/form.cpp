@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "ui/dpi.h"
+#include "ui/dropped_files.h"
 #include "ui/geometry.h"
 
 namespace ui {
@@ -31,6 +32,7 @@ void Form::create(const std::vector<ControlRow>& controls, const std::vector<Men
                   picture::scaleToDpi(design_.clientHeight, dpi()));
     layout_.setDesignedClient({design_.clientWidth, design_.clientHeight});
     layout_.createControls(*this, handle(), controls);
+    if (OnDropFiles) ::DragAcceptFiles(handle(), TRUE);
     raise(OnCreate, *this);
 }
 
@@ -205,6 +207,11 @@ LRESULT Form::handleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
                 return 0;
             }
             break;
+        case WM_NOTIFY: {
+            const auto& header = *reinterpret_cast<const NMHDR*>(lparam);
+            if (Control* control = controlOf(header.hwndFrom)) return control->notified(header);
+            break;
+        }
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN:
             return controlColors(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam));
@@ -230,6 +237,11 @@ LRESULT Form::handleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
         case WM_CLOSE:
             close();
             return 0;
+        case WM_DROPFILES: {
+            const OwnedDrop drop(reinterpret_cast<HDROP>(wparam));
+            if (OnDropFiles) OnDropFiles(*this, droppedFiles(drop.get()));
+            return 0;
+        }
         case WM_GETMINMAXINFO:
             if (design_.designedIsMinimum && handle()) {
                 // The frame as it is now, menu bar included, around the designed client.

@@ -13,6 +13,7 @@
 
 #include <windows.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -87,8 +88,17 @@ class Form : public Component, public BaseWindow<Form>, public ApplicationForm, 
     Event OnCreate, OnShow, OnHide, OnClose;
     // Asked before the form closes; clearing `canClose` keeps it open.
     std::function<void(Component& sender, bool& canClose)> OnCloseQuery;
+    // Files and folders dropped onto the form from the shell; the form takes drops only
+    // when this is set before create().
+    std::function<void(Component& sender, const std::vector<std::filesystem::path>& files)>
+        OnDropFiles;
     // The menu bar's item of that name; nullptr when there is none.
     MenuItem* menuItem(const std::string& name) const { return menu_.item(name); }
+    // The menu bar's one list of items made at run time (MainMenu::setList).
+    void setMenuList(const std::string& before, const std::vector<std::wstring>& captions,
+                     std::function<void(std::size_t)> onClick) {
+        menu_.setList(before, captions, std::move(onClick));
+    }
     // Keeps a child window that is not a control of the table over the whole client area.
     void alignToClient(HWND child);
     // Puts a child window at a fixed place of the client area, no longer kept over all of it.

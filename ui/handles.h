@@ -7,6 +7,7 @@
 // After windows.h, which they need.
 #include <commctrl.h>
 #include <mmsystem.h>
+#include <shellapi.h>
 
 #include <filesystem>
 #include <string>
@@ -89,6 +90,9 @@ inline void closeMciDevice(MCIDEVICEID device) {
     ::mciSendCommandW(device, MCI_CLOSE, MCI_WAIT, 0);
 }
 using OwnedMciDevice = Owned<HandleTraits<MCIDEVICEID, closeMciDevice, MCIDEVICEID{0}>>;
+
+// The files of a drag and drop from the shell, handed over with WM_DROPFILES.
+using OwnedDrop = Owned<HandleTraits<HDROP, ::DragFinish>>;
 
 // A memory device context made by CreateCompatibleDC.
 using OwnedDC = Owned<HandleTraits<HDC, ::DeleteDC>>;

@@ -1,6 +1,7 @@
 #include "ui/list_view.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <algorithm>
 
@@ -11,19 +12,15 @@ namespace ui {
 const wchar_t* ListView::windowClass() const { return WC_LISTVIEWW; }
 
 DWORD ListView::style() const {
-    return WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_SHAREIMAGELISTS;
+    return WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SHAREIMAGELISTS;
 }
 
 void ListView::created() {
     INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_LISTVIEW_CLASSES};
     ::InitCommonControlsEx(&classes);
     ListView_SetExtendedListViewStyle(handle(), LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
-    keyHook_.emplace(handle(), [this](UINT message, WPARAM wparam, LPARAM lparam) {
-        if (message == WM_KEYDOWN && wparam == VK_DELETE) {
-            raise(OnDeleteKey, *this);
-            return LRESULT{0};
-        }
-        return keyHook_->callNext(message, wparam, lparam);
+    hook_.emplace(handle(), [this](UINT message, WPARAM wparam, LPARAM lparam) {
+        return listMessage(message, wparam, lparam);
     });
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         LVCOLUMNW column{};
@@ -74,18 +71,94 @@ std::wstring ListView::cell(int row, int column) const {
     return text;
 }
 
-std::optional<int> ListView::selected() const {
-    const int row = ListView_GetNextItem(handle(), -1, LVNI_SELECTED);
-    if (row < 0) return std::nullopt;
-    return row;
+std::vector<std::size_t> ListView::selection() const {
+    std::vector<std::size_t> rows;
+    for (int row = ListView_GetNextItem(handle(), -1, LVNI_SELECTED); row >= 0;
+         row = ListView_GetNextItem(handle(), row, LVNI_SELECTED))
+        rows.push_back(static_cast<std::size_t>(row));
+    return rows;
 }
 
-void ListView::select(int row) {
+void ListView::select(const std::vector<std::size_t>& rows) {
     ListView_SetItemState(handle(), -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
-    if (row < 0 || row >= rowCount()) return;
-    ListView_SetItemState(handle(), row, LVIS_SELECTED | LVIS_FOCUSED,
-                          LVIS_SELECTED | LVIS_FOCUSED);
-    ListView_EnsureVisible(handle(), row, FALSE);
+    bool first = true;
+    for (std::size_t row : rows) {
+        if (row >= static_cast<std::size_t>(rowCount())) continue;
+        const int item = static_cast<int>(row);
+        const UINT state = first ? LVIS_SELECTED | LVIS_FOCUSED : LVIS_SELECTED;
+        ListView_SetItemState(handle(), item, state, state);
+        if (first) ListView_EnsureVisible(handle(), item, FALSE);
+        first = false;
+    }
+}
+
+// The list reports the start of a drag; the rest of it comes to the list itself, which
+// holds the mouse until the button is let go.
+LRESULT ListView::notified(const NMHDR& header) {
+    if (header.code == LVN_BEGINDRAG && OnRowsDropped) {
+        dragging_ = true;
+        ::SetCapture(handle());
+    }
+    return 0;
+}
+
+LRESULT ListView::listMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+        case WM_KEYDOWN:
+            if (wparam == VK_DELETE) {
+                raise(OnDeleteKey, *this);
+                return 0;
+            }
+            if (wparam == VK_ESCAPE && dragging_) {
+                endDrag();
+                return 0;
+            }
+            break;
+        case WM_MOUSEMOVE:
+            if (dragging_) {
+                showInsertMark(dropTargetAt({GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)}));
+                return 0;
+            }
+            break;
+        case WM_LBUTTONUP:
+            if (dragging_) {
+                const DropTarget target = dropTargetAt({GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)});
+                endDrag();
+                if (OnRowsDropped) OnRowsDropped(*this, target);
+                return 0;
+            }
+            break;
+        case WM_CAPTURECHANGED:
+            if (dragging_) endDrag();  // the drag was taken away
+            break;
+    }
+    return hook_->callNext(message, wparam, lparam);
+}
+
+ListView::DropTarget ListView::dropTargetAt(POINT point) const {
+    // At the rows' left edge: a row ends at its last column, the pointer may be beyond.
+    LVHITTESTINFO hit{};
+    hit.pt = {2, point.y};
+    const int row = ListView_HitTest(handle(), &hit);
+    if (row < 0) return {.row = point.y < 0 ? std::optional<std::size_t>(0) : std::nullopt};
+    RECT bounds{};
+    ListView_GetItemRect(handle(), row, &bounds, LVIR_BOUNDS);
+    return {static_cast<std::size_t>(row), point.y >= (bounds.top + bounds.bottom) / 2};
+}
+
+void ListView::showInsertMark(const DropTarget& target) {
+    LVINSERTMARK mark{sizeof(mark)};
+    mark.iItem = target.row ? static_cast<int>(*target.row) : rowCount() - 1;
+    mark.dwFlags = target.row && !target.lowerHalf ? 0 : LVIM_AFTER;
+    ListView_SetInsertMark(handle(), &mark);
+}
+
+void ListView::endDrag() {
+    dragging_ = false;
+    LVINSERTMARK none{sizeof(none)};
+    none.iItem = -1;
+    ListView_SetInsertMark(handle(), &none);
+    if (::GetCapture() == handle()) ::ReleaseCapture();
 }
 
 void ListView::showImages(picture::Size size) {

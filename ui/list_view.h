@@ -1,9 +1,12 @@
-// A list of rows in columns with a header (the common controls' report view): one row
-// selected at a time, selection kept visible when the list loses the focus, Del raising
-// its own event. Column widths are designed at 96 dpi and follow the form's DPI. Rows may
-// carry an image before their first column, such as a picture's thumbnail.
+// A list of rows in columns with a header (the common controls' report view): any rows
+// selected (Shift and Ctrl as everywhere), selection kept visible when the list loses the
+// focus, Del raising its own event, selected rows dragged within the list raising another
+// where they are dropped. Column widths are designed at 96 dpi and follow the form's DPI.
+// Rows may carry an image before their first column, such as a picture's thumbnail.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,9 +33,10 @@ class ListView : public Control {
     void setRows(const std::vector<std::vector<std::wstring>>& rows);
     int rowCount() const;
     std::wstring cell(int row, int column) const;
-    std::optional<int> selected() const;
-    // Selects and shows `row`, or selects nothing for a row outside the list.
-    void select(int row);
+    // The selected rows, top to bottom.
+    std::vector<std::size_t> selection() const;
+    // Selects `rows` (those in the list) alone and shows the first.
+    void select(const std::vector<std::size_t>& rows);
 
     // Gives every row room for an image of `size` pixels, blank until setImage; rows
     // set again by setRows are blank again.
@@ -43,6 +47,16 @@ class ListView : public Control {
 
     // Del pressed in the list.
     Event OnDeleteKey;
+    // Where a drag of the selected rows ended: over `row` (none below the last one) and
+    // in its lower half or not. The rows stay where they are; moving them is the owner's.
+    struct DropTarget {
+        std::optional<std::size_t> row;
+        bool lowerHalf = false;
+    };
+    std::function<void(Component& sender, const DropTarget& target)> OnRowsDropped;
+
+    // Used by the form.
+    LRESULT notified(const NMHDR& header) override;
 
   protected:
     const wchar_t* windowClass() const override;
@@ -52,8 +66,14 @@ class ListView : public Control {
     void arrange() override;
 
   private:
+    LRESULT listMessage(UINT message, WPARAM wparam, LPARAM lparam);
+    DropTarget dropTargetAt(POINT point) const;
+    void showInsertMark(const DropTarget& target);
+    void endDrag();
+
     std::vector<ListColumn> columns_;
-    std::optional<WindowSubclass> keyHook_;
+    std::optional<WindowSubclass> hook_;
+    bool dragging_ = false;
     OwnedImageList images_;  // the list view is told to leave it to us
     picture::Size imageSize_;
 };

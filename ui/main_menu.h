@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,9 +65,17 @@ class MainMenu {
     // Turns a shortcut key of `window` into its command; true when it did.
     bool translate(HWND window, MSG& message) const;
     MenuItem* item(const std::string& name) const;
+    // Puts `captions` in front of the item `before`, in place of the ones put there
+    // earlier, with a separator after them; a click on one raises `onClick` with its
+    // place in the list. One such list to a menu bar (a File menu's recent files).
+    void setList(const std::string& before, const std::vector<std::wstring>& captions,
+                 std::function<void(std::size_t)> onClick);
 
   private:
     std::vector<std::unique_ptr<MenuItem>> items_;
+    HMENU bar_ = nullptr;
+    std::size_t listSize_ = 0;
+    std::function<void(std::size_t)> onListClick_;
     OwnedAccelerators accelerators_;
 };
 

@@ -75,6 +75,13 @@ glimmer::Status Registry::writeInteger(const std::wstring& name, std::uint32_t v
     return write(name, REG_DWORD, &data, sizeof(data));
 }
 
+glimmer::Status Registry::deleteValue(const std::wstring& name) {
+    const LONG result = key_ ? ::RegDeleteValueW(key_.get(), name.c_str()) : ERROR_INVALID_HANDLE;
+    if (result != ERROR_SUCCESS && result != ERROR_FILE_NOT_FOUND)
+        return valueError(name, "cannot be deleted");
+    return {};
+}
+
 glimmer::Status Registry::write(const std::wstring& name, DWORD type, const void* data,
                                 DWORD size) {
     if (!key_ || ::RegSetValueExW(key_.get(), name.c_str(), 0, type, static_cast<const BYTE*>(data),

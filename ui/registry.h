@@ -26,6 +26,8 @@ class Registry {
     glimmer::Result<std::uint32_t> readInteger(const std::wstring& name) const;
     glimmer::Status writeString(const std::wstring& name, const std::wstring& value);
     glimmer::Status writeInteger(const std::wstring& name, std::uint32_t value);
+    // A value that is not there is no error.
+    glimmer::Status deleteValue(const std::wstring& name);
 
   private:
     glimmer::Status write(const std::wstring& name, DWORD type, const void* data, DWORD size);

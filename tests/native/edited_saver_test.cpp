@@ -95,10 +95,11 @@ TEST_F(EditedSaverTest, PicturesAreAddedWithWhatIsKnownOfThemAndMovedInShowOrder
     EXPECT_EQ(saver.pictures()[3].input->kind, InputKind::EnhancedMetafile);
     EXPECT_FALSE(saver.pictures()[3].input->size);
 
-    EXPECT_FALSE(saver.movePicture(0, -1));
-    EXPECT_FALSE(saver.movePicture(3, +1));
-    EXPECT_TRUE(saver.movePicture(0, +1));
-    EXPECT_TRUE(saver.movePicture(3, -1));
+    for (const std::vector<std::size_t>& notAnOrder :
+         {std::vector<std::size_t>{0, 1, 2}, {0, 1, 2, 2}, {0, 1, 2, 4}, {0, 1, 2, 3, 0}})
+        EXPECT_FALSE(saver.reorderPictures(notAnOrder));
+    EXPECT_EQ(names(saver), (std::vector<std::string>{"sea.jpg", "hill.gif", "tile.bmp", "plan.emf"}));
+    EXPECT_TRUE(saver.reorderPictures({1, 0, 3, 2}));
     EXPECT_EQ(names(saver), (std::vector<std::string>{"hill.gif", "sea.jpg", "plan.emf", "tile.bmp"}));
     saver.removePicture(1);
     EXPECT_EQ(names(saver), (std::vector<std::string>{"hill.gif", "plan.emf", "tile.bmp"}));
@@ -164,6 +165,14 @@ TEST(SettingFault, LimitsOfEachTypedSetting) {
         {TextSetting::Seconds, "61", false},
         {TextSetting::Seconds, "", false},
         {TextSetting::Seconds, "5s", false},
+        {TextSetting::FitSize, "3840 x 2160", true},
+        {TextSetting::FitSize, "1920x1080", true},
+        {TextSetting::FitSize, "1 X 65500", true},
+        {TextSetting::FitSize, "0 x 2160", false},
+        {TextSetting::FitSize, "3840 x 65501", false},
+        {TextSetting::FitSize, "3840", false},
+        {TextSetting::FitSize, "-3840 x 2160", false},
+        {TextSetting::FitSize, "", false},
     };
     for (const auto& c : cases) {
         const auto fault = settingFault(c.setting, c.text, CodePage::Windows1252);
@@ -173,6 +182,22 @@ TEST(SettingFault, LimitsOfEachTypedSetting) {
               "title: 33 characters, at most 32 fit");
     EXPECT_EQ(settingFault(TextSetting::Seconds, "0", CodePage::Windows1252),
               "seconds: a whole number from 1 to 60");
+}
+
+TEST_F(EditedSaverTest, TheFitSizeAsTypedIsTheBoxPhotosAreFittedInto) {
+    EditedSaver saver;
+    EXPECT_EQ(saver.text(TextSetting::FitSize), "3840 x 2160");
+    saver.setText(TextSetting::FitSize, "1920 x 1080");
+    EXPECT_EQ(saver.document().photo.fit, (picture::Size{1920, 1080}));
+    EXPECT_TRUE(saver.modified());
+    saver.setText(TextSetting::FitSize, "1920 x");  // kept as typed, the box as it was
+    EXPECT_EQ(saver.document().photo.fit, (picture::Size{1920, 1080}));
+    EXPECT_EQ(saver.faults().at(1), "fit size: width x height, each from 1 to 65500");
+    saver.setText(TextSetting::FitSize, "800x600");
+    saver.setSwitch(Switch::FitPhotos, false);
+    EXPECT_EQ(saver.document().photo.fit, std::nullopt);
+    saver.setSwitch(Switch::FitPhotos, true);
+    EXPECT_EQ(saver.document().photo.fit, (picture::Size{800, 600}));
 }
 
 TEST_F(EditedSaverTest, ASaverWithAFaultIsNotSavedAndTypedTextIsKept) {

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
+
+#include <windows.h>
+#include <commctrl.h>
+#include <shlobj.h>  // DROPFILES
 
 #include "studio/logic/document_texts.h"
 #include "studio/studio_window.h"
@@ -16,10 +21,34 @@
 namespace {
 
 namespace fs = std::filesystem;
+using Rows = std::vector<std::size_t>;
 
 std::vector<std::uint8_t> bytesOf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Studio's own key in the test prefix's registry, the recent files in it.
+constexpr wchar_t kStudioKey[] = L"Software\\Glimmerbox\\Studio";
+void forgetRecentFiles() { ::RegDeleteTreeW(HKEY_CURRENT_USER, kStudioKey); }
+
+std::wstring registryText(const wchar_t* name) {
+    wchar_t text[1024] = {};
+    DWORD size = sizeof(text);
+    if (::RegGetValueW(HKEY_CURRENT_USER, kStudioKey, name, RRF_RT_REG_SZ, nullptr, text, &size) !=
+        ERROR_SUCCESS)
+        return L"(none)";
+    return text;
+}
+
+std::vector<std::wstring> menuCaptions(HMENU menu) {
+    std::vector<std::wstring> captions;
+    for (int i = 0; i < ::GetMenuItemCount(menu); ++i) {
+        wchar_t caption[512] = {};
+        ::GetMenuStringW(menu, static_cast<UINT>(i), caption, 512, MF_BYPOSITION);
+        captions.push_back(caption);
+    }
+    return captions;
 }
 
 struct StudioWindow : testing::Test {
@@ -31,6 +60,7 @@ struct StudioWindow : testing::Test {
     std::unique_ptr<TStudioWindow> form;
 
     void SetUp() override {
+        forgetRecentFiles();
         fs::remove_all(base);
         fs::create_directories(base / "temp");
         system.executable = (base / "studio.exe").wstring();
@@ -49,6 +79,7 @@ struct StudioWindow : testing::Test {
     }
     void TearDown() override {
         form.reset();
+        forgetRecentFiles();
         std::error_code ignored;
         fs::remove_all(base, ignored);
     }
@@ -115,11 +146,13 @@ TEST_F(StudioWindow, EveryControlFitsWithoutOverlapsAt96And144Dpi) {
     type(form->mmDescription, std::wstring(300, L'W'));
     type(form->edUrl, std::wstring(120, L'W'));
     type(form->seSeconds, L"0");
+    type(form->edFitSize, L"0 x 0");
     EXPECT_NE(form->lblDescriptionFault.text(), L"");
+    EXPECT_NE(form->lblFitSizeFault.text(), L"");
     expectEverythingFits(*form);
     expectNoOverlaps(*form);
     EXPECT_EQ(form->clientWidth(), 660);
-    EXPECT_EQ(form->clientHeight(), 622);
+    EXPECT_EQ(form->clientHeight(), 644);
     sendDpiChange(*form, 144);
     expectEverythingFits(*form);
     expectNoOverlaps(*form);
@@ -132,7 +165,7 @@ TEST_F(StudioWindow, TheListAndThePreviewTakeTheRoomOfALargerWindowAndNothingGet
                add = form->btnAdd.bounds(), preview = form->pnPreview.bounds(),
                play = form->btnPlay.bounds(), status = form->sbStatus.bounds();
     const RECT window = form->bounds();
-    const int wider = 200, taller = 100;
+    const int wider = 200, taller = 50;  // within the test screen
     form->setBounds(window.left, window.top, window.right - window.left + wider,
                     window.bottom - window.top + taller);
     application.processMessages();
@@ -223,16 +256,16 @@ TEST_F(StudioWindow, PicturesAreAddedMovedAndRemovedInTheList) {
     ASSERT_EQ(system.messageBoxes.size(), 1u);
     EXPECT_NE(system.messageBoxes[0].text.find(L"notes.txt: not a picture of an accepted kind"),
               std::wstring::npos);
-    EXPECT_EQ(form->lvPictures.selected(), 1);  // the last one added
+    EXPECT_EQ(form->lvPictures.selection(), Rows{1});  // the last one added
 
     form->btnMoveUp.click();
     EXPECT_EQ(names(), (std::vector<std::wstring>{L"hill.gif", L"sea.jpg"}));
-    EXPECT_EQ(form->lvPictures.selected(), 0);
+    EXPECT_EQ(form->lvPictures.selection(), Rows{0});
     form->btnMoveUp.click();  // already first
-    EXPECT_EQ(form->lvPictures.selected(), 0);
+    EXPECT_EQ(form->lvPictures.selection(), Rows{0});
     pressWith(VK_MENU, VK_DOWN);
     EXPECT_EQ(names(), (std::vector<std::wstring>{L"sea.jpg", L"hill.gif"}));
-    EXPECT_EQ(form->lvPictures.selected(), 1);
+    EXPECT_EQ(form->lvPictures.selection(), Rows{1});
     form->lvPictures.setFocus();
     ::PostMessageW(form->lvPictures.handle(), WM_KEYDOWN, VK_DELETE, 0);
     application.processMessages();
@@ -244,7 +277,154 @@ TEST_F(StudioWindow, PicturesAreAddedMovedAndRemovedInTheList) {
     EXPECT_EQ(names(), (std::vector<std::wstring>{L"sea.jpg"}));
     form->btnRemove.click();
     EXPECT_TRUE(names().empty());
-    EXPECT_EQ(form->lvPictures.selected(), std::nullopt);
+    EXPECT_EQ(form->lvPictures.selection(), Rows{});
+}
+
+// Files dropped from the shell as Explorer hands them over: a DROPFILES block of wide
+// paths, each ended by a null, the list by another, posted with WM_DROPFILES.
+void dropFiles(HWND window, const std::vector<fs::path>& files) {
+    std::wstring names;
+    for (const auto& file : files) names += file.wstring() + L'\0';
+    names += L'\0';
+    const std::size_t bytes = sizeof(DROPFILES) + names.size() * sizeof(wchar_t);
+    HGLOBAL block = ::GlobalAlloc(GHND, bytes);  // the window's DragFinish frees it
+    ASSERT_NE(block, nullptr);
+    auto* header = static_cast<DROPFILES*>(::GlobalLock(block));
+    header->pFiles = sizeof(DROPFILES);
+    header->fWide = TRUE;
+    std::memcpy(header + 1, names.data(), names.size() * sizeof(wchar_t));
+    ::GlobalUnlock(block);
+    ASSERT_TRUE(::PostMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(block), 0));
+}
+
+TEST_F(StudioWindow, FilesDroppedOntoTheWindowAreAddedAsAddDoes) {
+    EXPECT_NE(::GetWindowLongPtrW(form->handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES, 0);
+    fs::create_directories(base / "trip" / "inner");
+    const media::Canvas canvas = media::Canvas::solid(8, 8, {200, 10, 10});
+    for (const char* name : {"trip/10.jpg", "trip/2.jpg", "trip/inner/deep.jpg"})
+        ASSERT_TRUE(media::writeFile(base / name, media::encode(media::Jpeg{canvas})));
+    dropFiles(form->handle(), {base / "hill.gif", base / "trip", base / "notes.txt"});
+    application.processMessages();
+    EXPECT_EQ(names(), (std::vector<std::wstring>{L"hill.gif", L"2.jpg", L"10.jpg"}));
+    ASSERT_EQ(system.messageBoxes.size(), 1u);
+    EXPECT_NE(system.messageBoxes[0].text.find(L"notes.txt: not a picture of an accepted kind"),
+              std::wstring::npos);
+}
+
+TEST_F(StudioWindow, RemoveAndMoveActOnEverySelectedPicture) {
+    fs::copy_file(base / "sea.jpg", base / "bay.jpg");
+    fs::copy_file(base / "hill.gif", base / "dune.gif");
+    addPictures({path("sea.jpg"), path("hill.gif"), path("bay.jpg"), path("dune.gif")});
+    form->lvPictures.select({0, 2});
+    form->btnMoveDown.click();
+    EXPECT_EQ(names(), (std::vector<std::wstring>{L"hill.gif", L"sea.jpg", L"dune.gif", L"bay.jpg"}));
+    EXPECT_EQ(form->lvPictures.selection(), (Rows{1, 3}));
+    form->btnMoveDown.click();  // one is last already: nothing moves
+    EXPECT_EQ(form->lvPictures.selection(), (Rows{1, 3}));
+    form->btnRemove.click();
+    EXPECT_EQ(names(), (std::vector<std::wstring>{L"hill.gif", L"dune.gif"}));
+    EXPECT_EQ(form->lvPictures.selection(), Rows{1});
+}
+
+// A drag as the list reports it: its start in a notification to the window, then the
+// mouse over the list, which holds it, to the button's release.
+TEST_F(StudioWindow, SelectedPicturesDraggedWithinTheListLandWhereTheyAreDropped) {
+    fs::copy_file(base / "sea.jpg", base / "bay.jpg");
+    addPictures({path("sea.jpg"), path("hill.gif"), path("bay.jpg")});
+    form->lvPictures.select({0});
+    const HWND list = form->lvPictures.handle();
+    RECT last{};
+    ASSERT_TRUE(ListView_GetItemRect(list, 2, &last, LVIR_BOUNDS));
+    NMLISTVIEW start{};
+    start.hdr = {list, static_cast<UINT_PTR>(::GetDlgCtrlID(list)), LVN_BEGINDRAG};
+    start.iItem = 0;
+    ::SendMessageW(form->handle(), WM_NOTIFY, start.hdr.idFrom, reinterpret_cast<LPARAM>(&start));
+    EXPECT_EQ(::GetCapture(), list);
+    ::SendMessageW(list, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(10, last.top + 1));
+    ::SendMessageW(list, WM_LBUTTONUP, 0, MAKELPARAM(10, last.top + 1));  // upper half of the last
+    EXPECT_EQ(::GetCapture(), nullptr);
+    EXPECT_EQ(names(), (std::vector<std::wstring>{L"hill.gif", L"sea.jpg", L"bay.jpg"}));
+    EXPECT_EQ(form->lvPictures.selection(), Rows{1});
+    EXPECT_EQ(form->caption(), L"*Untitled - Glimmerbox Studio");
+
+    ::SendMessageW(form->handle(), WM_NOTIFY, start.hdr.idFrom, reinterpret_cast<LPARAM>(&start));
+    ::SendMessageW(list, WM_KEYDOWN, VK_ESCAPE, 0);  // given up: nothing moves
+    ::SendMessageW(list, WM_LBUTTONUP, 0, MAKELPARAM(10, last.bottom + 40));
+    EXPECT_EQ(names(), (std::vector<std::wstring>{L"hill.gif", L"sea.jpg", L"bay.jpg"}));
+
+    ::SendMessageW(form->handle(), WM_NOTIFY, start.hdr.idFrom, reinterpret_cast<LPARAM>(&start));
+    ::SendMessageW(list, WM_LBUTTONUP, 0, MAKELPARAM(10, last.bottom + 40));  // below every row
+    EXPECT_EQ(names(), (std::vector<std::wstring>{L"hill.gif", L"bay.jpg", L"sea.jpg"}));
+}
+
+TEST_F(StudioWindow, OpenAndSaveAsKeepTheRecentFilesInTheRegistryAndTheFileMenu) {
+    addPictures({path("sea.jpg")});
+    type(form->edTitle, L"Sea");
+    system.fileToSaveAnswer = path("Sea.scr");
+    fileMenu(kSaveAs);
+    system.fileToSaveAnswer = path("Hill & Dale.scr");
+    fileMenu(kSaveAs);
+    EXPECT_EQ(registryText(L"Recent1"), path("Hill & Dale.scr"));
+    EXPECT_EQ(registryText(L"Recent2"), path("Sea.scr"));
+    EXPECT_EQ(registryText(L"Recent3"), L"(none)");
+    HMENU file = ::GetSubMenu(::GetMenu(form->handle()), 0);
+    EXPECT_EQ(menuCaptions(file),
+              (std::vector<std::wstring>{L"&New\tCtrl+N", L"&Open...\tCtrl+O", L"&Save\tCtrl+S",
+                                         L"Save &As...\tCtrl+Shift+S", L"", L"Make &Installer...",
+                                         L"&Cancel\tEsc", L"", L"&1 " + path("Hill && Dale.scr"),
+                                         L"&2 " + path("Sea.scr"), L"", L"E&xit"}));
+
+    // The next start reads them back, but not what no program of ours would have written.
+    ::RegSetKeyValueW(HKEY_CURRENT_USER, kStudioKey, L"Recent2", REG_SZ, L"Sea.scr", 16);
+    const std::wstring gone = path("Gone.scr");
+    ::RegSetKeyValueW(HKEY_CURRENT_USER, kStudioKey, L"Recent3", REG_SZ, gone.c_str(),
+                      static_cast<DWORD>((gone.size() + 1) * sizeof(wchar_t)));
+    form = std::make_unique<TStudioWindow>(application);
+    file = ::GetSubMenu(::GetMenu(form->handle()), 0);
+    EXPECT_EQ(menuCaptions(file)[9], L"&2 " + gone);
+    EXPECT_EQ(menuCaptions(file)[10], L"");
+
+    fileMenu(9);  // gone since: a message, and it leaves the list
+    EXPECT_EQ(system.messageBoxes.size(), 1u);
+    EXPECT_EQ(registryText(L"Recent2"), L"(none)");
+    EXPECT_EQ(menuCaptions(file)[9], L"");
+    fileMenu(8);
+    EXPECT_EQ(form->caption(), L"Hill & Dale.scr - Glimmerbox Studio");
+    system.filesToOpenAnswer = {path("Sea.scr")};
+    fileMenu(kOpen);
+    EXPECT_EQ(registryText(L"Recent1"), path("Sea.scr"));
+    EXPECT_EQ(registryText(L"Recent2"), path("Hill & Dale.scr"));
+}
+
+// Playing needs no sound card to be tried: where it cannot play, a message says so.
+TEST_F(StudioWindow, TheSoundPlaysAndStopsAndItsFileIsLetGoOf) {
+    EXPECT_FALSE(form->btnSoundPlay.enabled());
+    EXPECT_FALSE(form->btnSoundStop.enabled());
+    system.filesToOpenAnswer = {path("chime.wav")};
+    form->btnSound.click();
+    ASSERT_TRUE(form->btnSoundPlay.enabled());
+    form->btnSoundPlay.click();
+    for (const auto& shown : system.messageBoxes) EXPECT_EQ(shown.text, L"chime.wav cannot be played here.");
+    form->btnSoundStop.click();
+    std::error_code inUse;
+    EXPECT_TRUE(fs::remove(base / "chime.wav", inUse)) << inUse.message();
+    form->btnSoundPlay.click();  // gone since: said, and nothing else happens
+    ASSERT_FALSE(system.messageBoxes.empty());
+    EXPECT_EQ(system.messageBoxes.back().text, L"chime.wav cannot be played here.");
+    form->btnSoundClear.click();
+    EXPECT_FALSE(form->btnSoundPlay.enabled());
+}
+
+TEST_F(StudioWindow, TheFitSizeIsCheckedAsTypedAndGoesWithItsCheckBox) {
+    EXPECT_EQ(form->edFitSize.text(), L"3840 x 2160");
+    type(form->edFitSize, L"1920 x");
+    EXPECT_EQ(form->lblFitSizeFault.text(), L"fit size: width x height, each from 1 to 65500");
+    type(form->edFitSize, L"1920 x 1080");
+    EXPECT_EQ(form->lblFitSizeFault.text(), L"");
+    EXPECT_EQ(form->document().document().photo.fit, (picture::Size{1920, 1080}));
+    click(form->cbFitPhotos);
+    EXPECT_FALSE(form->edFitSize.enabled());
+    EXPECT_EQ(form->document().document().photo.fit, std::nullopt);
 }
 
 TEST_F(StudioWindow, TheCaptionMarksUnsavedChangesAndClosingAsksAboutThem) {
@@ -516,10 +696,10 @@ TEST_F(Preview, ThePaneShowsThePrimaryScreensShapeAndGrowsWithTheWindow) {
     EXPECT_EQ(Shot(form->pnPreview.handle()).at(180, 5), RGB(0, 0, 0));
     const RECT window = form->bounds();
     form->setBounds(window.left, window.top, window.right - window.left + 200,
-                    window.bottom - window.top + 100);
+                    window.bottom - window.top + 80);  // within the test screen
     application.processMessages();
-    // 560 x 357: now the screen is as wide as the pane.
-    EXPECT_EQ(asRect(form->pnPreview.screenRect()), (picture::Rect{0, 21, 560, 336}));
+    // 560 x 337: now the screen is as wide as the pane.
+    EXPECT_EQ(asRect(form->pnPreview.screenRect()), (picture::Rect{0, 11, 560, 326}));
     EXPECT_EQ(ui::clientSize(form->pnPreview.screen().Picture.window()), (picture::Size{560, 315}));
 }
 
@@ -576,12 +756,12 @@ TEST_F(Preview, PlayPauseNextAndAnEditOfTheListUnderThePictureOnScreen) {
     EXPECT_EQ(form->btnPlay.text(), L"&Pause");
 
     // The picture on screen removed: the one that took its place shows.
-    form->lvPictures.select(1);
+    form->lvPictures.select({1});
     form->btnRemove.click();
     EXPECT_EQ(form->preview().shown(), 1);
     EXPECT_EQ(centre(), kBlue);
     // Moved up, it stays on screen; Next goes round to the first.
-    form->lvPictures.select(1);
+    form->lvPictures.select({1});
     form->btnMoveUp.click();
     EXPECT_EQ(form->preview().shown(), 0);
     form->btnNext.click();
@@ -590,7 +770,7 @@ TEST_F(Preview, PlayPauseNextAndAnEditOfTheListUnderThePictureOnScreen) {
     type(form->seSeconds, L"2");
     EXPECT_EQ(form->preview().interval(), 2000u);
 
-    form->lvPictures.select(0);
+    form->lvPictures.select({0});
     form->btnRemove.click();
     form->btnRemove.click();
     EXPECT_EQ(form->preview().shown(), std::nullopt);
