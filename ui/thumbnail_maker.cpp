@@ -16,12 +16,17 @@ ThumbnailMaker::ThumbnailMaker(unsigned workers) {
     createWindow(L"GlimmerThumbnailMaker", {.parent = HWND_MESSAGE});
     if (workers == 0) workers = std::max(1u, std::thread::hardware_concurrency());
     for (unsigned i = 0; i < workers; ++i)
-        workers_.emplace_back([this](std::stop_token stop) { work(stop); });
+        workers_.emplace_back([this] { work(); });
 }
 
+// The flag is set under the lock the workers wait with, so none can miss it.
 ThumbnailMaker::~ThumbnailMaker() {
-    for (auto& worker : workers_) worker.request_stop();
-    dropWaiting();
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        waiting_.clear();
+    }
+    wake_.notify_all();
     workers_.clear();  // joins
 }
 
@@ -33,14 +38,11 @@ void ThumbnailMaker::request(std::filesystem::path file, picture::Size box) {
     wake_.notify_one();
 }
 
-void ThumbnailMaker::dropWaiting() {
-    std::lock_guard lock(mutex_);
-    waiting_.clear();
-}
-
-void ThumbnailMaker::work(std::stop_token stop) {
+void ThumbnailMaker::work() {
     std::unique_lock lock(mutex_);
-    while (wake_.wait(lock, stop, [this] { return !waiting_.empty(); })) {
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+        if (stopping_) return;
         Job job = std::move(waiting_.front());
         waiting_.pop_front();
         lock.unlock();

@@ -36,8 +36,6 @@ class ThumbnailMaker final : private BaseWindow<ThumbnailMaker> {
         OnReady;
 
     void request(std::filesystem::path file, picture::Size box);
-    // Requests that no worker has taken yet are dropped.
-    void dropWaiting();
 
   private:
     struct Job {
@@ -45,11 +43,12 @@ class ThumbnailMaker final : private BaseWindow<ThumbnailMaker> {
         picture::Size box;
         Dib thumbnail;
     };
-    void work(std::stop_token stop);
+    void work();
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     std::mutex mutex_;
-    std::condition_variable_any wake_;
+    std::condition_variable wake_;
+    bool stopping_ = false;  // the maker is going: workers end, waiting requests are dropped
     std::deque<Job> waiting_;
     std::deque<Job> finished_;  // handed over on the window's thread
     // Declared last: the workers are joined before what they use goes.
