@@ -56,7 +56,9 @@ TEST_P(InstallRights, ProposesAWritableDirectoryAndChangesOnlyTheScreenSaverValu
     auto values = t.registry.values();
     values.erase(kScreenSaverValue);
     EXPECT_EQ(values, others) << "no other value written or changed";
-    if (GetParam().windowsWritable) EXPECT_FALSE(fs::exists(local));
+    if (GetParam().windowsWritable) {
+        EXPECT_FALSE(fs::exists(local));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Installer, InstallRights,
