@@ -322,9 +322,10 @@ TEST_F(EditedSaverTest, ACancelledSaveLeavesTheEarlierFileAndNothingElse) {
         for (const bool installer : {false, true}) {
             SCOPED_TRACE(::testing::Message() << "cancelled at " << cancelAt
                                               << (installer ? " making an installer" : " saving"));
-            if (installer) ASSERT_TRUE(earlier.makeInstaller(at("setup.exe"), {"show.scr", "Show"},
-                                                             at("bare.exe"), at("bare-setup.exe"),
-                                                             at("work")));
+            if (installer) {
+                ASSERT_TRUE(earlier.makeInstaller(at("setup.exe"), {"show.scr", "Show"},
+                                                  at("bare.exe"), at("bare-setup.exe"), at("work")));
+            }
             const auto before = filesUnder(dir_);
             std::stop_source cancel;
             if (cancelAt < 0) cancel.request_stop();

@@ -149,7 +149,9 @@ TEST_F(GlimmerpackInputsTest, TheBackgroundTakesTheSameWay) {
         EXPECT_EQ(index->header.trailer.BackgroundExt, background.storedExt);
         const Bytes stored = *glimmer::readBlock(source, *index->background, "background");
         EXPECT_EQ(stored == background.bytes, background.kept);
-        if (background.centreRgb) EXPECT_TRUE(near(centreOf(stored), *background.centreRgb));
+        if (background.centreRgb) {
+            EXPECT_TRUE(near(centreOf(stored), *background.centreRgb));
+        }
     }
 }
 
