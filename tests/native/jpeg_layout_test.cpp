@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 
 #include "authoring/jpeg_metadata.h"
 #include "authoring/jpeg_strip.h"
@@ -156,20 +157,17 @@ Bytes join(std::initializer_list<Bytes> pieces) {
 std::string describe(const JpegLayout& layout) {
     std::string text;
     for (const JpegPart& part : layout.parts) {
-        char one[48];
+        if (!text.empty()) text += ' ';
         if (part.kind == JpegPart::Kind::Marker) {
-            std::snprintf(one, sizeof one, " FF%02X", part.marker);
+            char code[8];
+            std::snprintf(code, sizeof code, "FF%02X", part.marker);
+            text += code;
         } else {
-            std::snprintf(one, sizeof one, " %s",
-                          part.kind == JpegPart::Kind::ScanData ? "data" : "trailer");
+            text += part.kind == JpegPart::Kind::ScanData ? "data" : "trailer";
         }
-        text += one;
-        std::snprintf(one, sizeof one, "@%llu+%llu",
-                      static_cast<unsigned long long>(part.range.offset),
-                      static_cast<unsigned long long>(part.range.size));
-        text += one;
+        text += "@" + std::to_string(part.range.offset) + "+" + std::to_string(part.range.size);
     }
-    return text.empty() ? text : text.substr(1);
+    return text;
 }
 
 const Bytes kStart = {0xFF, 0xD8};
