@@ -5,6 +5,9 @@
 namespace authoring {
 namespace {
 
+using picture::JpegLayout;
+using picture::JpegPart;
+
 // Four components are CMYK or YCCK; the component count follows precision, height, width.
 bool cmykFrame(const JpegLayout& layout) {
     for (const JpegPart& part : layout.parts)
@@ -20,8 +23,8 @@ bool isMetadata(const JpegPart& part) {
 // the reader refuses is left as it is: the saver reads it as upright too.
 void setUpright(std::span<std::uint8_t> segment) {
     constexpr std::size_t kPayload = 4;
-    if (segment.size() < kPayload + kExifHeaderBytes) return;
-    const auto tiff = segment.subspan(kPayload + kExifHeaderBytes);
+    if (segment.size() < kPayload + picture::kExifHeaderBytes) return;
+    const auto tiff = segment.subspan(kPayload + picture::kExifHeaderBytes);
     const auto info = picture::readExif(tiff);
     if (!info || !info->orientationValue) return;
     std::uint8_t* value = tiff.data() + info->orientationValue->offset;
@@ -51,7 +54,7 @@ glimmer::Result<std::vector<std::uint8_t>> carriedSegments(const glimmer::ByteSo
 glimmer::Result<std::vector<std::uint8_t>> insertSegments(std::span<const std::uint8_t> fresh,
                                                           std::span<const std::uint8_t> segments) {
     glimmer::MemorySource source(fresh);
-    auto layout = walkJpeg(source, JpegExtent::Header);
+    auto layout = picture::walkJpeg(source, picture::JpegExtent::Header);
     if (!layout) return layout.error();
     const auto& parts = layout->parts;
     const JpegPart& before = parts.size() > 1 && parts[1].isJfif() ? parts[1] : parts[0];

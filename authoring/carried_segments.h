@@ -7,9 +7,9 @@
 #include <span>
 #include <vector>
 
-#include "authoring/jpeg_layout.h"
 #include "common/byte_source.h"
 #include "common/result.h"
+#include "picture/jpeg_layout.h"
 
 namespace authoring {
 
@@ -22,7 +22,7 @@ struct Carried {
 
 // The segments to carry from `original`, of which `layout` is a walk, back to back.
 glimmer::Result<std::vector<std::uint8_t>> carriedSegments(const glimmer::ByteSource& original,
-                                                           const JpegLayout& layout,
+                                                           const picture::JpegLayout& layout,
                                                            Carried carried);
 
 // `fresh` with `segments` inserted after its JFIF segment, or after its start of image

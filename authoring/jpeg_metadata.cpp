@@ -11,9 +11,9 @@ namespace {
 
 // EXIF data the reader refuses tells nothing; the saver does not read it either.
 PersonalMetadata findInExif(std::span<const std::uint8_t> payload, std::uint64_t offset) {
-    if (payload.size() < kExifHeaderBytes) return {};
-    const auto info =
-        picture::readExif(payload.subspan(kExifHeaderBytes), offset + kExifHeaderBytes);
+    if (payload.size() < picture::kExifHeaderBytes) return {};
+    const auto info = picture::readExif(payload.subspan(picture::kExifHeaderBytes),
+                                        offset + picture::kExifHeaderBytes);
     if (!info) return {};
     return {.location = info->gpsPosition,
             .serialNumber = info->bodySerialNumber,
@@ -22,9 +22,9 @@ PersonalMetadata findInExif(std::span<const std::uint8_t> payload, std::uint64_t
 
 }  // namespace
 glimmer::Result<PersonalMetadata> findPersonalMetadata(const glimmer::ByteSource& source,
-                                                       const JpegLayout& layout) {
+                                                       const picture::JpegLayout& layout) {
     PersonalMetadata found;
-    for (const JpegPart& part : layout.parts) {
+    for (const picture::JpegPart& part : layout.parts) {
         if (!part.isExif() && !part.isXmp() && !part.isPhotoshop()) continue;
         auto payload = glimmer::readBlock(source, part.payload(), "JPEG: metadata segment");
         if (!payload) return payload.error();

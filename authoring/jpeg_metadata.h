@@ -3,15 +3,15 @@
 // records of Photoshop's APP13.
 #pragma once
 
-#include "authoring/jpeg_layout.h"
 #include "authoring/personal_metadata.h"
 #include "common/byte_source.h"
 #include "common/result.h"
+#include "picture/jpeg_layout.h"
 
 namespace authoring {
 
 // `layout` is a walk of `source`, of its header at least.
 glimmer::Result<PersonalMetadata> findPersonalMetadata(const glimmer::ByteSource& source,
-                                                       const JpegLayout& layout);
+                                                       const picture::JpegLayout& layout);
 
 }  // namespace authoring

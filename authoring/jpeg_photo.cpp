@@ -6,7 +6,6 @@
 
 #include "authoring/carried_segments.h"
 #include "authoring/fit_size.h"
-#include "authoring/jpeg_layout.h"
 #include "authoring/jpeg_metadata.h"
 #include "authoring/jpeg_strip.h"
 #include "authoring/lossless_turn.h"
@@ -14,11 +13,15 @@
 #include "authoring/spliced_source.h"
 #include "authoring/utf8_path.h"
 #include "picture/exif_reader.h"
+#include "picture/jpeg_layout.h"
 
 namespace authoring {
 namespace {
 
+using picture::JpegExtent;
+using picture::JpegPart;
 using picture::Orientation;
+using picture::walkJpeg;
 
 // The file's own bytes without its metadata segments, read from the file when written.
 glimmer::BlockInput strippedBlock(const std::filesystem::path& path, const std::string& ext,

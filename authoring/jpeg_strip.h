@@ -7,13 +7,13 @@
 
 #include <vector>
 
-#include "authoring/jpeg_layout.h"
+#include "picture/jpeg_layout.h"
 
 namespace authoring {
 
-bool neededToShow(const JpegPart& part);
+bool neededToShow(const picture::JpegPart& part);
 
 // The ranges of a whole walk that make up the copy, neighbours joined.
-std::vector<glimmer::Block> keptRanges(const JpegLayout& layout);
+std::vector<glimmer::Block> keptRanges(const picture::JpegLayout& layout);
 
 }  // namespace authoring

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "common/byte_reader.h"
+#include "common/byte_source.h"
+#include "picture/jpeg_layout.h"
 
 namespace picture {
 namespace {
@@ -177,38 +179,18 @@ Result<ExifInfo> readExif(FileBytes data, std::uint64_t base) {
 }
 
 Result<std::optional<ByteRange>> findExifData(FileBytes jpeg) {
-    const ByteReader file = pictureReader(jpeg, "JPEG");
-    auto first = file.u8At(0, "start of image");
-    auto second = file.u8At(1, "start of image");
-    if (!first || !second || *first != 0xFF || *second != 0xD8)
-        return file.refuse(0, "start of image", "not FF D8");
-    constexpr std::string_view kExifName{"Exif\0\0", 6};
-    std::uint64_t at = 2;
+    constexpr std::string_view kExifHeader{"Exif\0\0", kExifHeaderBytes};
+    const glimmer::MemorySource source(jpeg);
+    JpegPartReader parts(source, JpegExtent::Header);
     for (;;) {
-        auto lead = file.u8At(at, "marker");
-        if (!lead) return lead.error();
-        if (*lead != 0xFF) return file.refuse(at, "marker", "not FF");
-        auto marker = file.u8At(at + 1, "marker");
-        if (!marker) return marker.error();
-        if (*marker == 0xFF) {  // a fill byte before the marker
-            ++at;
-            continue;
+        auto part = parts.next();
+        if (!part) return part.error();
+        if (!*part) return std::optional<ByteRange>{};
+        if ((*part)->isApp(1) && (*part)->headStartsWith(kExifHeader)) {
+            const glimmer::Block payload = (*part)->payload();
+            return std::optional<ByteRange>{
+                ByteRange{payload.offset + kExifHeaderBytes, payload.size - kExifHeaderBytes}};
         }
-        at += 2;
-        if (*marker == 0xD9 || *marker == 0xDA) return std::optional<ByteRange>{};
-        if ((*marker >= 0xD0 && *marker <= 0xD7) || *marker == 0x01) continue;  // no length
-        auto high = file.u8At(at, "segment length");
-        auto low = file.u8At(at + 1, "segment length");
-        if (!high || !low) return file.refuse(at, "segment length", "file ends");
-        const std::uint64_t length = std::uint64_t{*high} << 8 | *low;
-        if (length < 2) return file.refuse(at, "segment length", "less than 2");
-        if (Status inside = file.require(at, length, "segment"); !inside) return inside.error();
-        const FileBytes payload = jpeg.subspan(at + 2, length - 2);
-        if (*marker == 0xE1 && payload.size() >= kExifName.size() &&
-            std::string_view(reinterpret_cast<const char*>(payload.data()), kExifName.size()) ==
-                kExifName)
-            return std::optional<ByteRange>{ByteRange{at + 8, length - 8}};
-        at += length;
     }
 }
 

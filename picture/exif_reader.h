@@ -57,8 +57,8 @@ glimmer::Result<ExifInfo> readExif(FileBytes tiff, std::uint64_t base = 0);
 
 // Where the TIFF data of the JPEG's first APP1 segment that starts with "Exif\0\0" lies
 // in `jpeg`; none when the markers reach the scan, or the end of the image, without one.
-// Refused as BadPicture ("JPEG: <what>") when the file does not start with a start of
-// image, or a marker or segment length reaches past the file.
+// Refused as a header walk of the markers (JpegPartReader) refuses the segments up to
+// that one: the parts behind it are not read.
 glimmer::Result<std::optional<ByteRange>> findExifData(FileBytes jpeg);
 
 // The orientation that a JPEG is to be shown in: its EXIF orientation, or upright where

@@ -6,19 +6,19 @@
 #include <string_view>
 #include <vector>
 
-#include "authoring/jpeg_layout.h"
 #include "authoring/jpeg_metadata.h"
 #include "authoring/jpeg_strip.h"
 #include "authoring/photoshop_resources.h"
 #include "authoring/spliced_source.h"
 #include "authoring/xmp_properties.h"
+#include "picture/jpeg_layout.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> bytes(data, size);
     authoring::findInXmp(std::string_view(reinterpret_cast<const char*>(data), size));
     authoring::findInPhotoshopResources(bytes);
     glimmer::MemorySource source(bytes);
-    auto layout = authoring::walkJpeg(source, authoring::JpegExtent::Whole);
+    auto layout = picture::walkJpeg(source, picture::JpegExtent::Whole);
     if (!layout) {
         if (layout.error().kind != glimmer::ErrorKind::BadPicture) std::abort();
         return 0;

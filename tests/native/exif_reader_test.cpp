@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/media/jpeg_segments.h"
 #include "tools/media/pictures.h"
 
 using media::Bytes;
@@ -166,40 +167,27 @@ TEST(ExifData, FoundByWalkingTheMarkers) {
     behind.insert(behind.end(), photo.begin() + 2, photo.end());
     EXPECT_EQ(picture::jpegOrientation(behind), Orientation::Turned180);
 
+    // Stray bytes between segments are skipped, as the decoder skips them.
+    Bytes stray{0xFF, 0xD8, 0x00, 0x12};
+    stray.insert(stray.end(), photo.begin() + 2, photo.end());
+    EXPECT_EQ(picture::jpegOrientation(stray), Orientation::Turned180);
+
+    // The TIFF data follows "Exif" and two NULs: a segment with one NUL is passed over.
+    Bytes oneNul{'E', 'x', 'i', 'f', 0, 'X'};
+    const Bytes turned = media::encode(Exif{.orientation = 6});
+    oneNul.insert(oneNul.end(), turned.begin(), turned.end());
+    oneNul = media::withSegments(photo, {media::appSegment(1, oneNul)});
+    EXPECT_EQ(picture::jpegOrientation(oneNul), Orientation::Turned180);
+
     const auto plain = picture::findExifData(jpegWith(std::nullopt));
     ASSERT_TRUE(plain.ok());
     EXPECT_FALSE(*plain);
     EXPECT_EQ(picture::jpegOrientation(jpegWith(std::nullopt)), Orientation::Upright);
 }
 
-TEST(ExifData, DamagedMarkersAreRefusedAndShownAsStored) {
-    const struct {
-        const char* what;
-        Bytes jpeg;
-        std::uint64_t refusedAt;
-        const char* context;
-    } cases[] = {
-        {"empty", {}, 0, "JPEG: start of image"},
-        {"no start of image", {0xFF, 0xD9, 0xFF, 0xD9}, 0, "JPEG: start of image"},
-        {"ends after the start", {0xFF, 0xD8}, 2, "JPEG: marker"},
-        {"not a marker", {0xFF, 0xD8, 0x12, 0x34}, 2, "JPEG: marker"},
-        {"ends in fill bytes", {0xFF, 0xD8, 0xFF, 0xFF}, 4, "JPEG: marker"},
-        {"ends in the length", {0xFF, 0xD8, 0xFF, 0xE1, 0x00}, 4, "JPEG: segment length"},
-        {"length below 2", {0xFF, 0xD8, 0xFF, 0xE1, 0x00, 0x01}, 4, "JPEG: segment length"},
-        {"segment past the end",
-         {0xFF, 0xD8, 0xFF, 0xE1, 0x00, 0x09, 'E', 'x'},
-         4,
-         "JPEG: segment"},
-    };
-    for (const auto& c : cases) {
-        const auto found = picture::findExifData(c.jpeg);
-        ASSERT_FALSE(found.ok()) << c.what;
-        EXPECT_EQ(found.error().kind, glimmer::ErrorKind::BadPicture) << c.what;
-        EXPECT_EQ(found.error().offset, c.refusedAt) << c.what;
-        EXPECT_EQ(found.error().context, c.context) << c.what;
-        EXPECT_EQ(picture::jpegOrientation(c.jpeg), Orientation::Upright) << c.what;
-    }
-    // Sound markers around damaged EXIF data: shown as stored.
+// Damaged markers are refused by the walk they share with authoring; its table of them
+// checks this search too.
+TEST(ExifData, DamagedDataIsShownAsStored) {
     Bytes photo = jpegWith(Exif{.orientation = 6});
     const auto found = picture::findExifData(photo);
     ASSERT_TRUE(found.ok() && *found);

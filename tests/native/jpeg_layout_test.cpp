@@ -1,14 +1,16 @@
 // The JPEG marker walk and the copy without metadata: parts found where they lie,
 // damaged structures refused, and a stripped copy that decodes to the same pixels.
-#include "authoring/jpeg_layout.h"
+#include "picture/jpeg_layout.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 
 #include "authoring/jpeg_metadata.h"
 #include "authoring/jpeg_strip.h"
 #include "authoring/spliced_source.h"
+#include "picture/exif_reader.h"
 #include "tools/media/jpeg_segments.h"
 #include "tools/media/pictures.h"
 
@@ -19,6 +21,11 @@ namespace authoring {
 namespace {
 
 using media::Bytes;
+using picture::JpegExtent;
+using picture::JpegLayout;
+using picture::JpegPart;
+using picture::walkJpeg;
+using namespace picture::jpeg_marker;
 
 Bytes photo(int width = 48, int height = 32) {
     return media::encode(media::Jpeg{media::Canvas::drawn(width, height, [](int x, int y) {
@@ -140,6 +147,87 @@ TEST(JpegLayout, ProgressiveScansAndTheirTablesAreWalked) {
     EXPECT_EQ(decodeRgb(stripped(jpeg)), decodeRgb(jpeg));
 }
 
+Bytes join(std::initializer_list<Bytes> pieces) {
+    Bytes joined;
+    for (const Bytes& piece : pieces) joined.insert(joined.end(), piece.begin(), piece.end());
+    return joined;
+}
+
+// The parts as "FFE1@2+18" (marker, offset, size), "data@36+9" and "trailer@47+4".
+std::string describe(const JpegLayout& layout) {
+    std::string text;
+    for (const JpegPart& part : layout.parts) {
+        if (!text.empty()) text += ' ';
+        if (part.kind == JpegPart::Kind::Marker) {
+            char code[8];
+            std::snprintf(code, sizeof code, "FF%02X", part.marker);
+            text += code;
+        } else {
+            text += part.kind == JpegPart::Kind::ScanData ? "data" : "trailer";
+        }
+        text += "@" + std::to_string(part.range.offset) + "+" + std::to_string(part.range.size);
+    }
+    return text;
+}
+
+const Bytes kStart = {0xFF, 0xD8};
+const Bytes kEnd = {0xFF, 0xD9};
+const Bytes kExifSegment = {0xFF, 0xE1, 0x00, 0x10, 'E', 'x', 'i', 'f', 0,
+                            0,    'M',  'M',  0,    42,  0,   0,   0,   8};
+const Bytes kNote = {0xFF, 0xFE, 0x00, 0x04, 'h', 'i'};
+const Bytes kScan = {0xFF, 0xDA, 0x00, 0x08, 1, 1, 0, 0, 0x3F, 0};
+// Stuffed 0x00 and a restart marker stay inside the data, and so does the fill in front
+// of the end of image.
+const Bytes kData = {0x11, 0x22, 0xFF, 0x00, 0x33, 0xFF, 0xD0, 0x44, 0xFF};
+
+TEST(JpegLayout, PartsOfSmallFilesAreFoundWhereTheyLie) {
+    const Bytes whole =
+        join({kStart, kExifSegment, kNote, kScan, kData, kEnd, {'t', 'a', 'i', 'l'}});
+    const struct {
+        const char* name;
+        Bytes bytes;
+        JpegExtent extent;
+        const char* parts;
+        bool complete;
+    } cases[] = {
+        {"a whole walk", whole, JpegExtent::Whole,
+         "FFD8@0+2 FFE1@2+18 FFFE@20+6 FFDA@26+10 data@36+9 FFD9@45+2 trailer@47+4", true},
+        {"a header walk ends with the start of scan", whole, JpegExtent::Header,
+         "FFD8@0+2 FFE1@2+18 FFFE@20+6 FFDA@26+10", false},
+        {"fill bytes in front of a marker", join({kStart, {0xFF, 0xFF}, kNote, kScan}),
+         JpegExtent::Header, "FFD8@0+2 FFFE@4+6 FFDA@10+10", false},
+        {"stray bytes between segments", join({kStart, {0x00, 0x12}, kNote, kScan}),
+         JpegExtent::Header, "FFD8@0+2 FFFE@4+6 FFDA@10+10", false},
+        {"restart and TEM markers outside a scan", join({kStart, {0xFF, 0xD3, 0xFF, 0x01}, kScan}),
+         JpegExtent::Header, "FFD8@0+2 FFD3@2+2 FF01@4+2 FFDA@6+10", false},
+        {"a segment with an empty payload", join({kStart, {0xFF, 0xE5, 0x00, 0x02}, kScan}),
+         JpegExtent::Header, "FFD8@0+2 FFE5@2+4 FFDA@6+10", false},
+        {"an end of image before any scan", join({kStart, kEnd}), JpegExtent::Header,
+         "FFD8@0+2 FFD9@2+2", true},
+        {"scans one after another, one without data",
+         join({kStart, kScan, {0x11}, kScan, kScan, kEnd}), JpegExtent::Whole,
+         "FFD8@0+2 FFDA@2+10 data@12+1 FFDA@13+10 FFDA@23+10 FFD9@33+2", true},
+        {"scan data running to the end of the file", join({kStart, kScan, {0x11, 0x22}}),
+         JpegExtent::Whole, "FFD8@0+2 FFDA@2+10 data@12+2", false},
+    };
+    for (const auto& c : cases) {
+        glimmer::MemorySource source(c.bytes);
+        auto layout = walkJpeg(source, c.extent);
+        ASSERT_TRUE(layout) << c.name << ": " << layout.error().message();
+        EXPECT_EQ(describe(*layout), c.parts) << c.name;
+        EXPECT_EQ(layout->complete, c.complete) << c.name;
+    }
+    glimmer::MemorySource source(whole);
+    auto layout = walkJpeg(source, JpegExtent::Header);
+    ASSERT_TRUE(layout);
+    EXPECT_TRUE(layout->parts.at(1).isExif());
+    EXPECT_EQ(layout->parts.at(1).payload(), (glimmer::Block{6, 14}));
+    EXPECT_TRUE(layout->parts.at(2).isComment());
+}
+
+// Each refusal, with the offset and context users are shown. The saver's search for the
+// EXIF data walks the same markers: it refuses as a header walk does, and shows the
+// picture as stored.
 TEST(JpegLayout, DamagedStructuresAreRefusedWithTheirOffset) {
     const Bytes good = photo();
     Bytes shortLength = media::withSegments(good, {{0xFF, 0xE1, 0x00, 0x01}});
@@ -153,13 +241,52 @@ TEST(JpegLayout, DamagedStructuresAreRefusedWithTheirOffset) {
         Bytes bytes;
         JpegExtent extent;
         std::uint64_t offset;
+        const char* context;
     } cases[] = {
-        {"no start of image", noStart, JpegExtent::Header, 0},
-        {"empty", Bytes{}, JpegExtent::Header, 0},
-        {"length below 2", shortLength, JpegExtent::Header, 22},
-        {"segment past the end", pastTheEnd, JpegExtent::Whole, 2},
-        {"second start of image", secondStart, JpegExtent::Whole, 20},
-        {"no scan", Bytes(good.begin(), good.begin() + 20), JpegExtent::Header, 20},
+        {"empty", Bytes{}, JpegExtent::Header, 0, "JPEG: start of image"},
+        {"no start of image", noStart, JpegExtent::Header, 0, "JPEG: start of image"},
+        {"an end of image first",
+         {0xFF, 0xD9, 0xFF, 0xD9},
+         JpegExtent::Header,
+         0,
+         "JPEG: start of image"},
+        {"ends after the start", {0xFF, 0xD8}, JpegExtent::Header, 2, "JPEG: segments"},
+        {"no scan", Bytes(good.begin(), good.begin() + 20), JpegExtent::Header, 20,
+         "JPEG: segments"},
+        {"stray bytes and no marker after them",
+         {0xFF, 0xD8, 0x12, 0x34},
+         JpegExtent::Header,
+         2,
+         "JPEG: marker"},
+        {"ends in fill bytes", {0xFF, 0xD8, 0xFF, 0xFF}, JpegExtent::Header, 4, "JPEG: marker"},
+        {"0x00 where a marker must be",
+         {0xFF, 0xD8, 0xFF, 0x00, 0x00, 0x04},
+         JpegExtent::Header,
+         2,
+         "JPEG: marker"},
+        {"second start of image", secondStart, JpegExtent::Whole, 20, "JPEG: marker"},
+        {"ends in the length",
+         {0xFF, 0xD8, 0xFF, 0xE1, 0x00},
+         JpegExtent::Header,
+         4,
+         "JPEG: segment length"},
+        {"length below 2",
+         {0xFF, 0xD8, 0xFF, 0xE1, 0x00, 0x01},
+         JpegExtent::Header,
+         4,
+         "JPEG: segment length"},
+        {"length below 2 in a photo", shortLength, JpegExtent::Header, 22, "JPEG: segment length"},
+        {"segment past the end",
+         {0xFF, 0xD8, 0xFF, 0xE1, 0x00, 0x09, 'E', 'x'},
+         JpegExtent::Header,
+         2,
+         "JPEG: segment"},
+        {"segment past the end of a photo", pastTheEnd, JpegExtent::Whole, 2, "JPEG: segment"},
+        {"scan header past the end",
+         {0xFF, 0xD8, 0xFF, 0xDA, 0x00, 0x08, 1},
+         JpegExtent::Header,
+         2,
+         "JPEG: segment"},
     };
     for (const auto& c : cases) {
         glimmer::MemorySource source(c.bytes);
@@ -167,6 +294,14 @@ TEST(JpegLayout, DamagedStructuresAreRefusedWithTheirOffset) {
         ASSERT_FALSE(layout) << c.name;
         EXPECT_EQ(layout.error().kind, glimmer::ErrorKind::BadPicture) << c.name;
         EXPECT_EQ(layout.error().offset, c.offset) << c.name << ": " << layout.error().message();
+        EXPECT_EQ(layout.error().context, c.context) << c.name;
+
+        auto header = walkJpeg(source, JpegExtent::Header);
+        ASSERT_FALSE(header) << c.name;
+        const auto exif = picture::findExifData(c.bytes);
+        ASSERT_FALSE(exif) << c.name;
+        EXPECT_EQ(exif.error().message(), header.error().message()) << c.name;
+        EXPECT_EQ(picture::jpegOrientation(c.bytes), picture::Orientation::Upright) << c.name;
     }
 }
 

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "authoring/jpeg_layout.h"
 #include "authoring/jpeg_metadata.h"
 #include "authoring/photoshop_resources.h"
 #include "authoring/xmp_properties.h"
+#include "picture/jpeg_layout.h"
 #include "tools/media/jpeg_segments.h"
 #include "tools/media/pictures.h"
 
@@ -120,7 +120,7 @@ TEST(JpegMetadata, FindsEachKindInItsSegment) {
     for (const auto& c : cases) {
         const media::Bytes jpeg = media::withSegments(photo, {c.segment});
         glimmer::MemorySource source(jpeg);
-        auto layout = walkJpeg(source, JpegExtent::Header);
+        auto layout = picture::walkJpeg(source, picture::JpegExtent::Header);
         ASSERT_TRUE(layout) << c.name;
         auto found = findPersonalMetadata(source, *layout);
         ASSERT_TRUE(found) << c.name;

@@ -7,10 +7,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "authoring/jpeg_layout.h"
 #include "authoring/jpeg_metadata.h"
 #include "authoring/picture_block.h"
 #include "picture/exif_reader.h"
+#include "picture/jpeg_layout.h"
 #include "picture/jpeg_reader.h"
 #include "tests/native/test_directory.h"
 #include "tools/media/file.h"
@@ -24,7 +24,10 @@ namespace {
 namespace fs = std::filesystem;
 using media::Bytes;
 using media::Rgb;
+using picture::JpegExtent;
+using picture::JpegPart;
 using picture::Size;
+using picture::walkJpeg;
 
 constexpr Rgb kRed{230, 20, 20}, kGreen{20, 200, 20}, kGrey{128, 128, 128};
 

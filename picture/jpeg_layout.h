@@ -1,24 +1,20 @@
 // A JPEG file as the list of its parts, found marker by marker without decoding: each
 // marker segment where it lies, the entropy-coded data of each scan, and whatever follows
-// the end-of-image marker. Metadata is found in these parts, and a lossless edit copies
-// a chosen subset of their ranges.
+// the end-of-image marker. The one walk over a JPEG's markers: the saver finds the EXIF
+// data in these parts, authoring finds metadata in them, and a lossless edit copies a
+// chosen subset of their ranges.
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "common/byte_source.h"
 #include "common/result.h"
+#include "picture/jpeg_markers.h"
 
-namespace authoring {
-
-// Markers the authoring side looks at (the byte after 0xFF).
-inline constexpr std::uint8_t kStartOfImage = 0xD8;
-inline constexpr std::uint8_t kEndOfImage = 0xD9;
-inline constexpr std::uint8_t kStartOfScan = 0xDA;
-inline constexpr std::uint8_t kComment = 0xFE;
-inline constexpr std::uint8_t kApp0 = 0xE0;
-inline constexpr std::uint8_t kApp15 = 0xEF;
+namespace picture {
 
 // Enough of a segment's payload to tell what an APPn segment holds: the longest
 // identifier looked for is the 35 bytes of "http://ns.adobe.com/xmp/extension/" and NUL.
@@ -40,7 +36,10 @@ struct JpegPart {
 
     // A marker segment's payload: its bytes after the marker and the length field.
     glimmer::Block payload() const;
-    bool isApp(std::uint8_t n) const { return kind == Kind::Marker && marker == kApp0 + n; }
+    bool isMarker(std::uint8_t code) const { return kind == Kind::Marker && marker == code; }
+    bool isApp(std::uint8_t n) const { return isMarker(jpeg_marker::kApp0 + n); }
+    // Whether the payload starts with these bytes.
+    bool headStartsWith(std::string_view bytes) const;
     // Whether the payload starts with `identifier`, its terminating NUL included.
     bool identifiedAs(const char* identifier) const;
 
@@ -56,27 +55,55 @@ struct JpegPart {
     // Photoshop's resources, IPTC among them.
     bool isPhotoshop() const { return isApp(13) && identifiedAs("Photoshop 3.0"); }
     // Adobe's colour transform; its identifier has no NUL.
-    bool isAdobe() const;
-    bool isComment() const { return kind == Kind::Marker && marker == kComment; }
-    // A frame header (start of frame), which gives the size and the components.
-    bool isFrame() const;
+    bool isAdobe() const { return isApp(14) && headStartsWith("Adobe"); }
+    bool isComment() const { return isMarker(jpeg_marker::kComment); }
+    bool isFrame() const { return kind == Kind::Marker && jpeg_marker::isStartOfFrame(marker); }
 };
 
 // How far to read: the segments in front of the first scan hold what a camera writes
 // and are read quickly; a whole walk scans the compressed data too.
 enum class JpegExtent { Header, Whole };
 
+// Reads a JPEG's parts one at a time, in file order, so that a caller looking for one
+// segment stops there. Reads in bounded chunks: memory does not grow with the file.
+// Refusals are BadPicture ("JPEG: ...") with the offset of the fault:
+// - the file does not start with the start-of-image marker;
+// - a segment's length is below 2, or the segment reaches past the end of the file;
+// - 0x00 or a second start of image stands where a marker must be;
+// - the file ends where a marker or a length must be, or bytes there are followed by
+//   no marker at all;
+// - a header walk reaches the end of the file before a scan.
+// Fill bytes (0xFF) in front of a marker, and stray bytes between segments, are skipped,
+// as decoders skip them; they belong to no part.
+class JpegPartReader {
+  public:
+    // `source` must outlive the reader.
+    JpegPartReader(const glimmer::ByteSource& source, JpegExtent extent)
+        : source_(source), extent_(extent) {}
+
+    // The next part; none after the start-of-scan segment of a header walk, or after the
+    // last part of the file.
+    glimmer::Result<std::optional<JpegPart>> next();
+
+  private:
+    enum class Expect { StartOfImage, Marker, ScanData, Trailer, Nothing };
+
+    glimmer::Result<std::optional<JpegPart>> readMarker();
+
+    const glimmer::ByteSource& source_;
+    JpegExtent extent_;
+    Expect expect_ = Expect::StartOfImage;
+    std::uint64_t pos_ = 0;
+};
+
 struct JpegLayout {
     std::vector<JpegPart> parts;
-    // A whole walk reached the end-of-image marker; without one, the last scan's data
-    // runs to the end of the file.
+    // The end-of-image marker was reached; without one, the last scan's data runs to the
+    // end of the file.
     bool complete = false;
 };
 
-// Refused as BadPicture ("JPEG: ...") when the file does not start with the
-// start-of-image marker, a segment's length is impossible or reaches past the end, or
-// bytes stand where a marker must be. Reads in bounded chunks: memory does not grow with
-// the file.
+// All the parts that a JpegPartReader reads, with its refusals.
 glimmer::Result<JpegLayout> walkJpeg(const glimmer::ByteSource& source, JpegExtent extent);
 
-}  // namespace authoring
+}  // namespace picture
