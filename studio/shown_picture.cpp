@@ -37,9 +37,9 @@ glimmer::Result<ui::Dib> dibFromRaster(const authoring::Raster& raster) {
 }
 
 // A converted kind decoded by the authoring library, `prepare` applied to its pixels.
-template <typename Prepare>
-glimmer::Result<ui::Dib> decodeConverted(PictureFile file, Prepare prepare) {
-    auto raster = authoring::photoDecoder(file.input.kind)->decode(file.bytes);
+template <typename Decode, typename Prepare>
+glimmer::Result<ui::Dib> decodeConverted(PictureFile file, Decode decode, Prepare prepare) {
+    auto raster = decode(file.bytes);
     file.bytes = {};  // the pixels are all that is needed from here
     if (!raster) return raster.error();
     if (glimmer::Status prepared = prepare(*raster); !prepared) return prepared.error();
@@ -73,7 +73,8 @@ glimmer::Result<ui::Picture> loadShownPicture(const std::filesystem::path& path,
         return ui::decodePicture(*type, std::move(file->bytes));
     }
     // The saver's own steps: composed over its gradient's start, then fitted.
-    auto dib = decodeConverted(std::move(*file), [&look](authoring::Raster& raster) {
+    const auto* decoder = authoring::photoDecoder(file->input.kind);
+    auto dib = decodeConverted(std::move(*file), decoder->decode, [&look](authoring::Raster& raster) {
         authoring::composeOver(raster, look.matte);
         return look.fit ? authoring::fitRaster(raster, *look.fit) : glimmer::Status{};
     });
@@ -89,7 +90,11 @@ glimmer::Result<ui::Dib> makeThumbnail(const std::filesystem::path& path, pictur
         if (!source) return source.error();
         return ui::makeThumbnail(*source, box);
     }
-    auto dib = decodeConverted(std::move(*file), [](authoring::Raster&) { return glimmer::Status{}; });
+    const auto* decoder = authoring::photoDecoder(file->input.kind);
+    auto dib = decodeConverted(
+        std::move(*file),
+        [&](picture::FileBytes bytes) { return decoder->decodeForThumbnail(bytes, box); },
+        [](authoring::Raster&) { return glimmer::Status{}; });
     if (!dib) return dib.error();
     return ui::makeThumbnail(ui::Picture(std::move(*dib)), box);
 }
