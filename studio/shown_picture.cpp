@@ -1,12 +1,16 @@
 #include "studio/shown_picture.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "authoring/compose_over.h"
 #include "authoring/fit_size.h"
 #include "authoring/photo_decoders.h"
 #include "authoring/photo_fit.h"
+#include "authoring/raster_pixels.h"
+#include "picture/area_scale.h"
 #include "picture/exif_reader.h"
+#include "picture/thumbnail_plan.h"
 #include "studio/logic/picture_file.h"
 #include "ui/picture_decoders.h"
 #include "ui/thumbnail.h"
@@ -14,36 +18,36 @@
 namespace studio {
 namespace {
 
-// Premultiplied BGRA, as the picture code draws; opaque for an RGB raster.
+// A composed raster as the opaque pixels the picture code draws.
 glimmer::Result<ui::Dib> dibFromRaster(const authoring::Raster& raster) {
     ui::Dib dib(raster.width, raster.height);
     if (!dib)
         return glimmer::makeError(glimmer::ErrorKind::BadPicture, std::nullopt, "picture",
                                   "no memory for the decoded picture");
-    const bool alpha = raster.layout == authoring::PixelLayout::Rgba;
-    const int channels = raster.channels();
     for (int y = 0; y < raster.height; ++y) {
         const std::uint8_t* in = raster.row(y);
         std::uint32_t* out = dib.row(y);
-        for (int x = 0; x < raster.width; ++x, in += channels) {
-            const unsigned a = alpha ? in[3] : 255;
-            auto premultiplied = [a](unsigned c) { return (c * a + 127) / 255; };
-            out[x] = a << 24 | premultiplied(in[0]) << 16 | premultiplied(in[1]) << 8 |
-                     premultiplied(in[2]);
-        }
+        for (int x = 0; x < raster.width; ++x, in += 3)
+            out[x] = 0xFF000000u | std::uint32_t{in[0]} << 16 | std::uint32_t{in[1]} << 8 | in[2];
     }
-    dib.setOpaque(!alpha);
     return dib;
 }
 
-// A converted kind decoded by the authoring library, `prepare` applied to its pixels.
-template <typename Decode, typename Prepare>
-glimmer::Result<ui::Dib> decodeConverted(PictureFile file, Decode decode, Prepare prepare) {
-    auto raster = decode(file.bytes);
-    file.bytes = {};  // the pixels are all that is needed from here
-    if (!raster) return raster.error();
-    if (glimmer::Status prepared = prepare(*raster); !prepared) return prepared.error();
-    return dibFromRaster(*raster);
+// Brought down in whole squares of pixels while read, so that no 32-bit copy of the whole
+// picture is made, then scaled to size by area averaging.
+glimmer::Result<ui::Dib> thumbnailOfRaster(const authoring::Raster& raster, picture::Size box) {
+    const picture::Size size = picture::thumbnailSize({raster.width, raster.height}, box);
+    const int factor = std::max(1, std::min(raster.width / size.width, raster.height / size.height));
+    auto reduced = authoring::reducedPixels(raster, factor);
+    if (!reduced) return reduced.error();
+    ui::Dib thumbnail(size.width, size.height);
+    if (!thumbnail)
+        return glimmer::makeError(glimmer::ErrorKind::BadPicture, std::nullopt, "thumbnail",
+                                  "no memory for the thumbnail");
+    picture::scaleByArea({reduced->pixels.data(), reduced->size, reduced->size.width},
+                         pixelRows(thumbnail));
+    thumbnail.setOpaque(raster.layout == authoring::PixelLayout::Rgb);
+    return thumbnail;
 }
 
 // A JPEG that fitting shrinks, shown at the size it will be stored at; none where the
@@ -72,12 +76,15 @@ glimmer::Result<ui::Picture> loadShownPicture(const std::filesystem::path& path,
             if (auto fitted = fittedJpeg(*file, *look.fit)) return std::move(*fitted);
         return ui::decodePicture(*type, std::move(file->bytes));
     }
+    auto raster = authoring::photoDecoder(file->input.kind)->decode(file->bytes);
+    file->bytes = {};  // the pixels are all that is needed from here
+    if (!raster) return raster.error();
     // The saver's own steps: composed over its gradient's start, then fitted.
-    const auto* decoder = authoring::photoDecoder(file->input.kind);
-    auto dib = decodeConverted(std::move(*file), decoder->decode, [&look](authoring::Raster& raster) {
-        authoring::composeOver(raster, look.matte);
-        return look.fit ? authoring::fitRaster(raster, *look.fit) : glimmer::Status{};
-    });
+    authoring::composeOver(*raster, look.matte);
+    if (look.fit)
+        if (glimmer::Status fitted = authoring::fitRaster(*raster, *look.fit); !fitted)
+            return fitted.error();
+    auto dib = dibFromRaster(*raster);
     if (!dib) return dib.error();
     return ui::Picture(std::move(*dib));
 }
@@ -90,13 +97,10 @@ glimmer::Result<ui::Dib> makeThumbnail(const std::filesystem::path& path, pictur
         if (!source) return source.error();
         return ui::makeThumbnail(*source, box);
     }
-    const auto* decoder = authoring::photoDecoder(file->input.kind);
-    auto dib = decodeConverted(
-        std::move(*file),
-        [&](picture::FileBytes bytes) { return decoder->decodeForThumbnail(bytes, box); },
-        [](authoring::Raster&) { return glimmer::Status{}; });
-    if (!dib) return dib.error();
-    return ui::makeThumbnail(ui::Picture(std::move(*dib)), box);
+    auto raster = authoring::photoDecoder(file->input.kind)->decodeForThumbnail(file->bytes, box);
+    file->bytes = {};
+    if (!raster) return raster.error();
+    return thumbnailOfRaster(*raster, box);
 }
 
 }  // namespace studio

@@ -2,9 +2,10 @@
 // HEIC's own thumbnail where it serves; the whole picture otherwise.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 
 #include "authoring/photo_decoders.h"
+#include "authoring/raster_pixels.h"
 #include "tools/media/photos/photos.h"
 
 namespace authoring {
@@ -67,6 +68,32 @@ TEST(PhotoThumbnailDecode, ADamagedFileIsRefusedAsTheWholeDecodeRefusesIt) {
         media::encode(media::Heic{solid(400, 300, kSea), 90, solid(320, 240, kLeaf), 160});
     heic.resize(heic.size() / 2);
     EXPECT_FALSE(photoDecoder(InputKind::Heif)->decodeForThumbnail(heic, kBox));
+}
+
+// Squares of pixels averaged premultiplied: a clear pixel adds nothing to the colour, and
+// what lies beyond the last whole square is left out.
+TEST(PhotoThumbnailDecode, RastersAreReducedBySquaresPremultiplied) {
+    auto raster = allocateRaster(5, 2, PixelLayout::Rgba);
+    ASSERT_TRUE(raster);
+    const std::uint8_t rows[2][20] = {
+        {200, 100, 0, 255, 0, 0, 0, 0, 10, 20, 30, 255, 10, 20, 30, 255, 9, 9, 9, 9},
+        {200, 100, 0, 255, 0, 0, 0, 0, 10, 20, 30, 255, 10, 20, 30, 255, 9, 9, 9, 9},
+    };
+    for (int y = 0; y < 2; ++y) std::copy(rows[y], rows[y] + 20, raster->row(y));
+    const auto reduced = reducedPixels(*raster, 2);
+    ASSERT_TRUE(reduced);
+    ASSERT_EQ(reduced->size, (Size{2, 1}));
+    // Half covered by an opaque (200, 100, 0): alpha 128, colour premultiplied to half.
+    EXPECT_EQ(reduced->pixels[0], 0x80643200u);
+    EXPECT_EQ(reduced->pixels[1], 0xFF0A141Eu);
+
+    auto rgb = allocateRaster(2, 2, PixelLayout::Rgb);
+    ASSERT_TRUE(rgb);
+    for (int y = 0; y < 2; ++y)
+        for (int i = 0; i < 6; ++i) rgb->row(y)[i] = static_cast<std::uint8_t>(y * 100 + i);
+    const auto opaque = reducedPixels(*rgb, 1);
+    ASSERT_TRUE(opaque);
+    EXPECT_EQ(opaque->pixels[3], 0xFF676869u);  // row 1, column 1: (103, 104, 105)
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ std::vector<Kind> kinds() {
         {"quadrants.png", fixture("quadrants.png"), {16, 16}, kWhite, kRed},
         {"quadrants.webp", fixture("quadrants.webp"), {16, 16}, kWhite, kRed},
         {"quadrants.heic", fixture("quadrants.heic"), {16, 16}, kWhite, kRed},
+        {"sea-wide.png", fixture("sea-wide.png"), {64, 32}, kSea},
         // Names that lie: the bytes decide.
         {"png-named.jpg", fixture("quadrants.png"), {16, 16}, kWhite, kRed},
         {"jpeg-named.png", media::encode(media::Jpeg{sea(640, 480)}), {64, 48}, kSea},
