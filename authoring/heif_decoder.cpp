@@ -1,14 +1,18 @@
-// HEIC/HEIF through libheif (HEVC by libde265): the primary picture, with the turns and
-// mirrorings its container asks for. The decoded image is the raster.
+// HEIC/HEIF through libheif (HEVC by libde265): the primary picture, or for a list's
+// thumbnail a thumbnail the file carries, with the turns and mirrorings its container
+// asks for. The decoded image is the raster.
 #include "authoring/photo_decoders.h"
 
 #ifdef GLIMMER_HAVE_HEIF
 #include <libheif/heif.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "picture/picture_size.h"
+#include "picture/thumbnail_plan.h"
 #endif
 
 namespace authoring {
@@ -49,21 +53,14 @@ glimmer::Result<OpenHeif> openHeif(picture::FileBytes file) {
     return heif;
 }
 
-}  // namespace
+using Handle = std::unique_ptr<heif_image_handle, decltype(&heif_image_handle_release)>;
 
-glimmer::Result<PhotoHeader> readHeifHeader(picture::FileBytes file) {
-    auto heif = openHeif(file);
-    if (!heif) return heif.error();
-    return heif->header;
-}
-
-glimmer::Result<Raster> decodeHeif(picture::FileBytes file) {
-    auto heif = openHeif(file);
-    if (!heif) return heif.error();
-    const bool alpha = heif->header.transparency;
+// One of the file's pictures, turned and mirrored as its container asks.
+glimmer::Result<Raster> decodeHandle(heif_image_handle* handle) {
+    const bool alpha = heif_image_handle_has_alpha_channel(handle) != 0;
     heif_image* decoded = nullptr;
     if (heif_error e = heif_decode_image(
-            heif->primary.get(), &decoded, heif_colorspace_RGB,
+            handle, &decoded, heif_colorspace_RGB,
             alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, nullptr);
         e.code != heif_error_Ok)
         return heifRefusal(e);
@@ -76,6 +73,51 @@ glimmer::Result<Raster> decodeHeif(picture::FileBytes file) {
     if (glimmer::Status s = checkPhotoSize(kKind, size); !s) return s.error();
     return Raster{size.width, size.height, alpha ? PixelLayout::Rgba : PixelLayout::Rgb,
                   static_cast<std::size_t>(stride), pixels, std::move(image)};
+}
+
+// The smallest thumbnail the file carries that serves for `box`.
+Handle servingThumbnail(const OpenHeif& heif, picture::Size box) {
+    heif_image_handle* primary = heif.primary.get();
+    const int count = heif_image_handle_get_number_of_thumbnails(primary);
+    std::vector<heif_item_id> ids(static_cast<std::size_t>(std::max(count, 0)));
+    heif_image_handle_get_list_of_thumbnail_IDs(primary, ids.data(), count);
+    Handle best{nullptr, heif_image_handle_release};
+    for (const heif_item_id id : ids) {
+        heif_image_handle* thumbnail = nullptr;
+        if (heif_image_handle_get_thumbnail(primary, id, &thumbnail).code != heif_error_Ok)
+            continue;
+        Handle owned{thumbnail, heif_image_handle_release};
+        const picture::Size size{heif_image_handle_get_width(thumbnail),
+                                 heif_image_handle_get_height(thumbnail)};
+        if (!picture::embeddedThumbnailServes(size, heif.header.size, box)) continue;
+        if (best && heif_image_handle_get_width(best.get()) <= size.width) continue;
+        best = std::move(owned);
+    }
+    return best;
+}
+
+}  // namespace
+
+glimmer::Result<PhotoHeader> readHeifHeader(picture::FileBytes file) {
+    auto heif = openHeif(file);
+    if (!heif) return heif.error();
+    return heif->header;
+}
+
+glimmer::Result<Raster> decodeHeif(picture::FileBytes file) {
+    auto heif = openHeif(file);
+    if (!heif) return heif.error();
+    return decodeHandle(heif->primary.get());
+}
+
+glimmer::Result<Raster> decodeHeifForThumbnail(picture::FileBytes file, picture::Size box) {
+    auto heif = openHeif(file);
+    if (!heif) return heif.error();
+    const Handle thumbnail = servingThumbnail(*heif, box);
+    // A thumbnail that fails to decode leaves the picture itself.
+    if (thumbnail)
+        if (auto decoded = decodeHandle(thumbnail.get())) return decoded;
+    return decodeHandle(heif->primary.get());
 }
 
 #else
@@ -92,6 +134,9 @@ glimmer::Error noHeifDecoder() {
 
 glimmer::Result<PhotoHeader> readHeifHeader(picture::FileBytes) { return noHeifDecoder(); }
 glimmer::Result<Raster> decodeHeif(picture::FileBytes) { return noHeifDecoder(); }
+glimmer::Result<Raster> decodeHeifForThumbnail(picture::FileBytes, picture::Size) {
+    return noHeifDecoder();
+}
 
 #endif
 

@@ -5,9 +5,13 @@
 namespace authoring {
 
 const PhotoDecoder* photoDecoder(InputKind kind) {
-    static constexpr PhotoDecoder kPng{readPngHeader, decodePng};
-    static constexpr PhotoDecoder kWebp{readWebpHeader, decodeWebp};
-    static constexpr PhotoDecoder kHeif{readHeifHeader, decodeHeif};
+    // A PNG holds nothing smaller: its thumbnail is made from the whole picture.
+    static constexpr PhotoDecoder kPng{readPngHeader, decodePng,
+                                       [](picture::FileBytes file, picture::Size) {
+                                           return decodePng(file);
+                                       }};
+    static constexpr PhotoDecoder kWebp{readWebpHeader, decodeWebp, decodeWebpForThumbnail};
+    static constexpr PhotoDecoder kHeif{readHeifHeader, decodeHeif, decodeHeifForThumbnail};
     switch (kind) {
         case InputKind::Png:
             return &kPng;

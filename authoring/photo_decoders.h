@@ -27,11 +27,18 @@ glimmer::Result<Raster> decodeWebp(picture::FileBytes file);
 glimmer::Result<PhotoHeader> readHeifHeader(picture::FileBytes file);
 glimmer::Result<Raster> decodeHeif(picture::FileBytes file);
 
+// The pixels a list's thumbnail in `box` is made from, the picture's proportions kept,
+// at least the thumbnail's size: a WebP decoded scaled to it, a HEIC's own thumbnail
+// where that serves; the whole picture where nothing smaller is had cheaply.
+glimmer::Result<Raster> decodeWebpForThumbnail(picture::FileBytes file, picture::Size box);
+glimmer::Result<Raster> decodeHeifForThumbnail(picture::FileBytes file, picture::Size box);
+
 // The decoder of a converted kind; nothing for the kinds the saver shows. The raster is
 // RGBA where the header said transparency, RGB otherwise.
 struct PhotoDecoder {
     glimmer::Result<PhotoHeader> (*readHeader)(picture::FileBytes file);
     glimmer::Result<Raster> (*decode)(picture::FileBytes file);
+    glimmer::Result<Raster> (*decodeForThumbnail)(picture::FileBytes file, picture::Size box);
 };
 const PhotoDecoder* photoDecoder(InputKind kind);
 

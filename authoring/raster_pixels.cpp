@@ -1,5 +1,6 @@
 #include "authoring/raster_pixels.h"
 
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <string>
@@ -27,6 +28,41 @@ glimmer::Result<std::vector<std::uint32_t>> pixelsFromRaster(const Raster& raste
             *out++ = 0xFF000000u | std::uint32_t{in[0]} << 16 | std::uint32_t{in[1]} << 8 | in[2];
     }
     return pixels;
+}
+
+glimmer::Result<ReducedPixels> reducedPixels(const Raster& raster, int factor) {
+    const picture::Size size{raster.width / factor, raster.height / factor};
+    auto pixels = allocatePixels(size);
+    if (!pixels) return pixels.error();
+    const int channels = raster.channels();
+    const bool alpha = raster.layout == PixelLayout::Rgba;
+    const std::uint64_t area = static_cast<std::uint64_t>(factor) * static_cast<std::uint64_t>(factor);
+    std::vector<std::uint64_t> sums(static_cast<std::size_t>(size.width) * 4);
+    for (int y = 0; y < size.height; ++y) {
+        std::fill(sums.begin(), sums.end(), 0);
+        for (int row = y * factor; row < (y + 1) * factor; ++row) {
+            const std::uint8_t* in = raster.row(row);
+            for (int x = 0; x < size.width * factor; ++x, in += channels) {
+                const unsigned a = alpha ? in[3] : 255;
+                std::uint64_t* sum = &sums[static_cast<std::size_t>(x / factor) * 4];
+                // Premultiplied by alpha / 255, rounded at the end.
+                sum[0] += std::uint64_t{in[2]} * a;
+                sum[1] += std::uint64_t{in[1]} * a;
+                sum[2] += std::uint64_t{in[0]} * a;
+                sum[3] += a;
+            }
+        }
+        std::uint32_t* out = pixels->data() + static_cast<std::size_t>(y) * size.width;
+        for (int x = 0; x < size.width; ++x) {
+            const std::uint64_t* sum = &sums[static_cast<std::size_t>(x) * 4];
+            const auto channel = [&](int c) {
+                return static_cast<std::uint32_t>((sum[c] + area * 255 / 2) / (area * 255));
+            };
+            const auto a = static_cast<std::uint32_t>((sum[3] + area / 2) / area);
+            out[x] = a << 24 | channel(2) << 16 | channel(1) << 8 | channel(0);
+        }
+    }
+    return ReducedPixels{std::move(*pixels), size};
 }
 
 glimmer::Result<Raster> rasterFromPixels(std::span<const std::uint32_t> pixels,

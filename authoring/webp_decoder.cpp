@@ -8,6 +8,7 @@
 #include <string>
 
 #include "authoring/photo_decoders.h"
+#include "picture/thumbnail_plan.h"
 
 namespace authoring {
 namespace {
@@ -73,6 +74,32 @@ glimmer::Result<Raster> decodeWebp(picture::FileBytes file) {
             ? WebPDecodeRGBAInto(file.data(), file.size(), raster->pixels, length, stride)
             : WebPDecodeRGBInto(file.data(), file.size(), raster->pixels, length, stride);
     if (!done) return photoRefusal(kKind, "damaged picture data");
+    return raster;
+}
+
+// libwebp scales while it decodes, so the whole picture is never held.
+glimmer::Result<Raster> decodeWebpForThumbnail(picture::FileBytes file, picture::Size box) {
+    auto features = readFeatures(file);
+    if (!features) return features.error();
+    const picture::Size size = picture::thumbnailSize({features->width, features->height}, box);
+    if (features->has_animation || size == picture::Size{features->width, features->height})
+        return decodeWebp(file);
+    const PixelLayout layout = features->has_alpha ? PixelLayout::Rgba : PixelLayout::Rgb;
+    auto raster = allocateRaster(size.width, size.height, layout);
+    if (!raster) return raster.error();
+    WebPDecoderConfig config;
+    if (!WebPInitDecoderConfig(&config)) return photoRefusal(kKind, "decoder version");
+    config.options.use_scaling = 1;
+    config.options.scaled_width = size.width;
+    config.options.scaled_height = size.height;
+    config.output.colorspace = layout == PixelLayout::Rgba ? MODE_RGBA : MODE_RGB;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA.rgba = raster->pixels;
+    config.output.u.RGBA.stride = static_cast<int>(raster->stride);
+    config.output.u.RGBA.size = raster->stride * static_cast<std::size_t>(raster->height);
+    const VP8StatusCode status = WebPDecode(file.data(), file.size(), &config);
+    WebPFreeDecBuffer(&config.output);  // ours stays: only what libwebp allocated goes
+    if (status != VP8_STATUS_OK) return photoRefusal(kKind, "damaged picture data");
     return raster;
 }
 

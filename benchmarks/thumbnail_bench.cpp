@@ -21,6 +21,7 @@
 #include "picture/thumbnail_plan.h"
 #include "tools/media/file.h"
 #include "tools/media/pictures.h"
+#include "studio/shown_picture.h"
 #include "ui/picture_decoders.h"
 #include "ui/thumbnail_maker.h"
 
@@ -87,7 +88,7 @@ int main(int argc, char** argv) {
     std::size_t peak = before;
     int made = 0;
     double firstScreenful = 0;
-    ui::ThumbnailMaker maker;
+    ui::ThumbnailMaker maker(studio::makeThumbnail);
     std::vector<ui::Dib> kept;
     maker.OnReady = [&](const fs::path&, picture::Size, ui::Dib thumbnail) {
         if (!thumbnail) std::abort();

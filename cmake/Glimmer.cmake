@@ -27,6 +27,25 @@ function(glimmer_test_fixtures name dir)
   target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
 
+# TARGET's header HEADER (in its binary folder) with every file in DIR as bytes, in a map
+# kFixtures by file name: a test program under Wine has no sure path to the sources.
+function(glimmer_embedded_fixtures target header dir)
+  set(_header "${CMAKE_CURRENT_BINARY_DIR}/${header}")
+  set(_text "#include <map>\n#include <string>\n#include <vector>\n"
+            "inline const std::map<std::string, std::vector<unsigned char>> kFixtures{\n")
+  file(GLOB _fixtures CONFIGURE_DEPENDS ${dir}/*)
+  foreach(_file ${_fixtures})
+    file(READ ${_file} _hex HEX)
+    string(REGEX REPLACE "(..)" "0x\\1," _bytes "${_hex}")
+    get_filename_component(_name ${_file} NAME)
+    string(APPEND _text "    {\"${_name}\", {${_bytes}}},\n")
+  endforeach()
+  string(APPEND _text "};\n")
+  file(CONFIGURE OUTPUT ${_header} CONTENT "${_text}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_fixtures})
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()
+
 # A GoogleTest program from every *_test.cpp in DIR; a folder's other sources are its
 # fixtures (glimmer_test_fixtures). Natively each test case is its own ctest entry;
 # Windows programs run as a whole under Wine (scripts/wine-run.sh).

@@ -6,7 +6,6 @@
 #include "studio/logic/preview_order.h"
 #include "ui/color.h"
 #include "ui/debug_output.h"
-#include "ui/picture.h"
 
 namespace studio {
 
@@ -19,6 +18,7 @@ void LivePreview::follow(const authoring::EditedSaver& document) {
     const authoring::SaverDocument settings = document.document();
     screen_.Bg.setGradientColors(ui::resolveColor(settings.gradientStart),
                                  ui::resolveColor(settings.gradientStop));
+    followLook(savedLook(settings));
     followBackground(settings.background);
     screen_.Picture.setStretch(settings.stretch);
     screen_.Picture.setKeepProportions(settings.keepProportions);
@@ -27,14 +27,9 @@ void LivePreview::follow(const authoring::EditedSaver& document) {
         timer_.setInterval(interval);
 
     std::vector<std::filesystem::path> files;
-    std::vector<bool> decodable;
-    for (const auto& picture : document.pictures()) {
-        files.push_back(picture.file);
-        decodable.push_back(picture.input && !picture.input->mustConvert);
-    }
-    if (files == files_) return;
+    for (const auto& picture : document.pictures()) files.push_back(picture.file);
+    if (files == files_ && (shownFile_ || !shown_)) return;
     const std::vector<std::filesystem::path> before = std::exchange(files_, std::move(files));
-    decodable_ = std::move(decodable);
     shown_ = pictureAfterEdit(before, shown_, files_, [this](int index) { return show(index); });
     if (!shown_) showNone();
 }
@@ -51,8 +46,8 @@ void LivePreview::setPlaying(bool playing) { timer_.setEnabled(playing); }
 bool LivePreview::show(int index) {
     const std::filesystem::path& file = files_[static_cast<std::size_t>(index)];
     if (file == shownFile_) return true;
-    if (!decodable_[static_cast<std::size_t>(index)]) return false;
-    const glimmer::Status shown = screen_.Picture.setPicture([file] { return ui::Picture::load(file); });
+    const glimmer::Status shown =
+        screen_.Picture.setPicture([file, look = look_] { return loadShownPicture(file, look); });
     if (!shown) {
         ui::writeDebugOutput("preview", shown.error().message());
         return false;
@@ -66,13 +61,20 @@ void LivePreview::showNone() {
     shownFile_.reset();
 }
 
+void LivePreview::followLook(const SavedLook& look) {
+    if (look == look_) return;
+    look_ = look;
+    shownFile_.reset();
+    background_.reset();
+}
+
 // A background the saver cannot tile leaves the gradient, as in the saver.
 void LivePreview::followBackground(const std::optional<std::filesystem::path>& file) {
     if (file == background_) return;
     background_ = file;
     screen_.Bg.clearTexture();
     if (!file) return;
-    const auto picture = ui::Picture::load(*file);
+    const auto picture = loadShownPicture(*file, look_);
     const glimmer::Status textured =
         picture ? screen_.Bg.setTexture(*picture) : glimmer::Status(picture.error());
     if (!textured) ui::writeDebugOutput("preview background", textured.error().message());

@@ -1,8 +1,8 @@
 // The show of the document being edited, run in Studio's preview pane as the saver runs
 // it: its background, its placement of pictures and its timing, following each change of
 // the pictures and the settings at once. Pictures are decoded from the document's files
-// at the pane's size as they come on screen; the kinds the saver only shows converted
-// (PNG, WebP, HEIC) are passed over, as the saver passes over a picture it cannot show.
+// at the pane's size as they come on screen, each as the saver will have it: converted
+// where it must be, composed over the gradient's start and fitted as saving does.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "authoring/edited_saver.h"
+#include "studio/shown_picture.h"
 #include "ui/show_screen.h"
 #include "ui/timer.h"
 
@@ -37,14 +38,16 @@ class LivePreview {
     bool show(int index);
     void showNone();
     void followBackground(const std::optional<std::filesystem::path>& file);
+    // A change of what saving does to pictures redraws the ones on screen.
+    void followLook(const SavedLook& look);
 
     ui::ShowScreen& screen_;
     ui::Timer timer_;
     std::vector<std::filesystem::path> files_;
-    std::vector<bool> decodable_;  // shown as they are, not converted
     std::optional<int> shown_;
     std::optional<std::filesystem::path> shownFile_;
     std::optional<std::filesystem::path> background_;
+    SavedLook look_;  // what the picture and the background on screen were made with
 };
 
 }  // namespace studio

@@ -13,6 +13,7 @@
 #include "studio/make_installer_dialog.h"
 #include "studio/logic/recent_files.h"
 #include "studio/recent_file_store.h"
+#include "studio/shown_picture.h"
 #include "ui/text.h"
 
 namespace {
@@ -97,7 +98,8 @@ TStudioWindow::TStudioWindow(ui::Application& application)
     : Form(application, design()),
       lvPictures({{L"Name", 130}, {L"Type", 60}, {L"Pixels", 80}, {L"Size", 70, true}}),
       seSeconds(glimmer::kMinSeconds, glimmer::kMaxSeconds),
-      cbxCodePage(codePageNames()) {
+      cbxCodePage(codePageNames()),
+      thumbnailMaker_(studio::makeThumbnail) {
     cbxCodePage.OnChange = ui::bind(this, &TStudioWindow::cbxCodePageChange);
     lvPictures.OnDeleteKey = ui::bind(this, &TStudioWindow::btnRemoveClick);
     thumbnailMaker_.OnReady = [this](const std::filesystem::path& file, picture::Size box,
@@ -174,7 +176,8 @@ TStudioWindow::TStudioWindow(ui::Application& application)
              bind(this, &W::btnBackgroundClick)},
             {btnBackgroundClear, "btnBackgroundClear", nullptr, {565, 434, 75, 23}, L"Clear",
              right(16), bind(this, &W::btnBackgroundClearClick)},
-            {lblBackgroundName, "lblBackgroundName", nullptr, {384, 460, 268, 13}, L"", right(),
+            {imgBackground, "imgBackground", nullptr, {384, 458, 22, 16}, L"", right(), {}},
+            {lblBackgroundName, "lblBackgroundName", nullptr, {410, 460, 242, 13}, L"", right(),
              {}},
             {lblSound, "lblSound", nullptr, {384, 480, 96, 13}, L"S&ound:", right(), {}},
             {btnSound, "btnSound", nullptr, {484, 475, 75, 23}, L"Choose...", right(17),
@@ -665,8 +668,25 @@ void TStudioWindow::showThumbnails() {
     }
 }
 
+void TStudioWindow::showBackgroundThumbnail() {
+    const auto& background = document_.document().background;
+    if (background == backgroundThumbnail_) return;
+    backgroundThumbnail_ = background;
+    imgBackground.setImage({});
+    if (background) thumbnailMaker_.request(*background, backgroundBox());
+}
+
+picture::Size TStudioWindow::backgroundBox() const {
+    const RECT bounds = imgBackground.bounds();
+    return {bounds.right - bounds.left, bounds.bottom - bounds.top};
+}
+
 void TStudioWindow::thumbnailMakerReady(const std::filesystem::path& file, picture::Size box,
                                     ui::Dib thumbnail) {
+    if (box == backgroundBox()) {
+        if (file == backgroundThumbnail_) imgBackground.setImage(std::move(thumbnail));
+        return;
+    }
     if (box != thumbnailBox_) return;  // made for another DPI
     const ui::Dib& kept = *(thumbnails_[file] = std::move(thumbnail));
     if (!kept) return;
@@ -687,6 +707,7 @@ void TStudioWindow::showState() {
     using authoring::TextSetting;
     const authoring::SaverDocument settings = document_.document();
     lblBackgroundName.setText(fileNameText(settings.background));
+    showBackgroundThumbnail();
     lblSoundName.setText(fileNameText(settings.sound));
     edFitSize.setEnabled(settings.photo.fit.has_value());
     btnSoundPlay.setEnabled(settings.sound.has_value());

@@ -18,6 +18,7 @@
 #include "ui/combo_box.h"
 #include "ui/edit_box.h"
 #include "ui/form.h"
+#include "ui/image_box.h"
 #include "ui/label.h"
 #include "ui/list_view.h"
 #include "ui/media_player.h"
@@ -63,6 +64,7 @@ class TStudioWindow : public ui::Form {
     ui::Button btnBackground;
     ui::Button btnBackgroundClear;
     ui::Label lblBackgroundName;
+    ui::ImageBox imgBackground;
     ui::Label lblSound;
     ui::Button btnSound;
     ui::Button btnSoundClear;
@@ -152,6 +154,9 @@ class TStudioWindow : public ui::Form {
     void showPictures(const std::vector<std::size_t>& selection);
     // Each row's thumbnail where it is made, a request for it where not.
     void showThumbnails();
+    // The background's thumbnail, asked for when the background changed.
+    void showBackgroundThumbnail();
+    picture::Size backgroundBox() const;
     void showState();
     void textChanged(authoring::TextSetting setting, const ui::Control& field);
     void switchChanged(authoring::Switch setting, const ui::CheckBox& box);
@@ -176,5 +181,7 @@ class TStudioWindow : public ui::Form {
     // Per file: its thumbnail, empty where it could not be made, none while it is made.
     std::map<std::filesystem::path, std::optional<ui::Dib>> thumbnails_;
     picture::Size thumbnailBox_;  // at the form's DPI
+    // The background whose thumbnail imgBackground shows or waits for.
+    std::optional<std::filesystem::path> backgroundThumbnail_;
     ui::ThumbnailMaker thumbnailMaker_;
 };

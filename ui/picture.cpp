@@ -6,9 +6,7 @@
 
 #include "common/block_types.h"
 #include "common/byte_source.h"
-#include "picture/jpeg_reader.h"
 #include "picture/picture_size.h"
-#include "picture/upright_decode.h"
 #include "ui/picture_decoders.h"
 
 namespace ui {
@@ -97,17 +95,8 @@ void Picture::drawAt(HDC dc, POINT origin) const {
 
 // Rasters and drawings cannot scale by eighths: their plans keep the natural scale.
 glimmer::Status Picture::renderPart(const picture::DecodePlan& plan, Dib& target) const {
-    if (const auto* jpeg = std::get_if<JpegFile>(&content_)) {
-        auto reader = picture::JpegReader::open(jpeg->bytes);
-        if (!reader) return reader.error();
-        const auto stride = static_cast<std::size_t>(target.size().width);
-        if (glimmer::Status decoded =
-                picture::decodeUpright(*reader, jpeg->orientation, plan, target.pixels(), stride);
-            !decoded)
-            return decoded;
-        target.setOpaque(true);
-        return {};
-    }
+    if (const auto* jpeg = std::get_if<JpegFile>(&content_))
+        return renderJpeg(*jpeg, size_, plan, target);
     if (const auto* raster = std::get_if<Dib>(&content_)) {
         for (int y = 0; y < plan.output.height; ++y) {
             const std::uint32_t* from = raster->row(plan.part.top + y) + plan.part.left;

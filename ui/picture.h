@@ -31,6 +31,8 @@ class Picture {
     // Icons and metafiles keep their handle and are drawn when rendered.
     Picture(OwnedIcon icon, picture::Size size);
     Picture(OwnedEnhMetaFile metafile, picture::Size size);
+    // `size` is the JPEG's own, turned as shown, or a smaller one of its proportions: it
+    // is then shown as a copy scaled down to that size would be.
     Picture(JpegFile jpeg, picture::Size size);
 
     // Refused for an unknown extension, an unreadable or too large file and damaged data.
@@ -39,6 +41,10 @@ class Picture {
     // The natural size in pixels (metafiles: their frame at the screen's resolution; JPEG:
     // turned as it is shown).
     picture::Size size() const { return size_; }
+
+    // The pixels of a picture held decoded; none for the kinds drawn or decoded when
+    // rendered.
+    const Dib* raster() const { return std::get_if<Dib>(&content_); }
 
     // Whether rendering can scale the picture down in eighths (JPEG).
     bool scalable() const { return std::holds_alternative<JpegFile>(content_); }

@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "picture/area_scale.h"
 #include "picture/exif_reader.h"
 #include "picture/jpeg_reader.h"
 #include "picture/thumbnail_plan.h"
-#include "ui/picture.h"
 #include "ui/picture_decoders.h"
 
 namespace ui {
@@ -30,38 +30,40 @@ std::optional<Picture> embeddedThumbnail(picture::FileBytes jpeg, picture::Size 
                    picture::shownSize(embeddedHeader->size, orientation));
 }
 
-glimmer::Result<Picture> thumbnailSource(const std::filesystem::path& file, picture::Size box) {
-    const auto type = glimmer::pictureTypeFromExtension(file.extension().string());
-    if (!type) return Picture::load(file);  // for its refusal
-    auto bytes = readPictureFile(file);
-    if (!bytes) return bytes.error();
-    if (*type == glimmer::PictureType::Jpeg)
-        if (auto embedded = embeddedThumbnail(*bytes, box)) return std::move(*embedded);
-    return decodePicture(*type, std::move(*bytes));
-}
-
-}  // namespace
-
-glimmer::Result<Dib> makeThumbnail(const std::filesystem::path& file, picture::Size box) {
-    auto source = thumbnailSource(file, box);
-    if (!source) return source.error();
-    const picture::DecodePlan plan =
-        picture::thumbnailDecodePlan(source->size(), box, source->scalable());
-    Dib decoded(plan.output.width, plan.output.height);
-    if (!decoded)
-        return glimmer::makeError(glimmer::ErrorKind::BadPicture, std::nullopt, "thumbnail",
-                                  "no memory for the decoded picture");
-    if (glimmer::Status rendered = source->renderPart(plan, decoded); !rendered)
-        return rendered.error();
-    const picture::Size size = picture::thumbnailSize(source->size(), box);
-    if (decoded.size() == size) return decoded;
+// A new bitmap of `size`: at the same size the scaling is a plain copy.
+glimmer::Result<Dib> scaledInto(picture::Size size, const Dib& decoded) {
     Dib thumbnail(size.width, size.height);
     if (!thumbnail)
         return glimmer::makeError(glimmer::ErrorKind::BadPicture, std::nullopt, "thumbnail",
                                   "no memory for the thumbnail");
-    picture::scaleByArea(pixelRows(std::as_const(decoded)), pixelRows(thumbnail));
+    picture::scaleByArea(pixelRows(decoded), pixelRows(thumbnail));
     thumbnail.setOpaque(decoded.opaque());
     return thumbnail;
+}
+
+}  // namespace
+
+glimmer::Result<Picture> thumbnailSource(glimmer::PictureType type, std::vector<std::uint8_t> bytes,
+                                         picture::Size box) {
+    if (type == glimmer::PictureType::Jpeg)
+        if (auto embedded = embeddedThumbnail(bytes, box)) return std::move(*embedded);
+    return decodePicture(type, std::move(bytes));
+}
+
+glimmer::Result<Dib> makeThumbnail(const Picture& source, picture::Size box) {
+    const picture::Size size = picture::thumbnailSize(source.size(), box);
+    // Pixels already decoded are scaled from where they are, not copied first.
+    if (const Dib* raster = source.raster()) return scaledInto(size, *raster);
+    const picture::DecodePlan plan =
+        picture::thumbnailDecodePlan(source.size(), box, source.scalable());
+    Dib decoded(plan.output.width, plan.output.height);
+    if (!decoded)
+        return glimmer::makeError(glimmer::ErrorKind::BadPicture, std::nullopt, "thumbnail",
+                                  "no memory for the decoded picture");
+    if (glimmer::Status rendered = source.renderPart(plan, decoded); !rendered)
+        return rendered.error();
+    if (decoded.size() == size) return decoded;
+    return scaledInto(size, decoded);
 }
 
 }  // namespace ui

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "ui/thumbnail.h"
 
 namespace ui {
 namespace {
@@ -12,15 +11,24 @@ constexpr UINT kThumbnailsFinished = WM_APP + 1;
 
 }  // namespace
 
-ThumbnailMaker::ThumbnailMaker(unsigned workers) {
+ThumbnailMaker::ThumbnailMaker(MakeFunction make, unsigned workers) : make_(std::move(make)) {
     createWindow(L"GlimmerThumbnailMaker", {.parent = HWND_MESSAGE});
     if (workers == 0) workers = std::max(1u, std::thread::hardware_concurrency());
-    for (unsigned i = 0; i < workers; ++i)
-        workers_.emplace_back([this] { work(); });
+    // A worker that cannot be started leaves no destructor to stop the others: stopped
+    // here, they would be joined waiting for work that never comes.
+    try {
+        for (unsigned i = 0; i < workers; ++i)
+            workers_.emplace_back([this] { work(); });
+    } catch (...) {
+        stop();
+        throw;
+    }
 }
 
+ThumbnailMaker::~ThumbnailMaker() { stop(); }
+
 // The flag is set under the lock the workers wait with, so none can miss it.
-ThumbnailMaker::~ThumbnailMaker() {
+void ThumbnailMaker::stop() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -46,11 +54,13 @@ void ThumbnailMaker::work() {
         Job job = std::move(waiting_.front());
         waiting_.pop_front();
         lock.unlock();
-        if (auto made = makeThumbnail(job.file, job.box)) job.thumbnail = std::move(*made);
+        if (auto made = make_(job.file, job.box)) job.thumbnail = std::move(*made);
         lock.lock();
-        // One message carries every thumbnail finished before the window gets to it.
-        if (finished_.empty()) ::PostMessageW(handle(), kThumbnailsFinished, 0, 0);
         finished_.push_back(std::move(job));
+        // One message carries every thumbnail finished before the window gets to it. A
+        // post the system refused is tried again with the next thumbnail, instead of
+        // leaving every later one waiting for a message that never comes.
+        if (!posted_) posted_ = ::PostMessageW(handle(), kThumbnailsFinished, 0, 0) != 0;
     }
 }
 
@@ -60,6 +70,7 @@ LRESULT ThumbnailMaker::handleMessage(UINT message, WPARAM wParam, LPARAM lParam
     {
         std::lock_guard lock(mutex_);
         finished.swap(finished_);
+        posted_ = false;
     }
     for (Job& job : finished)
         if (OnReady) OnReady(job.file, job.box, std::move(job.thumbnail));

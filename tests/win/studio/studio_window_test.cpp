@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 
@@ -10,6 +11,7 @@
 #include <shlobj.h>  // DROPFILES
 
 #include "studio/logic/document_texts.h"
+#include "studio_fixtures.h"
 #include "studio/studio_window.h"
 #include "ui/text.h"
 #include "tests/support/recording_system.h"
@@ -116,6 +118,15 @@ struct StudioWindow : testing::Test {
         return names;
     }
     std::wstring path(const char* name) const { return (base / name).wstring(); }
+    // Takes this thread's messages until `done`, for at most 20 s; whether it is done.
+    bool waitUntil(const std::function<bool()>& done) {
+        const DWORD deadline = ::GetTickCount() + 20000;
+        while (!done() && ::GetTickCount() < deadline) {
+            application.processMessages();
+            ::Sleep(5);
+        }
+        return done();
+    }
 };
 
 // Replaces the field's text as typing over a selection of all of it does. (Setting the
@@ -602,6 +613,22 @@ TEST_F(StudioWindow, ABackgroundOrSoundTheSaverCannotUseIsRefusedAndClearedOnReq
     EXPECT_EQ(form->lblBackgroundName.text(), L"None");
 }
 
+// The background's thumbnail stands beside its name: the picture itself, small, made off
+// the window's thread; gone once the background is cleared.
+TEST_F(StudioWindow, TheBackgroundsThumbnailAppearsBesideItsNameAndGoesWhenCleared) {
+    EXPECT_FALSE(form->imgBackground.image());
+    system.filesToOpenAnswer = {path("sea.jpg")};
+    form->btnBackground.click();
+    ASSERT_TRUE(waitUntil([&] { return static_cast<bool>(form->imgBackground.image()); }));
+    const ui::Dib& thumbnail = form->imgBackground.image();
+    EXPECT_EQ(thumbnail.size(), (picture::Size{21, 16}));  // 64 x 48 in the 22 x 16 box
+    const std::uint32_t centre = thumbnail.row(8)[10];
+    EXPECT_NEAR(static_cast<int>((centre >> 8) & 0xFF), 120, 8);
+    EXPECT_NEAR(static_cast<int>(centre & 0xFF), 200, 8);
+    form->btnBackgroundClear.click();
+    EXPECT_FALSE(form->imgBackground.image());
+}
+
 TEST_F(StudioWindow, F5RunsTheSaverAsItIsFullScreenAndItsFileGoesWhenTheRunEnds) {
     form->lvPictures.setFocus();
     pressWith(VK_CONTROL, VK_F5);  // Ctrl+F5 is no command
@@ -734,6 +761,39 @@ TEST_F(Preview, TheGradientAndAPictureCentredStretchedAndKeptInProportionFollowT
     }
 }
 
+// A converted picture shows as the saver will have it: its transparency composed over the
+// gradient's start colour, not showing the gradient, and composed anew when that changes.
+TEST_F(Preview, AConvertedPicturesTransparencyShowsTheGradientsStartColour) {
+    setGradient(form->swGradientStart, kGreen);
+    setGradient(form->swGradientStop, kRed);
+    click(form->cbStretch);
+    const auto& png = kFixtures.at("clear-half.png");  // left half blue, right half clear
+    ASSERT_TRUE(media::writeFile(base / "clear-half.jpg", png));  // named as it is not
+    addPictures({path("clear-half.jpg")});
+    EXPECT_EQ(form->preview().shown(), 0);
+    EXPECT_EQ(screen().at(90, 100), kBlue);
+    EXPECT_EQ(screen().at(270, 100), kGreen);
+    setGradient(form->swGradientStart, RGB(255, 255, 255));
+    EXPECT_EQ(screen().at(90, 100), kBlue);
+    EXPECT_EQ(screen().at(270, 100), RGB(255, 255, 255));
+}
+
+// A photo that fitting shrinks shows at its fitted size, centred: here 178 x 100 of a
+// photo of 3200 x 1800 that would cover the whole screen at its own size.
+TEST_F(Preview, APhotoTheFitShrinksIsCentredAtItsFittedSize) {
+    setGradient(form->swGradientStart, kRed);
+    setGradient(form->swGradientStop, kRed);
+    type(form->edFitSize, L"400 x 100");
+    ASSERT_TRUE(media::writeFile(
+        base / "large.jpg", media::encode(media::Jpeg{media::Canvas::solid(3200, 1800, {0, 255, 0})})));
+    addPictures({path("large.jpg")});
+    const Shot shot = screen();
+    EXPECT_EQ(shot.at(180, 30), kRed);
+    const COLORREF inside = shot.at(180, 101);
+    EXPECT_LT(GetRValue(inside), 16);
+    EXPECT_GT(GetGValue(inside), 240);
+}
+
 TEST_F(Preview, PlayPauseNextAndAnEditOfTheListUnderThePictureOnScreen) {
     click(form->cbStretch);  // each picture fills the screen
     addPictures({picture("red.gif", 8, 8, kRed), picture("green.gif", 8, 8, kGreen),
@@ -796,12 +856,7 @@ TEST_F(StudioWindow, ThumbnailsComeAfterAddingAndFollowTheirRows) {
             if (!form->lvPictures.hasImage(row)) return false;
         return true;
     };
-    const DWORD deadline = ::GetTickCount() + 20000;
-    while (!allShown() && ::GetTickCount() < deadline) {
-        application.processMessages();
-        ::Sleep(5);
-    }
-    EXPECT_TRUE(allShown());
+    EXPECT_TRUE(waitUntil(allShown));
     form->btnMoveUp.click();  // hill.gif, the row selected, up: the rows are set again
     EXPECT_EQ(names(), (std::vector<std::wstring>{L"large.bmp", L"hill.gif", L"sea.jpg"}));
     EXPECT_TRUE(allShown());

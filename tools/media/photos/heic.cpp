@@ -21,24 +21,15 @@ heif_error appendBytes(heif_context*, const void* data, std::size_t size, void* 
     return heif_error{heif_error_Ok, heif_suberror_Unspecified, "ok"};
 }
 
-}  // namespace
+using Image = std::unique_ptr<heif_image, decltype(&heif_image_release)>;
 
-Bytes encode(const Heic& picture) {
-    const Canvas& c = picture.canvas;
+Image imageOf(const Canvas& c) {
     const bool alpha = hasTransparency(c);
-    std::unique_ptr<heif_context, decltype(&heif_context_free)> ctx(heif_context_alloc(),
-                                                                    heif_context_free);
-    heif_encoder* rawEncoder = nullptr;
-    check(heif_context_get_encoder_for_format(ctx.get(), heif_compression_HEVC, &rawEncoder));
-    std::unique_ptr<heif_encoder, decltype(&heif_encoder_release)> encoder(rawEncoder,
-                                                                           heif_encoder_release);
-    check(heif_encoder_set_lossy_quality(encoder.get(), picture.quality));
     heif_image* rawImage = nullptr;
     check(heif_image_create(c.width(), c.height(), heif_colorspace_RGB,
                             alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB,
                             &rawImage));
-    std::unique_ptr<heif_image, decltype(&heif_image_release)> image(rawImage,
-                                                                     heif_image_release);
+    Image image(rawImage, heif_image_release);
     check(heif_image_add_plane(image.get(), heif_channel_interleaved, c.width(), c.height(), 8));
     int stride = 0;
     std::uint8_t* plane = heif_image_get_plane(image.get(), heif_channel_interleaved, &stride);
@@ -47,7 +38,31 @@ Bytes encode(const Heic& picture) {
     for (int y = 0; y < c.height(); ++y)
         std::memcpy(plane + static_cast<std::size_t>(y) * stride, pixels.data() + y * rowBytes,
                     rowBytes);
-    check(heif_context_encode_image(ctx.get(), image.get(), encoder.get(), nullptr, nullptr));
+    return image;
+}
+
+}  // namespace
+
+Bytes encode(const Heic& picture) {
+    std::unique_ptr<heif_context, decltype(&heif_context_free)> ctx(heif_context_alloc(),
+                                                                    heif_context_free);
+    heif_encoder* rawEncoder = nullptr;
+    check(heif_context_get_encoder_for_format(ctx.get(), heif_compression_HEVC, &rawEncoder));
+    std::unique_ptr<heif_encoder, decltype(&heif_encoder_release)> encoder(rawEncoder,
+                                                                           heif_encoder_release);
+    check(heif_encoder_set_lossy_quality(encoder.get(), picture.quality));
+    const Image image = imageOf(picture.canvas);
+    heif_image_handle* handle = nullptr;
+    check(heif_context_encode_image(ctx.get(), image.get(), encoder.get(), nullptr, &handle));
+    std::unique_ptr<heif_image_handle, decltype(&heif_image_handle_release)> primary(
+        handle, heif_image_handle_release);
+    if (picture.thumbnail) {
+        const Image pixels = imageOf(*picture.thumbnail);
+        heif_image_handle* thumbnail = nullptr;
+        check(heif_context_encode_thumbnail(ctx.get(), pixels.get(), primary.get(), encoder.get(),
+                                            nullptr, picture.thumbnailSide, &thumbnail));
+        heif_image_handle_release(thumbnail);
+    }
     Bytes out;
     heif_writer writer{1, appendBytes};
     check(heif_context_write(ctx.get(), &writer, &out));

@@ -3,6 +3,7 @@
 // encoder exists for the Windows targets); Windows runs take files made here.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "tools/media/bytes.h"
@@ -28,10 +29,14 @@ struct Webp {
     std::vector<Canvas> laterFrames;
 };
 
-// A HEIC of one picture (HEVC), with alpha where the canvas has any.
+// A HEIC of one picture (HEVC), with alpha where the canvas has any, and with a thumbnail
+// of pixels of its own where they are given: `thumbnail` scaled down until its longer side
+// is `thumbnailSide`, shorter than it was.
 struct Heic {
     Canvas canvas;
     int quality = 90;
+    std::optional<Canvas> thumbnail;
+    int thumbnailSide = 0;
 };
 
 Bytes encode(const Png& picture);
