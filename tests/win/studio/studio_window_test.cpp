@@ -698,6 +698,16 @@ struct Shot {
 
 picture::Rect asRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 
+struct Pixel {
+    int x, y;
+    COLORREF color;
+};
+
+void expectPixels(const Shot& shot, const char* what, std::initializer_list<Pixel> pixels) {
+    for (const Pixel& p : pixels)
+        EXPECT_EQ(shot.at(p.x, p.y), p.color) << what << ", at " << p.x << "," << p.y;
+}
+
 // The preview's figures are those of the primary screen the test names, a 16:9 one
 // unless it says otherwise: the show is laid out for that screen, not for the pane.
 struct Preview : StudioWindow {
@@ -860,11 +870,8 @@ TEST_F(XgaPreview, AWidePictureFittedToTheScreenLiesAsOnTheScreen) {
     click(form->cbKeepProportions);
     addPictures({picture("wide.gif", 400, 200, kGreen)});
     settle();
-    const Shot shot = screen();
-    EXPECT_EQ(shot.at(0, 43), kGreen);
-    EXPECT_EQ(shot.at(342, 213), kGreen);
-    EXPECT_EQ(shot.at(171, 42), kRed);
-    EXPECT_EQ(shot.at(171, 214), kRed);
+    expectPixels(screen(), "fitted",
+                 {{0, 43, kGreen}, {342, 213, kGreen}, {171, 42, kRed}, {171, 214, kRed}});
 }
 
 // Larger than the screen and centred, a picture is cut as the screen cuts it: the pane
@@ -879,28 +886,14 @@ TEST_F(XgaPreview, APictureLargerThanTheScreenIsCutAsOnTheScreen) {
     });
     addPictures({picture("large.gif", framed, {kBlue, kRed, kGreen})});
     settle();
-    {
-        const Shot cut = screen();
-        const struct {
-            int x, y;
-            COLORREF color;
-        } expected[] = {{0, 0, kRed},       {84, 128, kRed},  {0, 256, kRed},
-                        {87, 128, kGreen}, {342, 0, kGreen}, {342, 256, kGreen}};
-        for (const auto& e : expected)
-            EXPECT_EQ(cut.at(e.x, e.y), e.color) << "centred, at " << e.x << "," << e.y;
-    }
+    expectPixels(screen(), "centred", {{0, 0, kRed}, {84, 128, kRed}, {0, 256, kRed},
+                                       {87, 128, kGreen}, {342, 0, kGreen}, {342, 256, kGreen}});
     // Shrunk to the screen, a quarter on each side is border: the middle spans
     // 85.75 .. 257.25 across, its red and green meeting at 128.6.
     click(form->cbKeepProportions);
     settle();
-    const Shot kept = screen();
-    const struct {
-        int x, y;
-        COLORREF color;
-    } expected[] = {{0, 0, kBlue},   {342, 256, kBlue},  {84, 128, kBlue},
-                    {100, 128, kRed}, {171, 128, kGreen}, {171, 60, kBlue}};
-    for (const auto& e : expected)
-        EXPECT_EQ(kept.at(e.x, e.y), e.color) << "kept, at " << e.x << "," << e.y;
+    expectPixels(screen(), "kept", {{0, 0, kBlue}, {342, 256, kBlue}, {84, 128, kBlue},
+                                    {100, 128, kRed}, {171, 128, kGreen}, {171, 60, kBlue}});
 }
 
 // The background picture's tiles shrink with the screen: tile i of the 64 x 64 picture
