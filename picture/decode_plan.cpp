@@ -1,6 +1,5 @@
 #include "picture/decode_plan.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace picture {
@@ -21,23 +20,19 @@ DecodePlan wholePicture(Size picture) {
 }
 
 DecodePlan planDecode(Size picture, PictureView view, bool scalable) {
-    const Rect placed = placePicture(picture, view.box, view.mode());
-    const Size shown{placed.width(), placed.height()};
-    // Scaled pictures always lie inside the box: stretched over it or fitted into it.
-    if (shown != picture) {
-        int eighths = 8;
+    const Rect part = visiblePart(picture, view);
+    if (part.width() <= 0 || part.height() <= 0) return wholePicture(picture);
+    const Size partSize{part.width(), part.height()};
+    const Rect drawn = placeInView(picture, view, part);
+    int eighths = 8;
+    if (Size{drawn.width(), drawn.height()} != partSize) {
         while (scalable && eighths > 1) {
-            const Size smaller = scaledSize(picture, eighths - 1);
-            if (smaller.width < shown.width || smaller.height < shown.height) break;
+            const Size smaller = scaledSize(partSize, eighths - 1);
+            if (smaller.width < drawn.width() || smaller.height < drawn.height()) break;
             --eighths;
         }
-        return {eighths, {0, 0, picture.width, picture.height}, scaledSize(picture, eighths)};
     }
-    const Rect part{std::max(0, -placed.left), std::max(0, -placed.top),
-                    std::min(picture.width, view.box.width - placed.left),
-                    std::min(picture.height, view.box.height - placed.top)};
-    if (part.width() <= 0 || part.height() <= 0) return wholePicture(picture);
-    return {8, part, {part.width(), part.height()}};
+    return {eighths, part, scaledSize(partSize, eighths)};
 }
 
 }  // namespace picture

@@ -31,6 +31,14 @@ bool fits(Size picture, Size area) {
     return picture.width <= area.width && picture.height <= area.height;
 }
 
+// `at` scaled by `to` / `from`, rounded to the nearest, halves up, on both sides of zero.
+int scaledEdge(int at, int to, int from) {
+    const std::int64_t doubled = std::int64_t{at} * to * 2 + from;
+    const std::int64_t divisor = std::int64_t{from} * 2;
+    const std::int64_t quotient = doubled / divisor;
+    return static_cast<int>(doubled % divisor < 0 ? quotient - 1 : quotient);
+}
+
 }  // namespace
 
 Rect placePicture(Size picture, Size area, PictureMode mode) {
@@ -44,12 +52,23 @@ Rect placePicture(Size picture, Size area, PictureMode mode) {
 
 Rect placePart(Rect placed, Size whole, Rect part) {
     const auto along = [](int start, int placedLength, int wholeLength, int at) {
+        if (wholeLength <= 0) return start;  // a picture without pixels lands nowhere
         return start + static_cast<int>(std::int64_t{at} * placedLength / wholeLength);
     };
     return {along(placed.left, placed.width(), whole.width, part.left),
             along(placed.top, placed.height(), whole.height, part.top),
             along(placed.left, placed.width(), whole.width, part.right),
             along(placed.top, placed.height(), whole.height, part.bottom)};
+}
+
+Rect scaleRect(Rect r, Size from, Size to) {
+    if (from.width <= 0 || from.height <= 0) return r;
+    Rect scaled{scaledEdge(r.left, to.width, from.width), scaledEdge(r.top, to.height, from.height),
+                scaledEdge(r.right, to.width, from.width),
+                scaledEdge(r.bottom, to.height, from.height)};
+    if (r.width() > 0) scaled.right = std::max(scaled.right, scaled.left + 1);
+    if (r.height() > 0) scaled.bottom = std::max(scaled.bottom, scaled.top + 1);
+    return scaled;
 }
 
 Rect letterbox(Size shape, Size area) {

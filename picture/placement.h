@@ -26,6 +26,12 @@ Rect placePicture(Size picture, Size area, PictureMode mode);
 // `placed`: the part's edges scaled as the whole is.
 Rect placePart(Rect placed, Size whole, Rect part);
 
+// `r`, in an area of size `from`, where it lies once the area is scaled to `to`, each
+// direction on its own: the edges rounded to the nearest pixel, and a rectangle with
+// pixels keeps at least one each way, so nothing shown on the larger area vanishes from
+// the smaller. Unchanged when `from` has no pixels.
+Rect scaleRect(Rect r, Size from, Size to);
+
 // The largest rectangle of `shape`'s proportions inside `area`, centred: where a screen of
 // that shape lies in a smaller view of it. The whole area for a shape without pixels.
 Rect letterbox(Size shape, Size area);

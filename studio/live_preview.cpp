@@ -9,9 +9,10 @@
 
 namespace studio {
 
-LivePreview::LivePreview(ui::ShowScreen& screen) : screen_(screen) {
+LivePreview::LivePreview(ui::ShowScreen& screen) : screen_(screen), frames_(screen.Picture) {
     timer_.OnTimer = [this] { next(); };
     timer_.setEnabled(true);
+    frames_.OnFailed = [this](const glimmer::Error& error) { pictureFailed(error); };
 }
 
 void LivePreview::follow(const authoring::EditedSaver& document) {
@@ -30,6 +31,7 @@ void LivePreview::follow(const authoring::EditedSaver& document) {
     for (const auto& picture : document.pictures()) files.push_back(picture.file);
     if (files == files_ && (shownFile_ || !shown_)) return;
     const std::vector<std::filesystem::path> before = std::exchange(files_, std::move(files));
+    failed_.clear();
     shown_ = pictureAfterEdit(before, shown_, files_, [this](int index) { return show(index); });
     if (!shown_) showNone();
 }
@@ -46,18 +48,23 @@ void LivePreview::setPlaying(bool playing) { timer_.setEnabled(playing); }
 bool LivePreview::show(int index) {
     const std::filesystem::path& file = files_[static_cast<std::size_t>(index)];
     if (file == shownFile_) return true;
-    const glimmer::Status shown =
-        screen_.Picture.setPicture([file, look = look_] { return loadShownPicture(file, look); });
-    if (!shown) {
-        ui::writeDebugOutput("preview", shown.error().message());
-        return false;
-    }
+    if (failed_.contains(file)) return false;
+    frames_.show([file, look = look_] { return loadShownPicture(file, look); });
     shownFile_ = file;
     return true;
 }
 
+// Passed over from then on, as the saver passes over a picture it cannot show; the
+// count of pictures that can fail bounds how often this moves on.
+void LivePreview::pictureFailed(const glimmer::Error& error) {
+    ui::writeDebugOutput("preview", error.message());
+    if (shownFile_) failed_.insert(*shownFile_);
+    shownFile_.reset();
+    next();
+}
+
 void LivePreview::showNone() {
-    screen_.Picture.clear();
+    frames_.clear();
     shownFile_.reset();
 }
 

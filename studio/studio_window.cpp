@@ -232,7 +232,7 @@ TStudioWindow::TStudioWindow(ui::Application& application)
              }},
         });
     if (const auto monitors = application.system().monitors(); !monitors.empty())
-        pnPreview.setScreenShape({monitors.front().width(), monitors.front().height()});
+        pnPreview.setScreenSize({monitors.front().width(), monitors.front().height()});
     preview_ = std::make_unique<studio::LivePreview>(pnPreview.screen());
     thumbnailBox_ = picture::thumbnailBox(dpi());
     lvPictures.showImages(thumbnailBox_);

@@ -1,6 +1,10 @@
 #include "ui/background.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "picture/gradient_bands.h"
+#include "picture/placement.h"
 #include "picture/tiling.h"
 
 namespace ui {
@@ -16,8 +20,35 @@ void paintGradient(HDC dc, picture::Size client, const BackgroundState& state) {
     }
 }
 
+picture::Size layoutOf(const BackgroundState& state, picture::Size client) {
+    return state.layout.width > 0 && state.layout.height > 0 ? state.layout : client;
+}
+
+// `side` scaled by `to` / `from`, rounded up, at least one pixel.
+int scaledUp(int side, int to, int from) {
+    return static_cast<int>(std::max<std::int64_t>(
+        1, (std::int64_t{side} * to + from - 1) / from));
+}
+
+// A tile as `client` shows it: the texture scaled by client / layout, each side rounded
+// up, so that it covers every tile however the tile's edges round. Empty where nothing is
+// scaled, or without memory for it: then the texture shows at its own size.
+Dib scaleTexture(const BackgroundState& state, picture::Size client) {
+    const picture::Size layout = layoutOf(state, client);
+    if (!state.texture || layout == client) return {};
+    const picture::Size size = state.texture.size();
+    Dib scaled(scaledUp(size.width, client.width, layout.width),
+               scaledUp(size.height, client.height, layout.height));
+    if (!scaled) return {};
+    picture::scaleByArea(pixelRows(state.texture), pixelRows(scaled));
+    scaled.setOpaque(state.texture.opaque());
+    return scaled;
+}
+
+// The tiles are laid out on the layout and scaled with it into the client, so that their
+// period follows the screen's, not rounded tile by tile.
 void paintTexture(HDC dc, picture::Size client, const BackgroundState& state) {
-    const Dib& texture = state.texture;
+    const Dib& texture = state.scaledTexture ? state.scaledTexture : state.texture;
     if (!texture.opaque()) {
         // Transparent parts of the texture show the first gradient colour, the window's.
         const RECT all{0, 0, client.width, client.height};
@@ -25,8 +56,9 @@ void paintTexture(HDC dc, picture::Size client, const BackgroundState& state) {
         ::FillRect(dc, &all, static_cast<HBRUSH>(::GetStockObject(DC_BRUSH)));
     }
     // A cut tile shows the texture's top-left part, as drawing a part does.
-    for (const picture::Rect& tile : picture::tileRects(texture.size(), client))
-        drawDib(dc, tile, texture);
+    const picture::Size layout = state.scaledTexture ? layoutOf(state, client) : client;
+    for (const picture::Rect& tile : picture::tileRects(state.texture.size(), layout))
+        drawDib(dc, picture::scaleRect(tile, layout, client), texture);
 }
 
 }  // namespace
@@ -60,6 +92,11 @@ glimmer::Status Background::setTexture(const Picture& picture) {
     return {};
 }
 
+void Background::setLayout(picture::Size layout) {
+    state_.layout = layout;
+    compose();
+}
+
 void Background::clearTexture() {
     state_.texture = Dib();
     compose();
@@ -78,6 +115,8 @@ void Background::compose() {
         composed_ = Dib();
         composed_ = Dib(client.width, client.height);
     }
+    state_.scaledTexture = Dib();
+    state_.scaledTexture = scaleTexture(state_, client);
     if (composed_) {
         paintBackground(composed_.dc(), client, state_);
         ::GdiFlush();

@@ -1,5 +1,6 @@
 // The background control: a top-to-bottom colour gradient, or a picture tiled from the
-// top-left corner and cut at the edges; never both.
+// top-left corner and cut at the edges; never both. Laid out for a screen of another size,
+// it shows that screen scaled into the control, its tiles with it.
 #pragma once
 
 #include <windows.h>
@@ -17,6 +18,8 @@ struct BackgroundState {
     std::uint32_t gradientColorStart = 0;  // 0x00BBGGRR, along the top edge
     std::uint32_t gradientColorStop = 0;   // along the bottom edge
     Dib texture;                           // shown instead of the gradient when set
+    picture::Size layout;                  // the screen laid out for; none: the client area
+    Dib scaledTexture;                     // a tile as the client shows it, where scaled
 };
 
 void paintBackground(HDC dc, picture::Size client, const BackgroundState& state);
@@ -40,6 +43,9 @@ class Background final : private PaintedWindow<Background> {
     // Turns the texture off and the gradient back on.
     void clearTexture();
     bool showsTexture() const { return static_cast<bool>(state_.texture); }
+    // Lays the background out for a screen of `layout`'s size and shows that screen scaled
+    // into the control; none: for the control's own size.
+    void setLayout(picture::Size layout);
     // What the background shows, composed once for its size and its state: the controls
     // above draw their uncovered parts from it. Empty while there is no memory for it.
     const Dib& composed() const { return composed_; }

@@ -73,7 +73,7 @@ void ImageControl::clear() {
 picture::PictureView ImageControl::view() const {
     RECT client{};
     ::GetClientRect(handle(), &client);
-    return {{client.right, client.bottom}, state_.stretch, state_.keepProportions};
+    return {{client.right, client.bottom}, state_.stretch, state_.keepProportions, state_.layout};
 }
 
 glimmer::Status ImageControl::render(const glimmer::Result<Picture>& picture) {
@@ -91,6 +91,10 @@ void ImageControl::followView() {
     invalidate();
     if (!source_ || state_.frame.plan.part.width() <= 0) return;
     if (state_.frame.serves(view())) return;
+    if (OnViewChanged) {
+        OnViewChanged();
+        return;
+    }
     if (const glimmer::Status rendered = render(source_()); !rendered)
         writeDebugOutput("picture control", rendered.error().message());
 }
@@ -107,6 +111,11 @@ void ImageControl::setStretch(bool stretch) {
 
 void ImageControl::setKeepProportions(bool keepProportions) {
     state_.keepProportions = keepProportions;
+    followView();
+}
+
+void ImageControl::setLayout(picture::Size layout) {
+    state_.layout = layout;
     followView();
 }
 

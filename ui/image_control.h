@@ -20,6 +20,7 @@ struct ImageState {
     PictureFrame frame;  // empty before the first picture
     bool stretch = false;
     bool keepProportions = false;
+    picture::Size layout;  // the screen the show is laid out for; none: the control's own
     const Background* backdrop = nullptr;  // black where there is none
 };
 
@@ -44,6 +45,11 @@ class ImageControl final : private PaintedWindow<ImageControl> {
     // no picture data, only the way to it.
     using PictureSource = std::function<glimmer::Result<Picture>()>;
 
+    // Called instead of rendering here when the view changes so much that the frame no
+    // longer holds what is shown, where frames are rendered off the window's thread: the
+    // one rendering them brings a frame for the new view. Until then the old one shows.
+    std::function<void()> OnViewChanged;
+
     // Renders what the control shows of the source's picture into its bitmap, which is
     // reused while the size stays and made anew at each new size, then repaints. A
     // failure leaves no picture shown and goes back to the caller.
@@ -54,8 +60,11 @@ class ImageControl final : private PaintedWindow<ImageControl> {
     Dib showFrame(PictureFrame frame, PictureSource source);
     // Shows no picture, only the backdrop, until the next one.
     void clear();
-    // What the control shows a picture in: its client area and its mode.
+    // What the control shows a picture in: its client area, its mode and its layout.
     picture::PictureView view() const;
+    // Lays the picture out for a screen of `layout`'s size and shows that screen scaled
+    // into the control, as a preview of it; none: for the control's own size.
+    void setLayout(picture::Size layout);
     void setStretch(bool stretch);
     bool stretch() const { return state_.stretch; }
     void setKeepProportions(bool keepProportions);

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "picture/area_scale.h"
-#include "picture/placement.h"
+#include "picture/picture_view.h"
 
 namespace ui {
 namespace {
@@ -28,8 +28,7 @@ bool PictureFrame::serves(picture::PictureView view) const {
 
 picture::Rect placedPart(picture::Size whole, picture::PictureView view,
                          const picture::DecodePlan& plan) {
-    const picture::Rect shown = picture::placePicture(whole, view.box, view.mode());
-    return picture::placePart(shown, whole, plan.part);
+    return picture::placeInView(whole, view, plan.part);
 }
 
 glimmer::Result<PictureFrame> renderPlanned(const Picture& picture, const picture::DecodePlan& plan,

@@ -5,21 +5,31 @@
 
 namespace ui {
 
-void ShowPane::setScreenShape(picture::Size shape) {
-    shape_ = shape;
+namespace {
+
+constexpr picture::Size kUnknownScreenShape{16, 9};
+
+}  // namespace
+
+void ShowPane::setScreenSize(picture::Size screen) {
+    screenSize_ = screen;
+    if (screen_) screen_->layOutFor(screen);
     arrange();
 }
 
 RECT ShowPane::screenRect() const {
     RECT client{};
     ::GetClientRect(handle(), &client);
-    const picture::Rect screen = picture::letterbox(shape_, {client.right, client.bottom});
+    const bool known = screenSize_.width > 0 && screenSize_.height > 0;
+    const picture::Rect screen =
+        picture::letterbox(known ? screenSize_ : kUnknownScreenShape, {client.right, client.bottom});
     return {screen.left, screen.top, screen.right, screen.bottom};
 }
 
 // Black, as round a screen; the screen's own windows are clipped out of it.
 void ShowPane::created() {
     screen_ = std::make_unique<ShowScreen>(handle(), screenRect());
+    screen_->layOutFor(screenSize_);
     paintHook_.emplace(handle(), [this](UINT message, WPARAM wParam, LPARAM lParam) {
         if (message != WM_PAINT && message != WM_PRINTCLIENT && message != WM_ERASEBKGND)
             return paintHook_->callNext(message, wParam, lParam);

@@ -1,6 +1,7 @@
 // The show in a pane: one screen of it, drawn by the saver's own background and picture
-// controls, in the largest rectangle of the screen's shape that fits the pane, black round
-// it, as a smaller screen of that shape shows it. The screen follows the pane's size.
+// controls, laid out for the screen's size and scaled into the largest rectangle of its
+// shape that fits the pane, black round it: the screen as a photograph of it shrunk to
+// the pane shows it. The screen follows the pane's size.
 #pragma once
 
 #include <memory>
@@ -17,8 +18,9 @@ class ShowPane : public Control {
   public:
     ShowPane() = default;
 
-    // The shape of the screen the show is for, the primary monitor's size as a rule.
-    void setScreenShape(picture::Size shape);
+    // The size of the screen the show is for, the primary monitor's as a rule. Until it
+    // is known the pane shows a 16:9 screen of its own size.
+    void setScreenSize(picture::Size screen);
     // Made with the pane.
     ShowScreen& screen() { return *screen_; }
     const ShowScreen& screen() const { return *screen_; }
@@ -32,7 +34,7 @@ class ShowPane : public Control {
     void arrange() override;
 
   private:
-    picture::Size shape_{16, 9};
+    picture::Size screenSize_;
     std::unique_ptr<ShowScreen> screen_;
     std::optional<WindowSubclass> paintHook_;  // paints the bars black
 };

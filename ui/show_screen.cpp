@@ -26,4 +26,9 @@ void ShowScreen::place(const RECT& area) {
     placeAt(Picture.window(), area);
 }
 
+void ShowScreen::layOutFor(picture::Size screen) {
+    Bg.setLayout(screen);
+    Picture.setLayout(screen);
+}
+
 }  // namespace ui

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include "picture/rect.h"
 #include "ui/background.h"
 #include "ui/image_control.h"
 
@@ -17,6 +18,9 @@ struct ShowScreen {
 
     // Both layers at once, so the picture always lies exactly over its background.
     void place(const RECT& area);
+    // Both laid out for a screen of `screen`'s size and shown scaled into the area, as a
+    // smaller view of that screen; none: for the area's own size.
+    void layOutFor(picture::Size screen);
 
     Background Bg;
     ImageControl Picture;

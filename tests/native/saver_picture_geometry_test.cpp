@@ -4,6 +4,7 @@
 
 #include "picture/decode_plan.h"
 #include "picture/gradient_bands.h"
+#include "picture/picture_view.h"
 #include "picture/placement.h"
 #include "picture/tiling.h"
 
@@ -18,6 +19,12 @@ constexpr picture::PictureMode kCentred{};
 constexpr picture::PictureMode kStretched{.stretch = true};
 constexpr picture::PictureMode kKept{.keepProportions = true};
 constexpr picture::PictureMode kFitted{.stretch = true, .keepProportions = true};
+
+// Where a view laid out for its own box puts the whole picture.
+Rect placedWhole(Size picture, Size area, picture::PictureMode mode) {
+    const picture::PictureView view{area, mode.stretch, mode.keepProportions, area};
+    return picture::placeInView(picture, view, {0, 0, picture.width, picture.height});
+}
 
 // The preview's screen in its pane: the screen's shape, as large as fits, centred.
 TEST(Letterbox, TheLargestRectangleOfTheScreensShapeCentredInTheArea) {
@@ -57,6 +64,9 @@ TEST(PlacePicture, CentredAndStretched) {
     for (const auto& c : cases) {
         EXPECT_EQ(picture::placePicture(c.picture, c.area, c.mode), c.expected)
             << c.picture.width << "x" << c.picture.height << " " << describe(c.mode);
+        EXPECT_EQ(placedWhole(c.picture, c.area, c.mode), c.expected)
+            << "laid out for its own box: " << c.picture.width << "x" << c.picture.height << " "
+            << describe(c.mode);
     }
 }
 
@@ -109,6 +119,8 @@ TEST(PlacePicture, KeptInProportionFitsWholeAndCentred) {
             << c.what << ": " << c.picture.width << "x" << c.picture.height << " in "
             << c.area.width << "x" << c.area.height << " " << describe(c.mode) << ": got "
             << placed.left << "," << placed.top << "-" << placed.right << "," << placed.bottom;
+        EXPECT_EQ(placedWhole(c.picture, c.area, c.mode), c.expected)
+            << "laid out for its own box: " << c.what;
     }
 }
 
@@ -177,6 +189,11 @@ TEST(PlanDecode, ScaleAndCutFollowWhatIsShown) {
             << c.box.height << " " << describe(c.mode) << " scalable " << c.scalable << ": got "
             << plan.eighths << "/8 " << plan.part.left << "," << plan.part.top << "-"
             << plan.part.right << "," << plan.part.bottom;
+        // Laid out for the box itself, named or not, a view plans as before.
+        const picture::PictureView laidOut{c.box, c.mode.stretch, c.mode.keepProportions, c.box};
+        EXPECT_EQ(picture::planDecode(c.picture, laidOut, c.scalable), c.expected)
+            << "laid out for its own box: " << c.picture.width << "x" << c.picture.height << " in "
+            << c.box.width << "x" << c.box.height << " " << describe(c.mode);
     }
 }
 

@@ -198,20 +198,25 @@ ui::Picture largeJpeg(bool texture) {
     return ui::decodeJpeg(media::encode(media::Jpeg{canvas, 90})).value();
 }
 
-// A control of `box` as it paints `plan` of `picture` (on black), scaled to the size shown.
-ui::Dib onScreen(const ui::Picture& picture, const picture::DecodePlan& plan, bool stretch,
-                 picture::Size box = kScreen) {
-    const picture::PictureView view{box, stretch};
+// A control of the view's box as it paints `plan` of `picture` (on black), scaled to the
+// size shown.
+ui::Dib onScreen(const ui::Picture& picture, const picture::DecodePlan& plan,
+                 picture::PictureView view) {
     ui::Dib scratch;
     ui::ImageState state{
         ui::renderPlanned(picture, plan, ui::placedPart(picture.size(), view, plan), ui::Dib(),
                           scratch)
             .value(),
-        stretch};
-    ui::Dib screen(box.width, box.height);
-    ui::paintImage(screen.dc(), box, state, nullptr);
+        view.stretch, view.keepProportions, view.layout};
+    ui::Dib screen(view.box.width, view.box.height);
+    ui::paintImage(screen.dc(), view.box, state, nullptr);
     ::GdiFlush();
     return screen;
+}
+
+ui::Dib onScreen(const ui::Picture& picture, const picture::DecodePlan& plan, bool stretch,
+                 picture::Size box = kScreen) {
+    return onScreen(picture, plan, {box, stretch});
 }
 
 // The most any channel of a pixel differs, and where, away from the edges by `margin`.
@@ -259,4 +264,18 @@ TEST(PictureShown, StretchedLargeJpegDecodedSmallerStaysWithinTolerance) {
         const Difference most = largestDifference(full, small, 0);
         EXPECT_LE(most.most, 6) << box.width << " wide, at " << most.x << "," << most.y;
     }
+}
+
+// A preview of the screen: the middle the screen shows, decoded at a quarter, against the
+// whole picture decoded at its size and shrunk with the screen. The texture makes a part
+// decoded one pixel off show.
+TEST(PictureShown, LargeJpegCutOnTheScreenAndShrunkIntoAPreviewDecodesOnlyThatMiddleScaled) {
+    const ui::Picture picture = largeJpeg(true);
+    const picture::PictureView preview{{256, 192}, false, false, kScreen};
+    const picture::DecodePlan part = picture::planDecode(picture.size(), preview, true);
+    ASSERT_EQ(part, (picture::DecodePlan{2, {1488, 1116, 2512, 1884}, {256, 192}}));
+    ui::Dib full = onScreen(picture, picture::wholePicture(picture.size()), preview);
+    ui::Dib cut = onScreen(picture, part, preview);
+    const Difference most = largestDifference(full, cut, 0);
+    EXPECT_LE(most.most, 6) << "at " << most.x << "," << most.y;
 }

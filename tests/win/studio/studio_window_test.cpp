@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <set>
 
 #include <windows.h>
 #include <commctrl.h>
 #include <shlobj.h>  // DROPFILES
 
+#include "picture/gradient_bands.h"
 #include "studio/logic/document_texts.h"
 #include "studio_fixtures.h"
 #include "studio/studio_window.h"
@@ -695,25 +698,59 @@ struct Shot {
 
 picture::Rect asRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 
-// The preview's figures are those of a 16:9 primary screen.
+struct Pixel {
+    int x, y;
+    COLORREF color;
+};
+
+void expectPixels(const Shot& shot, const char* what, std::initializer_list<Pixel> pixels) {
+    for (const Pixel& p : pixels)
+        EXPECT_EQ(shot.at(p.x, p.y), p.color) << what << ", at " << p.x << "," << p.y;
+}
+
+// The preview's figures are those of the primary screen the test names, a 16:9 one
+// unless it says otherwise: the show is laid out for that screen, not for the pane.
 struct Preview : StudioWindow {
+    picture::Rect primary{0, 0, 1600, 900};
     void SetUp() override {
-        system.monitorLayout = {{0, 0, 1600, 900}};
+        system.monitorLayout = {primary};
         StudioWindow::SetUp();
     }
 
-    // A picture of one colour, as a GIF: its pixels come back exactly.
+    // A picture as a GIF of the colours in `palette`: its pixels come back exactly.
+    std::wstring picture(const char* name, const media::Canvas& canvas,
+                         std::vector<COLORREF> palette) {
+        std::vector<media::Rgb> colours;
+        for (COLORREF c : palette) colours.push_back({GetRValue(c), GetGValue(c), GetBValue(c)});
+        if (colours.size() < 2) colours.push_back({0, 0, 0});
+        EXPECT_TRUE(media::writeFile(base / name, media::encode(media::Gif{canvas, colours, {}})));
+        return (base / name).wstring();
+    }
     std::wstring picture(const char* name, int width, int height, COLORREF color) {
         const media::Rgb rgb{GetRValue(color), GetGValue(color), GetBValue(color)};
-        const media::Canvas canvas = media::Canvas::solid(width, height, rgb);
-        EXPECT_TRUE(media::writeFile(base / name, media::encode(media::Gif{canvas, {{0, 0, 0}, rgb}, {}})));
-        return (base / name).wstring();
+        return picture(name, media::Canvas::solid(width, height, rgb), {color});
     }
     void setGradient(ui::ColorSwatch& swatch, COLORREF color) {
         system.colorAnswer = color;
         swatch.click();
     }
     Shot screen() const { return Shot(form->pnPreview.screen().Picture.window()); }
+    // Runs the message loop until the picture asked for last is on screen.
+    void settle() {
+        const DWORD deadline = ::GetTickCount() + 20000;
+        do {
+            application.processMessages();
+            ::Sleep(1);
+        } while (form->preview().rendering() && ::GetTickCount() < deadline);
+        application.processMessages();
+        EXPECT_FALSE(form->preview().rendering());
+    }
+};
+
+// A 4:3 primary screen of 1024 x 768 in the 360 x 257 pane: a screen of 343 x 257 at
+// 8, 0, everything on it scaled by 343 / 1024 across and 257 / 768 down.
+struct XgaPreview : Preview {
+    XgaPreview() { primary = {0, 0, 1024, 768}; }
 };
 
 TEST_F(Preview, ThePaneShowsThePrimaryScreensShapeAndGrowsWithTheWindow) {
@@ -730,34 +767,58 @@ TEST_F(Preview, ThePaneShowsThePrimaryScreensShapeAndGrowsWithTheWindow) {
     EXPECT_EQ(ui::clientSize(form->pnPreview.screen().Picture.window()), (picture::Size{560, 315}));
 }
 
-TEST_F(Preview, TheGradientAndAPictureCentredStretchedAndKeptInProportionFollowTheSettingsAtOnce) {
+// The whole show shrunk as a photograph of the screen would be: an 800 x 600 picture
+// centred on the 1024 x 768 screen lies at 112, 84 - 912, 684 there, here at
+// 37.5, 28.1 - 305.5, 228.9, rounded. Red round it, from a gradient of red to red.
+TEST_F(XgaPreview, TheGradientAndAPictureCentredStretchedAndKeptInProportionAreTheScreensShrunk) {
+    EXPECT_EQ(asRect(form->pnPreview.screenRect()), (picture::Rect{8, 0, 351, 257}));
     setGradient(form->swGradientStart, kRed);
     setGradient(form->swGradientStop, kBlue);
     {
+        // Proportional as it is: each row the colour of the screen's row it stands for.
         const Shot gradient = screen();
-        EXPECT_EQ(gradient.at(180, 0), kRed);
-        EXPECT_EQ(gradient.at(180, 202), kBlue);
+        const auto bands = picture::gradientBands(kRed, kBlue, 768);
+        for (int y : {0, 64, 128, 200, 256}) {
+            const int screenRow = (2 * y + 1) * 768 / (2 * 257);
+            const auto band = std::ranges::find_if(
+                bands, [&](const picture::GradientBand& b) { return screenRow < b.bottom; });
+            const COLORREF shown = gradient.at(171, y);
+            EXPECT_NEAR(GetRValue(shown), GetRValue(band->color), 2) << "row " << y;
+            EXPECT_NEAR(GetBValue(shown), GetBValue(band->color), 2) << "row " << y;
+        }
     }
     setGradient(form->swGradientStop, kRed);  // plain red round the picture from here on
-    addPictures({picture("wide.gif", 160, 40, kGreen)});
-    // Centred at its own size in the 360 x 203 screen: 100..260 across, 81..121 down.
+    addPictures({picture("photo.gif", 800, 600, kGreen)});
+    settle();
     const struct {
         const char* mode;
-        ui::CheckBox* toggled;
+        std::vector<ui::CheckBox*> toggled;
         RECT placed;
     } steps[] = {
-        {"centred", nullptr, {100, 81, 260, 121}},
-        {"stretched", &form->cbStretch, {0, 0, 360, 203}},
-        {"stretched, keeping proportions", &form->cbKeepProportions, {0, 56, 360, 146}},
+        {"centred, whole", {}, {38, 28, 305, 229}},
+        {"stretched", {&form->cbStretch}, {0, 0, 343, 257}},
+        {"kept in proportion, smaller than the screen: as centred",
+         {&form->cbStretch, &form->cbKeepProportions}, {38, 28, 305, 229}},
     };
     for (const auto& step : steps) {
-        if (step.toggled) click(*step.toggled);
+        for (ui::CheckBox* box : step.toggled) click(*box);
+        settle();
         const Shot shot = screen();
         const RECT p = step.placed;
         for (const auto& [x, y] : {std::pair{p.left, p.top}, {p.right - 1, p.bottom - 1}})
             EXPECT_EQ(shot.at(x, y), kGreen) << step.mode << " inside at " << x << "," << y;
-        if (p.top > 0) EXPECT_EQ(shot.at(180, p.top - 1), kRed) << step.mode << " above";
-        if (p.left > 0) EXPECT_EQ(shot.at(p.left - 1, 100), kRed) << step.mode << " beside";
+        // Round it, where the screen shows round it.
+        const struct {
+            bool there;
+            int x, y;
+        } outside[] = {{p.top > 0, 171, p.top - 1},
+                       {p.left > 0, p.left - 1, 128},
+                       {p.right < 343, p.right, 128},
+                       {p.bottom < 257, 171, p.bottom}};
+        for (const auto& o : outside) {
+            if (!o.there) continue;
+            EXPECT_EQ(shot.at(o.x, o.y), kRed) << step.mode << " at " << o.x << "," << o.y;
+        }
     }
 }
 
@@ -771,15 +832,18 @@ TEST_F(Preview, AConvertedPicturesTransparencyShowsTheGradientsStartColour) {
     ASSERT_TRUE(media::writeFile(base / "clear-half.jpg", png));  // named as it is not
     addPictures({path("clear-half.jpg")});
     EXPECT_EQ(form->preview().shown(), 0);
+    settle();
     EXPECT_EQ(screen().at(90, 100), kBlue);
     EXPECT_EQ(screen().at(270, 100), kGreen);
     setGradient(form->swGradientStart, RGB(255, 255, 255));
+    settle();
     EXPECT_EQ(screen().at(90, 100), kBlue);
     EXPECT_EQ(screen().at(270, 100), RGB(255, 255, 255));
 }
 
-// A photo that fitting shrinks shows at its fitted size, centred: here 178 x 100 of a
-// photo of 3200 x 1800 that would cover the whole screen at its own size.
+// A photo that fitting shrinks shows at its fitted size, centred: 178 x 100 of a photo of
+// 3200 x 1800 that would cover the whole screen at its own size; in the pane the screen's
+// 711, 400 - 889, 500 are 160, 90 - 200, 113.
 TEST_F(Preview, APhotoTheFitShrinksIsCentredAtItsFittedSize) {
     setGradient(form->swGradientStart, kRed);
     setGradient(form->swGradientStop, kRed);
@@ -787,18 +851,152 @@ TEST_F(Preview, APhotoTheFitShrinksIsCentredAtItsFittedSize) {
     ASSERT_TRUE(media::writeFile(
         base / "large.jpg", media::encode(media::Jpeg{media::Canvas::solid(3200, 1800, {0, 255, 0})})));
     addPictures({path("large.jpg")});
+    settle();
     const Shot shot = screen();
     EXPECT_EQ(shot.at(180, 30), kRed);
+    EXPECT_EQ(shot.at(180, 88), kRed);
+    EXPECT_EQ(shot.at(180, 115), kRed);
     const COLORREF inside = shot.at(180, 101);
     EXPECT_LT(GetRValue(inside), 16);
     EXPECT_GT(GetGValue(inside), 240);
+}
+
+// Kept in proportion and stretched, a 2:1 picture fills the screen's width: on the
+// screen 0, 128 - 1024, 640; here 0, 42.8 - 343, 214.2.
+TEST_F(XgaPreview, AWidePictureFittedToTheScreenLiesAsOnTheScreen) {
+    setGradient(form->swGradientStart, kRed);
+    setGradient(form->swGradientStop, kRed);
+    click(form->cbStretch);
+    click(form->cbKeepProportions);
+    addPictures({picture("wide.gif", 400, 200, kGreen)});
+    settle();
+    expectPixels(screen(), "fitted",
+                 {{0, 43, kGreen}, {342, 213, kGreen}, {171, 42, kRed}, {171, 214, kRed}});
+}
+
+// Larger than the screen and centred, a picture is cut as the screen cuts it: the pane
+// shows its middle, the screen's size of it, shrunk, and nothing of its border. Kept in
+// proportion it is shrunk to fit instead, border and all. The middle is red to a quarter
+// of the screen's width, green after it: 85.75 across in the pane.
+TEST_F(XgaPreview, APictureLargerThanTheScreenIsCutAsOnTheScreen) {
+    const media::Rgb blue{0, 0, 255}, red{255, 0, 0}, green{0, 255, 0};
+    const auto framed = media::Canvas::drawn(2048, 1536, [&](int x, int y) {
+        if (x < 512 || x >= 1536 || y < 384 || y >= 1152) return blue;
+        return x < 768 ? red : green;
+    });
+    addPictures({picture("large.gif", framed, {kBlue, kRed, kGreen})});
+    settle();
+    expectPixels(screen(), "centred", {{0, 0, kRed}, {84, 128, kRed}, {0, 256, kRed},
+                                       {87, 128, kGreen}, {342, 0, kGreen}, {342, 256, kGreen}});
+    // Shrunk to the screen, a quarter on each side is border: the middle spans
+    // 85.75 .. 257.25 across, its red and green meeting at 128.6.
+    click(form->cbKeepProportions);
+    settle();
+    expectPixels(screen(), "kept", {{0, 0, kBlue}, {342, 256, kBlue}, {84, 128, kBlue},
+                                    {100, 128, kRed}, {171, 128, kGreen}, {171, 60, kBlue}});
+}
+
+// The background picture's tiles shrink with the screen: tile i of the 64 x 64 picture
+// lies at 64 i on the screen, so at 21.4 i here; each quarter of every tile shows its own
+// colour where the screen's would.
+TEST_F(XgaPreview, TheBackgroundsTilesShrinkWithTheScreen) {
+    const COLORREF kWhite = RGB(255, 255, 255);
+    ASSERT_TRUE(media::writeFile(
+        base / "tile.bmp",
+        media::encode(media::Bmp{media::Canvas::quarters(64, 64, {255, 0, 0}, {0, 255, 0},
+                                                         {0, 0, 255}, {255, 255, 255})})));
+    system.filesToOpenAnswer = {path("tile.bmp")};
+    form->btnBackground.click();
+    application.processMessages();
+    const Shot shot = Shot(form->pnPreview.screen().Bg.window());
+    int wrong = 0;
+    std::string first;
+    for (int row = 0; row < 12; ++row) {
+        for (int column = 0; column < 16; ++column) {
+            const struct {
+                int dx, dy;
+                COLORREF color;
+            } quarters[] = {{16, 16, kRed}, {48, 16, kGreen}, {16, 48, kBlue}, {48, 48, kWhite}};
+            for (const auto& q : quarters) {
+                const int x = (column * 64 + q.dx) * 343 / 1024, y = (row * 64 + q.dy) * 257 / 768;
+                if (shot.at(x, y) == q.color) continue;
+                if (wrong++ == 0)
+                    first = "tile " + std::to_string(column) + "," + std::to_string(row) +
+                            " at " + std::to_string(x) + "," + std::to_string(y);
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "first at " << first;
+}
+
+// The window never waits for a picture: it shows once the message loop has run, the
+// picture before it staying until then; a picture asked for and then passed over before
+// it was ready never shows; a resize of the pane renders anew off the window's thread.
+TEST_F(Preview, PicturesAreDecodedOffTheWindowsThreadAndOnlyTheLatestShows) {
+    click(form->cbStretch);  // each picture fills the screen
+    addPictures({picture("red.gif", 800, 600, kRed), picture("green.gif", 800, 600, kGreen),
+                 picture("blue.gif", 800, 600, kBlue)});
+    const auto centre = [&] { return screen().at(180, 100); };
+    EXPECT_EQ(form->preview().shown(), 0);
+    EXPECT_EQ(centre(), RGB(0, 0, 0)) << "shown before the message loop ran";
+    // Time for the first picture to be rendered, its frame waiting for the message loop
+    // (when the machine is slower, it is passed over before it is rendered instead).
+    ::Sleep(300);
+    form->btnNext.click();
+    form->btnNext.click();
+    EXPECT_EQ(form->preview().shown(), 2);
+    std::set<COLORREF> seen;
+    const DWORD deadline = ::GetTickCount() + 20000;
+    while ((form->preview().rendering() || centre() != kBlue) && ::GetTickCount() < deadline) {
+        MSG message;
+        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&message);
+            ::DispatchMessageW(&message);
+            seen.insert(centre());
+        }
+        ::Sleep(1);
+    }
+    EXPECT_EQ(centre(), kBlue);
+    EXPECT_EQ(seen, (std::set<COLORREF>{RGB(0, 0, 0), kBlue})) << "a passed-over picture showed";
+
+    const RECT window = form->bounds();
+    form->setBounds(window.left, window.top, window.right - window.left + 200,
+                    window.bottom - window.top + 80);
+    EXPECT_TRUE(form->preview().rendering()) << "the resize waited for the picture";
+    settle();
+    const Shot resized = screen();  // 560 x 315 now
+    EXPECT_EQ(resized.at(0, 0), kBlue);
+    EXPECT_EQ(resized.at(559, 314), kBlue);
+
+    click(form->cbStretch);
+    form.reset();  // while a picture is decoded: its thread is stopped and joined
+}
+
+// A file that fails to decode when its turn comes is passed over, as the saver passes
+// over it, and not asked for again.
+TEST_F(Preview, APictureThatFailsToDecodeIsPassedOver) {
+    click(form->cbStretch);
+    addPictures({picture("green.gif", 8, 8, kGreen), picture("spoilt.gif", 8, 8, kRed)});
+    settle();
+    ASSERT_TRUE(media::writeFile(base / "spoilt.gif", {'G', 'I', 'F', '8', '9', 'a'}));
+    form->btnNext.click();
+    EXPECT_EQ(form->preview().shown(), 1);
+    settle();
+    EXPECT_EQ(form->preview().shown(), 0);
+    EXPECT_EQ(screen().at(180, 100), kGreen);
+    form->btnNext.click();  // the spoilt one is not tried again
+    EXPECT_FALSE(form->preview().rendering());
+    EXPECT_EQ(form->preview().shown(), 0);
 }
 
 TEST_F(Preview, PlayPauseNextAndAnEditOfTheListUnderThePictureOnScreen) {
     click(form->cbStretch);  // each picture fills the screen
     addPictures({picture("red.gif", 8, 8, kRed), picture("green.gif", 8, 8, kGreen),
          picture("blue.gif", 8, 8, kBlue)});
-    const auto centre = [&] { return screen().at(180, 100); };
+    const auto centre = [&] {
+        settle();
+        return screen().at(180, 100);
+    };
     EXPECT_EQ(form->preview().shown(), 0);
     EXPECT_EQ(centre(), kRed);
     EXPECT_TRUE(form->preview().playing());
