@@ -23,7 +23,7 @@ constexpr COLORREF kFaultColor = RGB(192, 0, 0);
 ui::FormDesign design() {
     return {.name = "StudioWindow",
             .caption = ui::widenUtf8(studio::kProgramName),
-            .clientWidth = 660,
+            .clientWidth = 700,
             .clientHeight = 644,
             .border = ui::BorderStyle::Sizeable,
             .position = ui::FormPosition::ScreenCenter,
@@ -43,6 +43,10 @@ ui::ControlProps faultProps() {
 
 ui::ControlProps right(int tabOrder = -1) { return {.tabOrder = tabOrder, .anchors = kRightEdge}; }
 ui::ControlProps bottom(int tabOrder) { return {.tabOrder = tabOrder, .anchors = kBottomEdge}; }
+// A setting whose caption alone says too little to a screen reader.
+ui::ControlProps named(int tabOrder, std::wstring name) {
+    return {.tabOrder = tabOrder, .anchors = kRightEdge, .accessibleName = std::move(name)};
+}
 
 std::string utf8Text(const ui::Control& field) { return ui::narrowUtf8(field.text()); }
 
@@ -96,7 +100,7 @@ ui::FileRequest ownedBy(ui::FileRequest request, HWND owner) {
 
 TStudioWindow::TStudioWindow(ui::Application& application)
     : Form(application, design()),
-      lvPictures({{L"Name", 130}, {L"Type", 60}, {L"Pixels", 80}, {L"Size", 70, true}}),
+      lvPictures({{L"Name", 150, false, true}, {L"Type", 84}, {L"Pixels", 72}, {L"Size", 64, true}}),
       seSeconds(glimmer::kMinSeconds, glimmer::kMaxSeconds),
       cbxCodePage(codePageNames()),
       thumbnailMaker_(studio::makeThumbnail) {
@@ -110,6 +114,7 @@ TStudioWindow::TStudioWindow(ui::Application& application)
         lvPicturesRowsDropped(sender, target);
     };
     OnCloseQuery = [this](ui::Component& sender, bool& canClose) { FormCloseQuery(sender, canClose); };
+    OnDpiChanged = ui::bind(this, &TStudioWindow::FormDpiChanged);
     OnDropFiles = [this](ui::Component& sender, const std::vector<std::filesystem::path>& files) {
         FormDropFiles(sender, files);
     };
@@ -122,82 +127,89 @@ TStudioWindow::TStudioWindow(ui::Application& application)
     using W = TStudioWindow;
     create(
         {
+            // The pictures and the preview on the left, the settings on the right; each
+            // column in tab order from the top.
             {lblPictures, "lblPictures", nullptr, {8, 8, 120, 13}, L"P&ictures:", {}, {}},
-            {lvPictures, "lvPictures", nullptr, {8, 24, 360, 262}, L"",
+            {lvPictures, "lvPictures", nullptr, {8, 24, 400, 262}, L"",
              {.tabOrder = 0, .anchors = {.right = true}}, {}},
             {btnAdd, "btnAdd", nullptr, {8, 292, 80, 25}, L"&Add...", {.tabOrder = 1},
              bind(this, &W::btnAddClick)},
-            {btnRemove, "btnRemove", nullptr, {94, 292, 80, 25}, L"&Remove", {.tabOrder = 2},
+            {btnRemove, "btnRemove", nullptr, {94, 292, 80, 25}, L"Remo&ve", {.tabOrder = 2},
              bind(this, &W::btnRemoveClick)},
             {btnMoveUp, "btnMoveUp", nullptr, {180, 292, 80, 25}, L"Move &up", {.tabOrder = 3},
              bind(this, &W::btnMoveUpClick)},
-            {btnMoveDown, "btnMoveDown", nullptr, {266, 292, 80, 25}, L"Move do&wn",
+            {btnMoveDown, "btnMoveDown", nullptr, {266, 292, 80, 25}, L"Move &down",
              {.tabOrder = 4}, bind(this, &W::btnMoveDownClick)},
             // The preview takes the room of a larger window.
-            {pnPreview, "pnPreview", nullptr, {8, 324, 360, 257}, L"",
-             {.anchors = {.right = true, .bottom = true}}, {}},
-            {btnPlay, "btnPlay", nullptr, {8, 589, 80, 25}, L"&Pause", bottom(25),
-             bind(this, &W::btnPlayClick)},
-            {btnNext, "btnNext", nullptr, {94, 589, 80, 25}, L"Ne&xt", bottom(26),
-             bind(this, &W::btnNextClick)},
-            {lblTitle, "lblTitle", nullptr, {384, 8, 268, 13}, L"&Title:", right(), {}},
-            {edTitle, "edTitle", nullptr, {384, 24, 268, 21}, L"", right(5), {}},
-            {lblTitleFault, "lblTitleFault", nullptr, {384, 47, 268, 26}, L"", faultProps(), {}},
-            {lblDescription, "lblDescription", nullptr, {384, 76, 268, 13}, L"D&escription:", right(),
-             {}},
-            {mmDescription, "mmDescription", nullptr, {384, 92, 268, 70}, L"", right(6),
-             {}},
-            {lblDescriptionFault, "lblDescriptionFault", nullptr, {384, 164, 268, 26}, L"",
+            {pnPreview, "pnPreview", nullptr, {8, 324, 400, 257}, L"",
+             {.anchors = {.right = true, .bottom = true}, .accessibleName = L"Preview"}, {}},
+            // No mnemonic: Play and Pause share only P, the Pictures menu's, and A, Add's.
+            {btnPlay, "btnPlay", nullptr, {8, 589, 80, 25}, L"Pause",
+             bottom(5), bind(this, &W::btnPlayClick)},
+            {btnNext, "btnNext", nullptr, {94, 589, 80, 25}, L"Ne&xt",
+             bottom(6), bind(this, &W::btnNextClick)},
+            {lblTitle, "lblTitle", nullptr, {424, 8, 268, 13}, L"&Title:", right(), {}},
+            {edTitle, "edTitle", nullptr, {424, 24, 268, 21}, L"", right(7), {}},
+            {lblTitleFault, "lblTitleFault", nullptr, {424, 47, 268, 26}, L"", faultProps(), {}},
+            {lblDescription, "lblDescription", nullptr, {424, 76, 268, 13}, L"D&escription:",
+             right(), {}},
+            {mmDescription, "mmDescription", nullptr, {424, 92, 268, 56}, L"", right(8), {}},
+            {lblDescriptionFault, "lblDescriptionFault", nullptr, {424, 150, 268, 26}, L"",
              faultProps(), {}},
-            {lblUrl, "lblUrl", nullptr, {384, 193, 268, 13}, L"Web&site:", right(), {}},
-            {edUrl, "edUrl", nullptr, {384, 209, 268, 21}, L"", right(7), {}},
-            {lblUrlFault, "lblUrlFault", nullptr, {384, 232, 268, 26}, L"", faultProps(), {}},
-            {lblSeconds, "lblSeconds", nullptr, {384, 265, 140, 13}, L"Se&conds per picture:",
-             right(), {}},
-            {seSeconds, "seSeconds", nullptr, {532, 261, 60, 21}, L"", right(8), {}},
-            {lblSecondsFault, "lblSecondsFault", nullptr, {384, 284, 268, 26}, L"", faultProps(),
+            {lblUrl, "lblUrl", nullptr, {424, 179, 268, 13}, L"&Website:", right(), {}},
+            {edUrl, "edUrl", nullptr, {424, 195, 268, 21}, L"", right(9), {}},
+            {lblUrlFault, "lblUrlFault", nullptr, {424, 218, 268, 26}, L"", faultProps(), {}},
+            // Below the texts, whose bytes it sets; from here a label beside each row.
+            {lblCodePage, "lblCodePage", nullptr, {424, 252, 112, 13}, L"&Code page:", right(),
              {}},
-            {cbStretch, "cbStretch", nullptr, {384, 314, 268, 17},
-             L"Stretc&h pictures over the screen", right(9), bind(this, &W::cbStretchClick)},
-            {cbKeepProportions, "cbKeepProportions", nullptr, {384, 336, 268, 17},
-             L"&Keep proportions", right(10), bind(this, &W::cbKeepProportionsClick)},
-            {cbLoop, "cbLoop", nullptr, {384, 358, 268, 17}, L"&Loop the show", right(11),
+            {cbxCodePage, "cbxCodePage", nullptr, {540, 248, 152, 21}, L"", right(10), {}},
+            {lblSeconds, "lblSeconds", nullptr, {424, 280, 112, 13}, L"Seco&nds per picture:",
+             right(), {}},
+            {seSeconds, "seSeconds", nullptr, {540, 276, 60, 21}, L"", right(11), {}},
+            {lblSecondsFault, "lblSecondsFault", nullptr, {424, 299, 268, 14}, L"", faultProps(),
+             {}},
+            {cbStretch, "cbStretch", nullptr, {424, 317, 268, 17},
+             L"Stretc&h pictures over the screen", right(12), bind(this, &W::cbStretchClick)},
+            {cbKeepProportions, "cbKeepProportions", nullptr, {424, 337, 268, 17},
+             L"&Keep proportions", right(13), bind(this, &W::cbKeepProportionsClick)},
+            {cbLoop, "cbLoop", nullptr, {424, 357, 268, 17}, L"&Loop the show", right(14),
              bind(this, &W::cbLoopClick)},
-            {cbMute, "cbMute", nullptr, {384, 380, 268, 17}, L"&Mute the sound", right(12),
+            {cbMute, "cbMute", nullptr, {424, 377, 268, 17}, L"&Mute the sound", right(15),
              bind(this, &W::cbMuteClick)},
-            {lblGradient, "lblGradient", nullptr, {384, 410, 96, 13}, L"&Gradient:", right(), {}},
-            {swGradientStart, "swGradientStart", nullptr, {484, 405, 40, 23}, L"", right(13),
-             bind(this, &W::swGradientStartClick)},
-            {swGradientStop, "swGradientStop", nullptr, {530, 405, 40, 23}, L"", right(14),
-             bind(this, &W::swGradientStopClick)},
-            {lblBackground, "lblBackground", nullptr, {384, 439, 96, 13}, L"&Background:",
+            {lblGradient, "lblGradient", nullptr, {424, 407, 112, 13}, L"&Gradient:", right(), {}},
+            {swGradientStart, "swGradientStart", nullptr, {540, 402, 40, 23}, L"",
+             named(16, L"Gradient start colour"), bind(this, &W::swGradientStartClick)},
+            {swGradientStop, "swGradientStop", nullptr, {586, 402, 40, 23}, L"",
+             named(17, L"Gradient end colour"), bind(this, &W::swGradientStopClick)},
+            {lblBackground, "lblBackground", nullptr, {424, 436, 112, 13}, L"&Background:",
              right(), {}},
-            {btnBackground, "btnBackground", nullptr, {484, 434, 75, 23}, L"Choose...", right(15),
-             bind(this, &W::btnBackgroundClick)},
-            {btnBackgroundClear, "btnBackgroundClear", nullptr, {565, 434, 75, 23}, L"Clear",
-             right(16), bind(this, &W::btnBackgroundClearClick)},
-            {imgBackground, "imgBackground", nullptr, {384, 458, 22, 16}, L"", right(), {}},
-            {lblBackgroundName, "lblBackgroundName", nullptr, {410, 460, 242, 13}, L"", right(),
+            {btnBackground, "btnBackground", nullptr, {540, 431, 74, 23}, L"Choose...",
+             named(18, L"Choose background picture..."), bind(this, &W::btnBackgroundClick)},
+            {btnBackgroundClear, "btnBackgroundClear", nullptr, {618, 431, 74, 23}, L"Clear",
+             named(19, L"Clear background picture"), bind(this, &W::btnBackgroundClearClick)},
+            {imgBackground, "imgBackground", nullptr, {540, 458, 22, 16}, L"",
+             {.anchors = kRightEdge, .accessibleName = L"Background picture"}, {}},
+            {lblBackgroundName, "lblBackgroundName", nullptr, {566, 460, 126, 13}, L"", right(),
              {}},
-            {lblSound, "lblSound", nullptr, {384, 480, 96, 13}, L"S&ound:", right(), {}},
-            {btnSound, "btnSound", nullptr, {484, 475, 75, 23}, L"Choose...", right(17),
-             bind(this, &W::btnSoundClick)},
-            {btnSoundClear, "btnSoundClear", nullptr, {565, 475, 75, 23}, L"Clear", right(18),
-             bind(this, &W::btnSoundClearClick)},
-            {btnSoundPlay, "btnSoundPlay", nullptr, {384, 499, 46, 22}, L"Pla&y", right(19),
-             bind(this, &W::btnSoundPlayClick)},
-            {btnSoundStop, "btnSoundStop", nullptr, {434, 499, 46, 22}, L"Stop", right(20),
-             bind(this, &W::btnSoundStopClick)},
-            {lblSoundName, "lblSoundName", nullptr, {484, 504, 168, 13}, L"", right(), {}},
-            {lblCodePage, "lblCodePage", nullptr, {384, 527, 96, 13}, L"Co&de page:", right(), {}},
-            {cbxCodePage, "cbxCodePage", nullptr, {484, 522, 168, 21}, L"", right(21), {}},
-            {cbFitPhotos, "cbFitPhotos", nullptr, {384, 552, 124, 17}, L"Fit photos to si&ze",
-             right(22), bind(this, &W::cbFitPhotosClick)},
-            {edFitSize, "edFitSize", nullptr, {512, 550, 100, 21}, L"", right(23), {}},
-            {lblFitSizeFault, "lblFitSizeFault", nullptr, {384, 573, 268, 26}, L"", faultProps(), {}},
-            {cbStripMetadata, "cbStripMetadata", nullptr, {384, 600, 268, 17},
-             L"Strip locatio&n and personal data", right(24), bind(this, &W::cbStripMetadataClick)},
-            {sbStatus, "sbStatus", nullptr, {0, 622, 660, 22}, L"",
+            {lblSound, "lblSound", nullptr, {424, 482, 112, 13}, L"S&ound:", right(), {}},
+            {btnSound, "btnSound", nullptr, {540, 477, 74, 23}, L"Choose...",
+             named(20, L"Choose sound..."), bind(this, &W::btnSoundClick)},
+            {btnSoundClear, "btnSoundClear", nullptr, {618, 477, 74, 23}, L"Clear",
+             named(21, L"Clear sound"), bind(this, &W::btnSoundClearClick)},
+            {lblSoundName, "lblSoundName", nullptr, {540, 504, 152, 13}, L"", right(), {}},
+            {btnSoundPlay, "btnSoundPlay", nullptr, {540, 521, 50, 22}, L"Pla&y",
+             named(22, L"Play sound"), bind(this, &W::btnSoundPlayClick)},
+            {btnSoundStop, "btnSoundStop", nullptr, {596, 521, 50, 22}, L"Stop",
+             named(23, L"Stop sound"), bind(this, &W::btnSoundStopClick)},
+            // The photo options together; the size's fault last, where its room shows no gap.
+            {cbStripMetadata, "cbStripMetadata", nullptr, {424, 551, 268, 17},
+             L"St&rip location and personal data", right(24), bind(this, &W::cbStripMetadataClick)},
+            {cbFitPhotos, "cbFitPhotos", nullptr, {424, 576, 112, 17}, L"Fit photos to si&ze",
+             right(25), bind(this, &W::cbFitPhotosClick)},
+            {edFitSize, "edFitSize", nullptr, {540, 574, 100, 21}, L"",
+             named(26, L"Size to fit photos to"), {}},
+            {lblFitSizeFault, "lblFitSizeFault", nullptr, {424, 597, 268, 14}, L"", faultProps(), {}},
+            {sbStatus, "sbStatus", nullptr, {0, 622, 700, 22}, L"",
              {.anchors = {.left = true, .top = false, .right = true, .bottom = true}}, {}},
         },
         {
@@ -234,8 +246,7 @@ TStudioWindow::TStudioWindow(ui::Application& application)
     if (const auto monitors = application.system().monitors(); !monitors.empty())
         pnPreview.setScreenSize({monitors.front().width(), monitors.front().height()});
     preview_ = std::make_unique<studio::LivePreview>(pnPreview.screen());
-    thumbnailBox_ = picture::thumbnailBox(dpi());
-    lvPictures.showImages(thumbnailBox_);
+    sizeThumbnails();
     menuItem("miCancel")->setEnabled(false);
     progressTimer_.setInterval(100);
     recentFiles_ = studio::readRecentFiles();
@@ -392,7 +403,7 @@ void TStudioWindow::reorderPictures(const std::optional<studio::Reordering>& reo
 
 void TStudioWindow::btnPlayClick(ui::Component&) {
     preview_->setPlaying(!preview_->playing());
-    btnPlay.setText(preview_->playing() ? L"&Pause" : L"&Play");
+    btnPlay.setText(preview_->playing() ? L"Pause" : L"Play");
 }
 
 void TStudioWindow::btnNextClick(ui::Component&) { preview_->next(); }
@@ -653,6 +664,21 @@ void TStudioWindow::showPictures(const std::vector<std::size_t>& selection) {
     showThumbnails();
     lvPictures.select(selection);
     showState();
+}
+
+// Thumbnails are made at the form's DPI: at another, each is made again, the
+// background's too.
+void TStudioWindow::FormDpiChanged(ui::Component&) {
+    sizeThumbnails();
+    showThumbnails();
+    backgroundThumbnail_.reset();
+    showBackgroundThumbnail();
+}
+
+void TStudioWindow::sizeThumbnails() {
+    thumbnailBox_ = picture::thumbnailBox(dpi());
+    lvPictures.showImages(thumbnailBox_);
+    thumbnails_.clear();
 }
 
 void TStudioWindow::showThumbnails() {

@@ -115,6 +115,7 @@ class TStudioWindow : public ui::Form {
     void btnSoundStopClick(ui::Component& sender);
     void cbxCodePageChange(ui::Component& sender);
     void FormCloseQuery(ui::Component& sender, bool& canClose);
+    void FormDpiChanged(ui::Component& sender);
     void thumbnailMakerReady(const std::filesystem::path& file, picture::Size box, ui::Dib thumbnail);
     void lvPicturesRowsDropped(ui::Component& sender, const ui::ListView::DropTarget& target);
     void FormDropFiles(ui::Component& sender, const std::vector<std::filesystem::path>& files);
@@ -152,6 +153,8 @@ class TStudioWindow : public ui::Form {
     // Puts a new document in place and shows it in every field.
     void showDocument(authoring::EditedSaver document, std::optional<std::filesystem::path> file);
     void showPictures(const std::vector<std::size_t>& selection);
+    // The list's images at the form's DPI, none made yet.
+    void sizeThumbnails();
     // Each row's thumbnail where it is made, a request for it where not.
     void showThumbnails();
     // The background's thumbnail, asked for when the background changed.

@@ -139,6 +139,15 @@ void Control::bringToFront() {
 
 void Control::setFocus() { ::SetFocus(handle()); }
 
+std::wstring Control::accessibleName() const {
+    return accessibleName_ ? accessibleName_->text() : std::wstring();
+}
+
+void Control::setAccessibleName(const std::wstring& name) {
+    accessibleName_.reset();
+    if (!name.empty()) accessibleName_.emplace(handle(), name);
+}
+
 COLORREF Control::textColor() const {
     return resolveColor(props_.font ? props_.font->color : host_->font().color);
 }

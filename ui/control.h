@@ -8,6 +8,7 @@
 #include <string>
 
 #include "picture/rect.h"
+#include "ui/accessible_name.h"
 #include "ui/component.h"
 #include "ui/control_host.h"
 #include "ui/font.h"
@@ -48,6 +49,10 @@ struct ControlProps {
     bool border = false;
     Cursor cursor = Cursor::Default;
     Anchors anchors;
+    // What a screen reader calls the control where neither its caption nor a label
+    // before it says what it is (a colour swatch), or says it plainly enough (one of two
+    // "Choose..." buttons).
+    std::wstring accessibleName;
 };
 
 // One row of a form's table of controls. The control's C++ type is its kind.
@@ -88,6 +93,10 @@ class Control : public Component {
     void bringToFront();
     void setFocus();
     COLORREF textColor() const;
+    // The name given to screen readers in place of the one the system would find; empty
+    // where the control's own caption names it.
+    std::wstring accessibleName() const;
+    void setAccessibleName(const std::wstring& name);
     // Raises the click event as a user's click would.
     virtual void click();
 
@@ -128,6 +137,7 @@ class Control : public Component {
   private:
     ControlHost* host_ = nullptr;
     OwnedWindow window_;
+    std::optional<AccessibleName> accessibleName_;  // declared after the window: goes first
     ControlProps props_;
     Place place_;  // designed, at 96 dpi
     OwnedFont ownFont_;

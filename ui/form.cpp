@@ -258,6 +258,7 @@ LRESULT Form::handleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
         case WM_DPICHANGED:
             applyDpi(HIWORD(wparam));
             takeSuggestedRect(*reinterpret_cast<const RECT*>(lparam));
+            raise(OnDpiChanged, *this);
             return 0;
         case WM_SIZE:
             layout_.clientResized({LOWORD(lparam), HIWORD(lparam)});

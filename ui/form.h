@@ -86,6 +86,9 @@ class Form : public Component, public BaseWindow<Form>, public ApplicationForm, 
     picture::Size growth() const override { return layout_.growth(); }
 
     Event OnCreate, OnShow, OnHide, OnClose;
+    // After the form has been laid out again for a new DPI (a move to another monitor):
+    // what it shows at a size of its own, such as a list's images, follows here.
+    Event OnDpiChanged;
     // Asked before the form closes; clearing `canClose` keeps it open.
     std::function<void(Component& sender, bool& canClose)> OnCloseQuery;
     // Files and folders dropped onto the form from the shell; the form takes drops only

@@ -49,6 +49,24 @@ void FormLayout::createControls(ControlHost& host, HWND window,
             ::SetWindowPos(row->control.handle(), before ? before : HWND_TOP, 0, 0, 0, 0,
                            SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
+    nameControls(table);
+}
+
+// A name the table gives holds for any control, one that takes no focus too (a pane
+// that shows something). Otherwise a control that takes the focus is named by its own
+// caption or, without one, by the last label before it that has a caption: the nearest
+// in the window order. Labels filled at run time (a fault, a file's name) name nothing.
+void FormLayout::nameControls(const std::vector<ControlRow>& table) {
+    for (auto row = table.begin(); row != table.end(); ++row) {
+        std::wstring name = row->props.accessibleName;
+        const bool labelled = name.empty() && row->caption.empty() && row->props.tabOrder >= 0;
+        for (auto label = std::make_reverse_iterator(row);
+             labelled && name.empty() && label != table.rend(); ++label) {
+            if (labelledBy(label->control.handle()) == &row->control && !label->caption.empty())
+                name = spokenCaption(label->caption);
+        }
+        row->control.setAccessibleName(name);
+    }
 }
 
 Control* FormLayout::labelledBy(HWND label) const {

@@ -48,6 +48,9 @@ class FormLayout {
     void clientResized(picture::Size client);
 
   private:
+    // Gives each control of `table` that a reader would not name well by itself its
+    // name: the table's, or its label's.
+    void nameControls(const std::vector<ControlRow>& table);
     void createChildren(ControlHost& host, const std::vector<ControlRow>& table, Control* parent,
                         HWND window);
 

@@ -159,6 +159,14 @@ using OwnedTaskMemoryString = Owned<HandleTraits<PWSTR, FreeTaskMemoryString>>;
 inline void freeArgumentList(LPWSTR* words) { ::LocalFree(words); }
 using OwnedArgumentList = Owned<HandleTraits<LPWSTR*, freeArgumentList>>;
 
+// A COM interface pointer, released once.
+template <typename Interface>
+void releaseInterface(Interface* pointer) {
+    pointer->Release();
+}
+template <typename Interface>
+using OwnedInterface = Owned<HandleTraits<Interface*, releaseInterface<Interface>>>;
+
 // COM for the calling thread for one scope; balanced only when the call succeeded.
 class ComScope {
   public:

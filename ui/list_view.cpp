@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "picture/dpi_scaling.h"
+#include "ui/dpi.h"
 
 namespace ui {
 
@@ -32,10 +33,20 @@ void ListView::created() {
     }
 }
 
+// The room is reckoned with a scroll bar whether or not one shows, so that the columns
+// stay put as rows come and go.
 void ListView::arrange() {
-    for (std::size_t i = 0; i < columns_.size(); ++i)
+    const int dpi = host().dpi();
+    RECT client{};
+    ::GetClientRect(handle(), &client);
+    int room = client.right - systemMetricForDpi(SM_CXVSCROLL, dpi);
+    for (const ListColumn& column : columns_)
+        if (!column.fills) room -= picture::scaleToDpi(column.width, dpi);
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        const int designed = picture::scaleToDpi(columns_[i].width, dpi);
         ListView_SetColumnWidth(handle(), static_cast<int>(i),
-                                picture::scaleToDpi(columns_[i].width, host().dpi()));
+                                columns_[i].fills ? std::max(designed, room) : designed);
+    }
 }
 
 void ListView::setRows(const std::vector<std::vector<std::wstring>>& rows) {
@@ -162,9 +173,17 @@ void ListView::endDrag() {
 }
 
 void ListView::showImages(picture::Size size) {
-    images_.reset(ImageList_Create(size.width, size.height, ILC_COLOR32, 16, 16));
+    OwnedImageList images(ImageList_Create(size.width, size.height, ILC_COLOR32, 16, 16));
+    ListView_SetImageList(handle(), images.get(), LVSIL_SMALL);
+    images_ = std::move(images);  // the earlier list goes once the list view has let go of it
     imageSize_ = size;
-    ListView_SetImageList(handle(), images_.get(), LVSIL_SMALL);
+    for (int row = 0; row < rowCount(); ++row) {
+        LVITEMW item{};
+        item.mask = LVIF_IMAGE;
+        item.iItem = row;
+        item.iImage = I_IMAGENONE;
+        ListView_SetItem(handle(), &item);
+    }
 }
 
 void ListView::setImage(int row, const Dib& image) {

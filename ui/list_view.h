@@ -1,7 +1,8 @@
 // A list of rows in columns with a header (the common controls' report view): any rows
 // selected (Shift and Ctrl as everywhere), selection kept visible when the list loses the
 // focus, Del raising its own event, selected rows dragged within the list raising another
-// where they are dropped. Column widths are designed at 96 dpi and follow the form's DPI.
+// where they are dropped. Column widths are designed at 96 dpi and follow the form's DPI;
+// one column may take the room that is left.
 // Rows may carry an image before their first column, such as a picture's thumbnail.
 #pragma once
 
@@ -23,6 +24,9 @@ struct ListColumn {
     std::wstring caption;
     int width = 0;  // at 96 dpi
     bool alignRight = false;
+    // Takes the room the other columns leave beside a vertical scroll bar, at least its
+    // width, so that a wider list gives it all to this column.
+    bool fills = false;
 };
 
 class ListView : public Control {
@@ -39,7 +43,8 @@ class ListView : public Control {
     void select(const std::vector<std::size_t>& rows);
 
     // Gives every row room for an image of `size` pixels, blank until setImage; rows
-    // set again by setRows are blank again.
+    // set again by setRows, and every row when the size is given again (at another
+    // DPI), are blank again.
     void showImages(picture::Size size);
     // `image` centred in the row's image, or cut to it where larger.
     void setImage(int row, const Dib& image);

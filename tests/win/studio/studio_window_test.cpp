@@ -2,20 +2,25 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwctype>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <set>
+#include <optional>
 
 #include <windows.h>
 #include <commctrl.h>
 #include <shlobj.h>  // DROPFILES
 
 #include "picture/gradient_bands.h"
+#include "picture/thumbnail_plan.h"
 #include "studio/logic/document_texts.h"
 #include "studio_fixtures.h"
 #include "studio/studio_window.h"
+#include "ui/accessible_name.h"
 #include "ui/text.h"
 #include "tests/support/recording_system.h"
 #include "tests/win/ui/expect_placement.h"
@@ -165,12 +170,12 @@ TEST_F(StudioWindow, EveryControlFitsWithoutOverlapsAt96And144Dpi) {
     EXPECT_NE(form->lblFitSizeFault.text(), L"");
     expectEverythingFits(*form);
     expectNoOverlaps(*form);
-    EXPECT_EQ(form->clientWidth(), 660);
+    EXPECT_EQ(form->clientWidth(), 700);
     EXPECT_EQ(form->clientHeight(), 644);
     sendDpiChange(*form, 144);
     expectEverythingFits(*form);
     expectNoOverlaps(*form);
-    EXPECT_EQ(form->lvPictures.bounds().right, picture::scaleToDpi(368, 144));
+    EXPECT_EQ(form->lvPictures.bounds().right, picture::scaleToDpi(408, 144));
     EXPECT_EQ(fontOf(form->btnAdd).lfHeight, picture::scaleToDpi(-11, 144));
 }
 
@@ -234,11 +239,12 @@ TEST_F(StudioWindow, TheFileMenuHasItsItemsWithTheirShortcuts) {
 TEST_F(StudioWindow, FocusStartsOnTheListAndLabelMnemonicsMoveItToTheirFields) {
     EXPECT_EQ(::GetFocus(), form->lvPictures.handle());
     const std::pair<wchar_t, const ui::Control*> mnemonics[] = {
-        {L't', &form->edTitle},       {L'e', &form->mmDescription}, {L's', &form->edUrl},
-        {L'c', &form->seSeconds},     {L'i', &form->lvPictures},    {L'h', &form->cbStretch},
+        {L't', &form->edTitle},       {L'e', &form->mmDescription}, {L'w', &form->edUrl},
+        {L'n', &form->seSeconds},     {L'i', &form->lvPictures},    {L'h', &form->cbStretch},
         {L'a', &form->btnAdd},        {L'b', &form->btnBackground}, {L'o', &form->btnSound},
-        {L'd', &form->cbxCodePage},   {L'g', &form->swGradientStart}, {L'k', &form->cbKeepProportions},
-        {L'z', &form->cbFitPhotos},   {L'n', &form->cbStripMetadata},
+        {L'c', &form->cbxCodePage},   {L'g', &form->swGradientStart}, {L'k', &form->cbKeepProportions},
+        {L'z', &form->cbFitPhotos},   {L'r', &form->cbStripMetadata}, {L'v', &form->btnRemove},
+        {L'x', &form->btnNext},
     };
     for (const auto& [key, field] : mnemonics) {
         ::PostMessageW(::GetFocus(), WM_SYSCHAR, key, 1 << 29);  // with Alt held
@@ -253,13 +259,93 @@ TEST_F(StudioWindow, FocusStartsOnTheListAndLabelMnemonicsMoveItToTheirFields) {
                                        Named{&form->lblSeconds, &form->seSeconds},
                                        Named{&form->lblCodePage, &form->cbxCodePage}})
         EXPECT_EQ(::GetWindow(field->handle(), GW_HWNDPREV), label->handle()) << label->name();
-    form->edTitle.setFocus();
-    for (const ui::Control* next : std::initializer_list<const ui::Control*>{
-             &form->mmDescription, &form->edUrl, &form->seSeconds}) {
-        ::PostMessageW(::GetFocus(), WM_KEYDOWN, VK_TAB, 0);
-        application.processMessages();
-        EXPECT_EQ(::GetFocus(), next->handle()) << next->name();
+}
+
+// The letter after a single "&", in lower case.
+std::optional<wchar_t> mnemonicOf(const std::wstring& caption) {
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != L'&') continue;
+        if (caption[i + 1] != L'&') return static_cast<wchar_t>(std::towlower(caption[i + 1]));
+        ++i;
     }
+    return std::nullopt;
+}
+
+// Alt and a letter reach one thing: the menu bar's titles and the form's captions share
+// the letters, and so do the items of each menu.
+TEST_F(StudioWindow, NoTwoCaptionsOfTheFormOrOfAMenuShareAMnemonic) {
+    const auto expectUnique = [](const std::vector<std::wstring>& captions, const char* where) {
+        std::map<wchar_t, std::wstring> seen;
+        for (const std::wstring& caption : captions) {
+            const auto letter = mnemonicOf(caption);
+            if (!letter) continue;
+            const auto [earlier, first] = seen.emplace(*letter, caption);
+            EXPECT_TRUE(first) << where << ": " << ui::narrowUtf8(caption) << " and "
+                               << ui::narrowUtf8(earlier->second);
+        }
+    };
+    HMENU bar = ::GetMenu(form->handle());
+    std::vector<std::wstring> formLevel = menuCaptions(bar);
+    for (const ui::Control* control : form->controls())
+        if (dynamic_cast<const ui::Label*>(control) || dynamic_cast<const ui::Button*>(control) ||
+            dynamic_cast<const ui::CheckBox*>(control))
+            formLevel.push_back(control->text());
+    expectUnique(formLevel, "the form and its menu bar");
+    for (int i = 0; i < ::GetMenuItemCount(bar); ++i)
+        expectUnique(menuCaptions(::GetSubMenu(bar, i)), "a menu");
+}
+
+// Tab goes down the pictures' column, then down the settings' one; along a row from
+// left to right.
+TEST_F(StudioWindow, TheTabOrderFollowsTheColumnsFromTopToBottom) {
+    const int settingsColumn = form->lblTitle.bounds().left;
+    std::vector<const ui::Control*> order;
+    for (HWND child = ::GetWindow(form->handle(), GW_CHILD); child;
+         child = ::GetWindow(child, GW_HWNDNEXT))
+        if (const ui::Control* control = form->controlOf(child);
+            control && (::GetWindowLongPtrW(child, GWL_STYLE) & WS_TABSTOP))
+            order.push_back(control);
+    ASSERT_GT(order.size(), 20u);
+    EXPECT_EQ(order.front(), &form->lvPictures);
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        const RECT a = order[i - 1]->bounds(), b = order[i]->bounds();
+        const bool aLeft = a.left < settingsColumn, bLeft = b.left < settingsColumn;
+        const std::string step = order[i - 1]->name() + " to " + order[i]->name();
+        EXPECT_FALSE(!aLeft && bLeft) << step << ": back to the pictures";
+        if (aLeft != bLeft) continue;
+        const bool sameRow = b.top < a.bottom && a.top < b.bottom;
+        EXPECT_TRUE(sameRow ? b.left > a.left : b.top >= a.bottom) << step;
+    }
+}
+
+// What a screen reader says for each control that takes the focus: its caption, the
+// label before it, or the name its row gives; never nothing, and never the same for two.
+TEST_F(StudioWindow, EveryControlThatTakesTheFocusHasANameOfItsOwn) {
+    std::map<std::wstring, std::string> names;
+    for (const ui::Control* control : form->controls()) {
+        if (control->props().tabOrder < 0) continue;
+        std::wstring name = control->accessibleName();
+        const bool captioned =
+            dynamic_cast<const ui::Button*>(control) || dynamic_cast<const ui::CheckBox*>(control);
+        if (name.empty() && captioned) name = ui::spokenCaption(control->text());
+        EXPECT_NE(name, L"") << control->name();
+        const auto [earlier, first] = names.emplace(name, control->name());
+        EXPECT_TRUE(first) << control->name() << " and " << earlier->second << " are both "
+                           << ui::narrowUtf8(name);
+    }
+    const std::pair<const ui::Control*, const wchar_t*> named[] = {
+        {&form->lvPictures, L"Pictures"},
+        {&form->edTitle, L"Title"},
+        {&form->edUrl, L"Website"},
+        {&form->seSeconds, L"Seconds per picture"},
+        {&form->cbxCodePage, L"Code page"},
+        {&form->swGradientStart, L"Gradient start colour"},
+        {&form->swGradientStop, L"Gradient end colour"},
+        {&form->edFitSize, L"Size to fit photos to"},
+        {&form->btnSoundPlay, L"Play sound"},
+        {&form->pnPreview, L"Preview"},
+    };
+    for (const auto& [control, name] : named) EXPECT_EQ(control->accessibleName(), name);
 }
 
 TEST_F(StudioWindow, PicturesAreAddedMovedAndRemovedInTheList) {
@@ -747,19 +833,19 @@ struct Preview : StudioWindow {
     }
 };
 
-// A 4:3 primary screen of 1024 x 768 in the 360 x 257 pane: a screen of 343 x 257 at
-// 8, 0, everything on it scaled by 343 / 1024 across and 257 / 768 down.
+// A 4:3 primary screen of 1024 x 768 in the 400 x 257 pane: a screen of 343 x 257 at
+// 28, 0, everything on it scaled by 343 / 1024 across and 257 / 768 down.
 struct XgaPreview : Preview {
     XgaPreview() { primary = {0, 0, 1024, 768}; }
 };
 
 TEST_F(Preview, ThePaneShowsThePrimaryScreensShapeAndGrowsWithTheWindow) {
-    // 360 x 257 at 96 dpi: a 16:9 screen of 360 x 203, black bars above and below.
-    EXPECT_EQ(asRect(form->pnPreview.screenRect()), (picture::Rect{0, 27, 360, 230}));
-    EXPECT_EQ(ui::clientSize(form->pnPreview.screen().Bg.window()), (picture::Size{360, 203}));
+    // 400 x 257 at 96 dpi: a 16:9 screen of 400 x 225, black bars above and below.
+    EXPECT_EQ(asRect(form->pnPreview.screenRect()), (picture::Rect{0, 16, 400, 241}));
+    EXPECT_EQ(ui::clientSize(form->pnPreview.screen().Bg.window()), (picture::Size{400, 225}));
     EXPECT_EQ(Shot(form->pnPreview.handle()).at(180, 5), RGB(0, 0, 0));
     const RECT window = form->bounds();
-    form->setBounds(window.left, window.top, window.right - window.left + 200,
+    form->setBounds(window.left, window.top, window.right - window.left + 160,
                     window.bottom - window.top + 80);  // within the test screen
     application.processMessages();
     // 560 x 337: now the screen is as wide as the pane.
@@ -771,7 +857,7 @@ TEST_F(Preview, ThePaneShowsThePrimaryScreensShapeAndGrowsWithTheWindow) {
 // centred on the 1024 x 768 screen lies at 112, 84 - 912, 684 there, here at
 // 37.5, 28.1 - 305.5, 228.9, rounded. Red round it, from a gradient of red to red.
 TEST_F(XgaPreview, TheGradientAndAPictureCentredStretchedAndKeptInProportionAreTheScreensShrunk) {
-    EXPECT_EQ(asRect(form->pnPreview.screenRect()), (picture::Rect{8, 0, 351, 257}));
+    EXPECT_EQ(asRect(form->pnPreview.screenRect()), (picture::Rect{28, 0, 371, 257}));
     setGradient(form->swGradientStart, kRed);
     setGradient(form->swGradientStop, kBlue);
     {
@@ -843,7 +929,7 @@ TEST_F(Preview, AConvertedPicturesTransparencyShowsTheGradientsStartColour) {
 
 // A photo that fitting shrinks shows at its fitted size, centred: 178 x 100 of a photo of
 // 3200 x 1800 that would cover the whole screen at its own size; in the pane the screen's
-// 711, 400 - 889, 500 are 160, 90 - 200, 113.
+// 711, 400 - 889, 500 are 178, 100 - 222, 125.
 TEST_F(Preview, APhotoTheFitShrinksIsCentredAtItsFittedSize) {
     setGradient(form->swGradientStart, kRed);
     setGradient(form->swGradientStop, kRed);
@@ -853,10 +939,10 @@ TEST_F(Preview, APhotoTheFitShrinksIsCentredAtItsFittedSize) {
     addPictures({path("large.jpg")});
     settle();
     const Shot shot = screen();
-    EXPECT_EQ(shot.at(180, 30), kRed);
-    EXPECT_EQ(shot.at(180, 88), kRed);
-    EXPECT_EQ(shot.at(180, 115), kRed);
-    const COLORREF inside = shot.at(180, 101);
+    EXPECT_EQ(shot.at(200, 30), kRed);
+    EXPECT_EQ(shot.at(200, 98), kRed);
+    EXPECT_EQ(shot.at(200, 127), kRed);
+    const COLORREF inside = shot.at(200, 112);
     EXPECT_LT(GetRValue(inside), 16);
     EXPECT_GT(GetGValue(inside), 240);
 }
@@ -1008,10 +1094,10 @@ TEST_F(Preview, PlayPauseNextAndAnEditOfTheListUnderThePictureOnScreen) {
 
     form->btnPlay.click();
     EXPECT_FALSE(form->preview().playing());
-    EXPECT_EQ(form->btnPlay.text(), L"&Play");
+    EXPECT_EQ(form->btnPlay.text(), L"Play");
     form->btnPlay.click();
     EXPECT_TRUE(form->preview().playing());
-    EXPECT_EQ(form->btnPlay.text(), L"&Pause");
+    EXPECT_EQ(form->btnPlay.text(), L"Pause");
 
     // The picture on screen removed: the one that took its place shows.
     form->lvPictures.select({1});
@@ -1058,6 +1144,67 @@ TEST_F(StudioWindow, ThumbnailsComeAfterAddingAndFollowTheirRows) {
     form->btnMoveUp.click();  // hill.gif, the row selected, up: the rows are set again
     EXPECT_EQ(names(), (std::vector<std::wstring>{L"large.bmp", L"hill.gif", L"sea.jpg"}));
     EXPECT_TRUE(allShown());
+}
+
+// On a monitor of another DPI the thumbnails are made again at its size, the
+// background's too, and the rows are tall enough for them.
+TEST_F(StudioWindow, ThumbnailsAreMadeAgainAtANewDpi) {
+    ASSERT_TRUE(media::writeFile(
+        path("large.bmp"), media::encode(media::Bmp{media::Canvas::solid(800, 600, {90, 40, 20})})));
+    addPictures({path("large.bmp"), path("sea.jpg")});
+    system.filesToOpenAnswer = {path("sea.jpg")};
+    form->btnBackground.click();
+    const auto imageSize = [&] {
+        const HIMAGELIST images = ListView_GetImageList(form->lvPictures.handle(), LVSIL_SMALL);
+        int width = 0, height = 0;
+        ImageList_GetIconSize(images, &width, &height);
+        return picture::Size{width, height};
+    };
+    const auto rowHeight = [&] {
+        RECT row{};
+        ListView_GetItemRect(form->lvPictures.handle(), 0, &row, LVIR_BOUNDS);
+        return static_cast<int>(row.bottom - row.top);
+    };
+    for (const int dpi : {96, 144, 96}) {
+        SCOPED_TRACE(testing::Message() << dpi << " dpi");
+        if (dpi != form->dpi()) sendDpiChange(*form, dpi);
+        const picture::Size box = picture::thumbnailBox(dpi);
+        EXPECT_EQ(imageSize(), box);
+        EXPECT_GE(rowHeight(), box.height);
+        // A 4:3 background fills the height of its box: 16 pixels at 96 dpi.
+        const int backgroundHeight = picture::scaleToDpi(16, dpi);
+        EXPECT_TRUE(waitUntil([&] {
+            return form->lvPictures.hasImage(0) && form->lvPictures.hasImage(1) &&
+                   form->imgBackground.image().size().height == backgroundHeight;
+        }));
+    }
+}
+
+// The longest texts each column shows: a file name as the demo's, a converted kind, a
+// large picture's pixels and size. Each fits beside the list's margins (and in the first
+// column the thumbnail) at both DPIs.
+TEST_F(StudioWindow, TheListsColumnsHoldTheirTexts) {
+    form->lvPictures.setRows({{L"01-sunrise.bmp", L"PNG, to JPEG", L"12000 x 9000", L"123,456 KB"},
+                              {L"02-waves.jpeg", L"HEIF, to JPEG", L"4000 x 3000", L"12.5 MB"}});
+    const HWND list = form->lvPictures.handle();
+    for (const int dpi : {96, 144}) {
+        SCOPED_TRACE(testing::Message() << dpi << " dpi");
+        sendDpiChange(*form, dpi);
+        const int margins = picture::scaleToDpi(12, dpi);
+        for (int row = 0; row < form->lvPictures.rowCount(); ++row)
+            for (int column = 0; column < 4; ++column) {
+                const std::wstring text = form->lvPictures.cell(row, column);
+                RECT label{};
+                label.top = column;
+                label.left = LVIR_LABEL;
+                ::SendMessageW(list, LVM_GETSUBITEMRECT, row, reinterpret_cast<LPARAM>(&label));
+                const int room = column == 0 ? label.right - label.left
+                                             : ListView_GetColumnWidth(list, column);
+                EXPECT_LE(ListView_GetStringWidth(list, text.c_str()) + margins, room)
+                    << ui::narrowUtf8(text) << " is cut";
+            }
+    }
+    sendDpiChange(*form, 96);
 }
 
 }  // namespace
