@@ -82,6 +82,8 @@ Status MemorySink::write(std::span<const std::uint8_t> bytes) {
 Result<std::unique_ptr<FileSink>> FileSink::create(const std::filesystem::path& path) {
     OwnedCFile file = OwnedCFile::open(path, "wb");
     if (!file) return makeError(ErrorKind::Io, std::nullopt, path.string(), "cannot create");
+    // Bytes come in chunks already: a buffer would only copy them once more.
+    std::setvbuf(file.get(), nullptr, _IONBF, 0);
     return std::unique_ptr<FileSink>(new FileSink(std::move(file)));
 }
 

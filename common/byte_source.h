@@ -118,8 +118,9 @@ class FileSink final : public ByteSink {
 // Called after each chunk with the bytes done so far in the current operation.
 using ProgressFn = std::function<void(std::uint64_t done)>;
 
-// Large enough for a copy at the disk's pace, small enough that memory stays flat.
-inline constexpr std::size_t kCopyChunk = 1024 * 1024;
+// Large enough for a copy at the disk's pace, small enough that a chunk read stays in the
+// processor's cache until it is written: chunks of a megabyte copied at half the speed.
+inline constexpr std::size_t kCopyChunk = 128 * 1024;
 
 // Copies `block` of `source` to `sink` in chunks of kCopyChunk bytes.
 Status copyRange(const ByteSource& source, Block block, ByteSink& sink, std::string_view what,
