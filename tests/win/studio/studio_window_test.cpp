@@ -616,6 +616,97 @@ TEST_F(StudioWindow, ACancelledSaveLeavesTheEarlierFileAndTheWindowAnswersWhileI
     EXPECT_TRUE(::GetMenuState(file, kCancel, MF_BYPOSITION) & MF_GRAYED);
 }
 
+// Make Installer runs on the worker as a save does: the installer is made, and one
+// cancelled while it is being made leaves the earlier one and nothing of its work behind.
+TEST_F(StudioWindow, MakeInstallerRunsOffTheWindowsThreadAndACancelKeepsTheEarlierInstaller) {
+    ASSERT_TRUE(media::writeFile(base / "setup.exe", std::vector<std::uint8_t>(4096, 0x5A)));
+    addPictures({path("sea.jpg")});
+    type(form->edTitle, L"Sea");
+    system.fileToSaveAnswer = path("Sea.scr");
+    fileMenu(kSaveAs);
+    const fs::path installer = base / "Sea Setup.exe";
+    HMENU file = ::GetSubMenu(::GetMenu(form->handle()), 0);
+    bool cancel = false, cancelled = false;
+    std::wstring status;
+    bool titleEnabled = true;
+    bool cancelGreyed = true;
+    application.setMessageHook([&](MSG&, bool&) {
+        // Make, as proposed, while the dialog shows; then Cancel once the work is under way.
+        if (HWND dialog = ::FindWindowW(nullptr, L"Make Installer"); dialog && ::IsWindowVisible(dialog)) {
+            ::SendMessageW(::FindWindowExW(dialog, nullptr, nullptr, L"Make"), BM_CLICK, 0, 0);
+            return;
+        }
+        if (!cancel || cancelled || form->sbStatus.text().rfind(L"Making ", 0) != 0) return;
+        cancelled = true;
+        status = form->sbStatus.text();
+        titleEnabled = form->edTitle.enabled();
+        cancelGreyed = ::GetMenuState(file, kCancel, MF_BYPOSITION) & MF_GRAYED;
+        ::SendMessageW(form->handle(), WM_COMMAND, ::GetMenuItemID(file, kCancel), 0);
+    });
+    fileMenu(kMakeInstaller);
+    ASSERT_EQ(system.messageBoxes.size(), 1u);
+    EXPECT_EQ(system.messageBoxes[0].text, L"The installer " + installer.wstring() + L" was made.");
+    const auto earlier = bytesOf(installer);
+    ASSERT_FALSE(earlier.empty());
+
+    // A picture large enough that the installer is still being made when Cancel comes.
+    ASSERT_TRUE(media::writeFile(base / "wide.bmp",
+                                 media::encode(media::Bmp{media::Canvas::solid(4000, 2500, {9, 8, 7})})));
+    addPictures({path("wide.bmp")});
+    cancel = true;
+    fileMenu(kMakeInstaller);
+    application.setMessageHook({});
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(status.rfind(L"Making Sea Setup.exe... ", 0), 0U) << status;
+    EXPECT_FALSE(titleEnabled);
+    EXPECT_FALSE(cancelGreyed);
+    EXPECT_EQ(bytesOf(installer), earlier);
+    EXPECT_EQ(system.messageBoxes.size(), 1u);  // a cancel is no failure
+    // Neither a temporary file beside the installer nor the saver made for it stays.
+    for (const auto& entry : fs::directory_iterator(base))
+        EXPECT_TRUE(entry.path().extension() != L".tmp" &&
+                    (!entry.is_directory() || entry.path() == base / "temp"))
+            << entry.path();
+    EXPECT_TRUE(fs::is_empty(base / "temp"));
+    EXPECT_TRUE(form->edTitle.enabled());
+    EXPECT_TRUE(::GetMenuState(file, kCancel, MF_BYPOSITION) & MF_GRAYED);
+}
+
+// A refused installer is reported, and the dialog comes back with what was typed in it.
+TEST_F(StudioWindow, AnInstallerRefusedIsReportedAndTheDialogComesBack) {
+    ASSERT_TRUE(media::writeFile(base / "setup.exe", std::vector<std::uint8_t>(4096, 0x5A)));
+    addPictures({path("sea.jpg")});
+    type(form->edTitle, L"Sea");
+    std::vector<std::wstring> shown;  // the installer field each time the dialog shows
+    application.setMessageHook([&](MSG&, bool&) {
+        HWND dialog = ::FindWindowW(nullptr, L"Make Installer");
+        if (!dialog || !::IsWindowVisible(dialog)) return;
+        // The fields in the order they are made: installer, saver file name, title.
+        HWND installer = ::FindWindowExW(dialog, nullptr, L"Edit", nullptr);
+        HWND title = ::FindWindowExW(dialog, ::FindWindowExW(dialog, installer, L"Edit", nullptr),
+                                     L"Edit", nullptr);
+        wchar_t text[MAX_PATH] = {};
+        ::GetWindowTextW(installer, text, MAX_PATH);
+        shown.push_back(text);
+        if (shown.size() == 1) {
+            ::SetWindowTextW(installer, path("Sea Setup.exe").c_str());
+            ::SetWindowTextW(title, L"");  // refused
+            ::SendMessageW(::FindWindowExW(dialog, nullptr, nullptr, L"Make"), BM_CLICK, 0, 0);
+        } else {
+            ::SendMessageW(::FindWindowExW(dialog, nullptr, nullptr, L"Cancel"), BM_CLICK, 0, 0);
+        }
+    });
+    fileMenu(kMakeInstaller);
+    application.setMessageHook({});
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], L"");  // nothing to propose: the saver is not saved yet
+    EXPECT_EQ(shown[1], path("Sea Setup.exe"));
+    ASSERT_EQ(system.messageBoxes.size(), 1u);
+    EXPECT_EQ(system.messageBoxes[0].text,
+              L"The installer was not made: installer title: must not be empty");
+    EXPECT_FALSE(fs::exists(base / "Sea Setup.exe"));
+}
+
 TEST_F(StudioWindow, AFaultIsShownAtItsFieldAndNothingIsSaved) {
     addPictures({path("sea.jpg")});
     type(form->edTitle, std::wstring(33, L'a'));
