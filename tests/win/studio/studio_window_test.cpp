@@ -75,8 +75,9 @@ struct StudioWindow : testing::Test {
         fs::create_directories(base / "temp");
         system.executable = (base / "studio.exe").wstring();
         system.temporary = (base / "temp").wstring() + L"\\";
-        // The bare saver image beside the program; its bytes are not looked at.
+        // The bare saver and installer images beside the program; their bytes are not looked at.
         ASSERT_TRUE(media::writeFile(base / "saver.exe", std::vector<std::uint8_t>(4096, 0x4D)));
+        ASSERT_TRUE(media::writeFile(base / "setup.exe", std::vector<std::uint8_t>(4096, 0x5A)));
         const media::Canvas canvas = media::Canvas::solid(64, 48, {10, 120, 200});
         ASSERT_TRUE(media::writeFile(base / "sea.jpg", media::encode(media::Jpeg{canvas})));
         ASSERT_TRUE(media::writeFile(base / "hill.gif",
@@ -134,6 +135,15 @@ struct StudioWindow : testing::Test {
             ::Sleep(5);
         }
         return done();
+    }
+
+    // No temporary file, spool or work folder of a save or an installer stays.
+    void expectNoWorkLeft() const {
+        for (const auto& entry : fs::directory_iterator(base))
+            EXPECT_TRUE(entry.path().extension() != L".tmp" &&
+                        (!entry.is_directory() || entry.path() == base / "temp"))
+                << entry.path();
+        EXPECT_TRUE(fs::is_empty(base / "temp"));
     }
 };
 
@@ -606,10 +616,7 @@ TEST_F(StudioWindow, ACancelledSaveLeavesTheEarlierFileAndTheWindowAnswersWhileI
     EXPECT_FALSE(cancelGreyed);
     EXPECT_EQ(bytesOf(base / "Sea.scr"), earlier);
     // Neither the temporary file nor the spool of converted pictures stays.
-    for (const auto& entry : fs::directory_iterator(base))
-        EXPECT_TRUE(entry.path().extension() != L".tmp" &&
-                    (!entry.is_directory() || entry.path() == base / "temp"))
-            << entry.path();
+    expectNoWorkLeft();
     EXPECT_TRUE(system.messageBoxes.empty());  // a cancel is no failure
     EXPECT_EQ(form->caption(), L"*Sea.scr - Glimmerbox Studio");
     EXPECT_TRUE(form->edTitle.enabled());
@@ -619,7 +626,6 @@ TEST_F(StudioWindow, ACancelledSaveLeavesTheEarlierFileAndTheWindowAnswersWhileI
 // Make Installer runs on the worker as a save does: the installer is made, and one
 // cancelled while it is being made leaves the earlier one and nothing of its work behind.
 TEST_F(StudioWindow, MakeInstallerRunsOffTheWindowsThreadAndACancelKeepsTheEarlierInstaller) {
-    ASSERT_TRUE(media::writeFile(base / "setup.exe", std::vector<std::uint8_t>(4096, 0x5A)));
     addPictures({path("sea.jpg")});
     type(form->edTitle, L"Sea");
     system.fileToSaveAnswer = path("Sea.scr");
@@ -663,18 +669,13 @@ TEST_F(StudioWindow, MakeInstallerRunsOffTheWindowsThreadAndACancelKeepsTheEarli
     EXPECT_EQ(bytesOf(installer), earlier);
     EXPECT_EQ(system.messageBoxes.size(), 1u);  // a cancel is no failure
     // Neither a temporary file beside the installer nor the saver made for it stays.
-    for (const auto& entry : fs::directory_iterator(base))
-        EXPECT_TRUE(entry.path().extension() != L".tmp" &&
-                    (!entry.is_directory() || entry.path() == base / "temp"))
-            << entry.path();
-    EXPECT_TRUE(fs::is_empty(base / "temp"));
+    expectNoWorkLeft();
     EXPECT_TRUE(form->edTitle.enabled());
     EXPECT_TRUE(::GetMenuState(file, kCancel, MF_BYPOSITION) & MF_GRAYED);
 }
 
 // A refused installer is reported, and the dialog comes back with what was typed in it.
 TEST_F(StudioWindow, AnInstallerRefusedIsReportedAndTheDialogComesBack) {
-    ASSERT_TRUE(media::writeFile(base / "setup.exe", std::vector<std::uint8_t>(4096, 0x5A)));
     addPictures({path("sea.jpg")});
     type(form->edTitle, L"Sea");
     std::vector<std::wstring> shown;  // the installer field each time the dialog shows
