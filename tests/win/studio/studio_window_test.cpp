@@ -137,6 +137,24 @@ struct StudioWindow : testing::Test {
         return done();
     }
 
+    // What the window shows while work runs, taken as File > Cancel is sent to it.
+    struct WorkSeen {
+        bool seen = false;
+        std::wstring status;
+        bool titleEnabled = true;
+        bool cancelGreyed = true;
+    };
+    // File > Cancel at once, while the work runs: a posted Esc would wait behind the
+    // paints and thumbnails already queued, and short work can end before it.
+    void cancelWork(WorkSeen& work) {
+        HMENU file = ::GetSubMenu(::GetMenu(form->handle()), 0);
+        work.seen = true;
+        work.status = form->sbStatus.text();
+        work.titleEnabled = form->edTitle.enabled();
+        work.cancelGreyed = ::GetMenuState(file, kCancel, MF_BYPOSITION) & MF_GRAYED;
+        ::SendMessageW(form->handle(), WM_COMMAND, ::GetMenuItemID(file, kCancel), 0);
+    }
+
     // No temporary file, spool or work folder of a save or an installer stays.
     void expectNoWorkLeft() const {
         for (const auto& entry : fs::directory_iterator(base))
@@ -593,34 +611,24 @@ TEST_F(StudioWindow, ACancelledSaveLeavesTheEarlierFileAndTheWindowAnswersWhileI
     ASSERT_TRUE(media::writeFile(base / "wide.bmp",
                                  media::encode(media::Bmp{media::Canvas::solid(4000, 2500, {9, 8, 7})})));
     addPictures({path("wide.bmp")});
-    HMENU file = ::GetSubMenu(::GetMenu(form->handle()), 0);
-    bool seen = false;
-    std::wstring status;
-    bool titleEnabled = true;
-    bool cancelGreyed = true;
+    WorkSeen work;
     application.setMessageHook([&](MSG&, bool&) {
-        if (seen) return;
-        seen = true;
-        status = form->sbStatus.text();
-        titleEnabled = form->edTitle.enabled();
-        cancelGreyed = ::GetMenuState(file, kCancel, MF_BYPOSITION) & MF_GRAYED;
-        // File > Cancel at once, while the save runs: a posted Esc would wait behind the
-        // paints and thumbnails already queued, and a short save can end before it.
-        ::SendMessageW(form->handle(), WM_COMMAND, ::GetMenuItemID(file, kCancel), 0);
+        if (!work.seen) cancelWork(work);
     });
     fileMenu(kSave);
     application.setMessageHook({});
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(status.rfind(L"Saving Sea.scr... ", 0), 0U) << status;
-    EXPECT_FALSE(titleEnabled);
-    EXPECT_FALSE(cancelGreyed);
+    EXPECT_TRUE(work.seen);
+    EXPECT_EQ(work.status.rfind(L"Saving Sea.scr... ", 0), 0U) << work.status;
+    EXPECT_FALSE(work.titleEnabled);
+    EXPECT_FALSE(work.cancelGreyed);
     EXPECT_EQ(bytesOf(base / "Sea.scr"), earlier);
     // Neither the temporary file nor the spool of converted pictures stays.
     expectNoWorkLeft();
     EXPECT_TRUE(system.messageBoxes.empty());  // a cancel is no failure
     EXPECT_EQ(form->caption(), L"*Sea.scr - Glimmerbox Studio");
     EXPECT_TRUE(form->edTitle.enabled());
-    EXPECT_TRUE(::GetMenuState(file, kCancel, MF_BYPOSITION) & MF_GRAYED);
+    EXPECT_TRUE(::GetMenuState(::GetSubMenu(::GetMenu(form->handle()), 0), kCancel, MF_BYPOSITION) &
+                MF_GRAYED);
 }
 
 // Make Installer runs on the worker as a save does: the installer is made, and one
@@ -631,23 +639,15 @@ TEST_F(StudioWindow, MakeInstallerRunsOffTheWindowsThreadAndACancelKeepsTheEarli
     system.fileToSaveAnswer = path("Sea.scr");
     fileMenu(kSaveAs);
     const fs::path installer = base / "Sea Setup.exe";
-    HMENU file = ::GetSubMenu(::GetMenu(form->handle()), 0);
-    bool cancel = false, cancelled = false;
-    std::wstring status;
-    bool titleEnabled = true;
-    bool cancelGreyed = true;
+    bool cancel = false;
+    WorkSeen work;
     application.setMessageHook([&](MSG&, bool&) {
         // Make, as proposed, while the dialog shows; then Cancel once the work is under way.
         if (HWND dialog = ::FindWindowW(nullptr, L"Make Installer"); dialog && ::IsWindowVisible(dialog)) {
             ::SendMessageW(::FindWindowExW(dialog, nullptr, nullptr, L"Make"), BM_CLICK, 0, 0);
             return;
         }
-        if (!cancel || cancelled || form->sbStatus.text().rfind(L"Making ", 0) != 0) return;
-        cancelled = true;
-        status = form->sbStatus.text();
-        titleEnabled = form->edTitle.enabled();
-        cancelGreyed = ::GetMenuState(file, kCancel, MF_BYPOSITION) & MF_GRAYED;
-        ::SendMessageW(form->handle(), WM_COMMAND, ::GetMenuItemID(file, kCancel), 0);
+        if (cancel && !work.seen && form->sbStatus.text().rfind(L"Making ", 0) == 0) cancelWork(work);
     });
     fileMenu(kMakeInstaller);
     ASSERT_EQ(system.messageBoxes.size(), 1u);
@@ -662,16 +662,17 @@ TEST_F(StudioWindow, MakeInstallerRunsOffTheWindowsThreadAndACancelKeepsTheEarli
     cancel = true;
     fileMenu(kMakeInstaller);
     application.setMessageHook({});
-    EXPECT_TRUE(cancelled);
-    EXPECT_EQ(status.rfind(L"Making Sea Setup.exe... ", 0), 0U) << status;
-    EXPECT_FALSE(titleEnabled);
-    EXPECT_FALSE(cancelGreyed);
+    EXPECT_TRUE(work.seen);
+    EXPECT_EQ(work.status.rfind(L"Making Sea Setup.exe... ", 0), 0U) << work.status;
+    EXPECT_FALSE(work.titleEnabled);
+    EXPECT_FALSE(work.cancelGreyed);
     EXPECT_EQ(bytesOf(installer), earlier);
     EXPECT_EQ(system.messageBoxes.size(), 1u);  // a cancel is no failure
     // Neither a temporary file beside the installer nor the saver made for it stays.
     expectNoWorkLeft();
     EXPECT_TRUE(form->edTitle.enabled());
-    EXPECT_TRUE(::GetMenuState(file, kCancel, MF_BYPOSITION) & MF_GRAYED);
+    EXPECT_TRUE(::GetMenuState(::GetSubMenu(::GetMenu(form->handle()), 0), kCancel, MF_BYPOSITION) &
+                MF_GRAYED);
 }
 
 // A refused installer is reported, and the dialog comes back with what was typed in it.
