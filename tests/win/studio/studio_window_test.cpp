@@ -155,6 +155,13 @@ struct StudioWindow : testing::Test {
         ::SendMessageW(form->handle(), WM_COMMAND, ::GetMenuItemID(file, kCancel), 0);
     }
 
+    // Once work ends: the fields on again, Cancel off.
+    void expectEditableAgain() {
+        EXPECT_TRUE(form->edTitle.enabled());
+        HMENU file = ::GetSubMenu(::GetMenu(form->handle()), 0);
+        EXPECT_TRUE(::GetMenuState(file, kCancel, MF_BYPOSITION) & MF_GRAYED);
+    }
+
     // No temporary file, spool or work folder of a save or an installer stays.
     void expectNoWorkLeft() const {
         for (const auto& entry : fs::directory_iterator(base))
@@ -626,9 +633,7 @@ TEST_F(StudioWindow, ACancelledSaveLeavesTheEarlierFileAndTheWindowAnswersWhileI
     expectNoWorkLeft();
     EXPECT_TRUE(system.messageBoxes.empty());  // a cancel is no failure
     EXPECT_EQ(form->caption(), L"*Sea.scr - Glimmerbox Studio");
-    EXPECT_TRUE(form->edTitle.enabled());
-    EXPECT_TRUE(::GetMenuState(::GetSubMenu(::GetMenu(form->handle()), 0), kCancel, MF_BYPOSITION) &
-                MF_GRAYED);
+    expectEditableAgain();
 }
 
 // Make Installer runs on the worker as a save does: the installer is made, and one
@@ -670,9 +675,7 @@ TEST_F(StudioWindow, MakeInstallerRunsOffTheWindowsThreadAndACancelKeepsTheEarli
     EXPECT_EQ(system.messageBoxes.size(), 1u);  // a cancel is no failure
     // Neither a temporary file beside the installer nor the saver made for it stays.
     expectNoWorkLeft();
-    EXPECT_TRUE(form->edTitle.enabled());
-    EXPECT_TRUE(::GetMenuState(::GetSubMenu(::GetMenu(form->handle()), 0), kCancel, MF_BYPOSITION) &
-                MF_GRAYED);
+    expectEditableAgain();
 }
 
 // A refused installer is reported, and the dialog comes back with what was typed in it.
