@@ -106,11 +106,16 @@ class MemorySink final : public ByteSink {
 class FileSink final : public ByteSink {
   public:
     static Result<std::unique_ptr<FileSink>> create(const std::filesystem::path& path);
+    // A file made where none is, as a temporary file is: refused, and left as it was, when
+    // `path` names a file that holds bytes. Nothing is truncated, which spares a flush:
+    // ext4 writes a file that was truncated and then written out to the disk whole when it
+    // is closed, and Wine truncates every file it creates for writing.
+    static Result<std::unique_ptr<FileSink>> createNew(const std::filesystem::path& path);
     Status write(std::span<const std::uint8_t> bytes) override;
     Status close();
 
   private:
-    explicit FileSink(OwnedCFile file) : file_(std::move(file)) {}
+    explicit FileSink(OwnedCFile file);
     OwnedCFile file_;
     std::uint64_t written_ = 0;
 };
