@@ -12,16 +12,19 @@
 namespace authoring {
 namespace {
 
+picture::Size bitmapSize(const picture::BitmapFileLayout& layout) {
+    return {static_cast<int>(layout.dib.width), static_cast<int>(layout.dib.height)};
+}
+
 // The checks the saver makes before it decodes a picture of `type`.
 glimmer::Result<std::optional<picture::Size>> checkShownPicture(glimmer::PictureType type,
-                                                                 picture::FileBytes file) {
+                                                                picture::FileBytes file) {
     using Size = std::optional<picture::Size>;
     switch (type) {
         case glimmer::PictureType::Bitmap: {
             auto layout = picture::checkBitmapFile(file);
             if (!layout) return layout.error();
-            return Size(picture::Size{static_cast<int>(layout->dib.width),
-                                      static_cast<int>(layout->dib.height)});
+            return Size(bitmapSize(*layout));
         }
         case glimmer::PictureType::Icon: {
             auto image = picture::checkIconFile(file);
@@ -54,11 +57,24 @@ glimmer::Result<std::optional<picture::Size>> checkShownPicture(glimmer::Picture
 
 }  // namespace
 
+std::optional<InputDescription> describeHead(picture::FileBytes head, std::uint64_t fileSize) {
+    const auto kind = recogniseInput(head.first(std::min(head.size(), kRecognitionBytes)));
+    if (kind == InputKind::Jpeg) {
+        if (auto header = picture::checkJpegHead(head, fileSize))
+            return InputDescription{.kind = *kind, .size = header->size};
+    } else if (kind == InputKind::Bitmap) {
+        if (auto layout = picture::checkBitmapHead(head, fileSize))
+            return InputDescription{.kind = *kind, .size = bitmapSize(*layout)};
+    }
+    return std::nullopt;
+}
+
 glimmer::Result<InputDescription> describeInput(picture::FileBytes file) {
     const auto kind = recogniseInput(file.first(std::min(file.size(), kRecognitionBytes)));
     if (!kind)
-        return refusal("", "not a picture of an accepted kind (BMP, ICO, WMF, EMF, JPEG, GIF, "
-                           "PNG, WebP or HEIC)");
+        return refusal("",
+                       "not a picture of an accepted kind (BMP, ICO, WMF, EMF, JPEG, GIF, "
+                       "PNG, WebP or HEIC)");
     InputDescription description;
     description.kind = *kind;
     if (auto type = shownType(*kind)) {

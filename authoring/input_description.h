@@ -23,4 +23,10 @@ struct InputDescription {
 // lie within what the saver shows.
 glimmer::Result<InputDescription> describeInput(picture::FileBytes file);
 
+// The description describeInput gives, from the first bytes of a file of `fileSize`
+// bytes, for the kinds whose checks need no more: a JPEG with its header in `head`, an
+// uncompressed bitmap. Nothing for any other file, or where the checks fail: then the
+// whole file must be described.
+std::optional<InputDescription> describeHead(picture::FileBytes head, std::uint64_t fileSize);
+
 }  // namespace authoring

@@ -67,14 +67,14 @@ JpegWay jpegWay(picture::Size shown, Orientation orientation, const PhotoOptions
 }
 
 glimmer::Result<JpegBlock> jpegBlock(const std::filesystem::path& path, const std::string& ext,
-                                     picture::FileBytes file, picture::Size size,
-                                     const PhotoOptions& options, int quality, Spool& spool) {
-    glimmer::MemorySource source(file);
-    auto layout = walkJpeg(source, options.stripMetadata ? JpegExtent::Whole : JpegExtent::Header);
+                                     const glimmer::ByteSource& file, picture::FileBytes head,
+                                     picture::Size size, const PhotoOptions& options, int quality,
+                                     Spool& spool) {
+    auto layout = walkJpeg(file, options.stripMetadata ? JpegExtent::Whole : JpegExtent::Header);
     if (!layout) return layout.error();
-    auto found = findPersonalMetadata(source, *layout);
+    auto found = findPersonalMetadata(file, *layout);
     if (!found) return found.error();
-    const Orientation orientation = picture::jpegOrientation(file);
+    const Orientation orientation = picture::jpegOrientation(head);
     const picture::Size shown = picture::shownSize(size, orientation);
     const JpegWay way = jpegWay(shown, orientation, options);
     JpegBlock result;
@@ -94,10 +94,12 @@ glimmer::Result<JpegBlock> jpegBlock(const std::filesystem::path& path, const st
     }
     result.scaled = way == JpegWay::Scaled;
     const picture::Size stored = result.scaled ? fittedSize(shown, *options.fit) : shown;
-    auto picture = remade(file, orientation, stored, result.scaled, quality);
+    auto whole = glimmer::readBlock(file, {0, file.size()}, "picture");
+    if (!whole) return whole.error();
+    auto picture = remade(*whole, orientation, stored, result.scaled, quality);
     if (!picture) return picture.error();
     auto carried = carriedSegments(
-        source, *layout, {.metadata = !options.stripMetadata, .cmykProfile = !picture->decoded});
+        file, *layout, {.metadata = !options.stripMetadata, .cmykProfile = !picture->decoded});
     if (!carried) return carried.error();
     auto joined = insertSegments(picture->bytes, *carried);
     if (!joined) return joined.error();

@@ -16,7 +16,7 @@ glimmer::Result<std::unique_ptr<OutputFile>> OutputFile::create(
     std::random_device random;
     std::filesystem::path temporary = target;
     temporary += ".glimmerpack-" + std::to_string(random() % 1000000) + ".tmp";
-    auto sink = glimmer::FileSink::create(temporary);
+    auto sink = glimmer::FileSink::createNew(temporary);
     if (!sink)
         return glimmer::makeError(glimmer::ErrorKind::Io, std::nullopt, utf8FromPath(target),
                                   "cannot create a file in its folder");

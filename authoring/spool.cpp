@@ -30,7 +30,7 @@ glimmer::Result<std::filesystem::path> Spool::store(std::span<const std::uint8_t
         folder_ = std::move(folder);
     }
     const std::filesystem::path file = folder_ / (std::to_string(++stored_) + ".jpg");
-    auto sink = glimmer::FileSink::create(file);
+    auto sink = glimmer::FileSink::createNew(file);
     if (!sink) return refuse("cannot write a converted picture");
     if (glimmer::Status s = (*sink)->write(bytes); !s) return s.error();
     if (glimmer::Status s = (*sink)->close(); !s) return s.error();

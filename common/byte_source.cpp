@@ -79,9 +79,23 @@ Status MemorySink::write(std::span<const std::uint8_t> bytes) {
     return {};
 }
 
+FileSink::FileSink(OwnedCFile file) : file_(std::move(file)) {
+    // Bytes come in chunks already: a buffer would only copy them once more.
+    std::setvbuf(file_.get(), nullptr, _IONBF, 0);
+}
+
 Result<std::unique_ptr<FileSink>> FileSink::create(const std::filesystem::path& path) {
     OwnedCFile file = OwnedCFile::open(path, "wb");
     if (!file) return makeError(ErrorKind::Io, std::nullopt, path.string(), "cannot create");
+    return std::unique_ptr<FileSink>(new FileSink(std::move(file)));
+}
+
+Result<std::unique_ptr<FileSink>> FileSink::createNew(const std::filesystem::path& path) {
+    // Appending is the one mode that creates a file without truncating it.
+    OwnedCFile file = OwnedCFile::open(path, "ab");
+    if (!file) return makeError(ErrorKind::Io, std::nullopt, path.string(), "cannot create");
+    if (!seekTo(file.get(), 0, SEEK_END) || tellPosition(file.get()) != 0)
+        return makeError(ErrorKind::Io, std::nullopt, path.string(), "already exists");
     return std::unique_ptr<FileSink>(new FileSink(std::move(file)));
 }
 

@@ -106,11 +106,16 @@ class MemorySink final : public ByteSink {
 class FileSink final : public ByteSink {
   public:
     static Result<std::unique_ptr<FileSink>> create(const std::filesystem::path& path);
+    // A file made where none is, as a temporary file is: refused, and left as it was, when
+    // `path` names a file that holds bytes. Nothing is truncated, which spares a flush:
+    // ext4 writes a file that was truncated and then written out to the disk whole when it
+    // is closed, and Wine truncates every file it creates for writing.
+    static Result<std::unique_ptr<FileSink>> createNew(const std::filesystem::path& path);
     Status write(std::span<const std::uint8_t> bytes) override;
     Status close();
 
   private:
-    explicit FileSink(OwnedCFile file) : file_(std::move(file)) {}
+    explicit FileSink(OwnedCFile file);
     OwnedCFile file_;
     std::uint64_t written_ = 0;
 };
@@ -118,8 +123,9 @@ class FileSink final : public ByteSink {
 // Called after each chunk with the bytes done so far in the current operation.
 using ProgressFn = std::function<void(std::uint64_t done)>;
 
-// Large enough for a copy at the disk's pace, small enough that memory stays flat.
-inline constexpr std::size_t kCopyChunk = 1024 * 1024;
+// Large enough for a copy at the disk's pace, small enough that a chunk read stays in the
+// processor's cache until it is written: chunks of a megabyte copied at half the speed.
+inline constexpr std::size_t kCopyChunk = 128 * 1024;
 
 // Copies `block` of `source` to `sink` in chunks of kCopyChunk bytes.
 Status copyRange(const ByteSource& source, Block block, ByteSink& sink, std::string_view what,

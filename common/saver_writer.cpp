@@ -37,9 +37,13 @@ Result<BlockInput> fileBlock(std::string ext, const std::filesystem::path& path)
     BlockInput input;
     input.ext = std::move(ext);
     input.size = (*file)->size();
-    input.open = [path]() -> Result<std::unique_ptr<ByteSource>> {
+    input.open = [path, size = input.size]() -> Result<std::unique_ptr<ByteSource>> {
         auto reopened = FileSource::open(path);
         if (!reopened) return reopened.error();
+        // Named here: the writer knows a block by its place only.
+        if ((*reopened)->size() != size)
+            return makeError(ErrorKind::Io, std::nullopt, path.string(),
+                             "changed size while being packed");
         return std::unique_ptr<ByteSource>(std::move(reopened.value()));
     };
     return input;

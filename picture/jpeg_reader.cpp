@@ -60,15 +60,20 @@ struct JpegReader::Decompressor {
 };
 
 glimmer::Result<JpegHeader> checkJpegFile(FileBytes file) {
-    auto reader = JpegReader::open(file);
+    return checkJpegHead(file, file.size());
+}
+
+// libjpeg meets the end of `head` as the end of the data, where it finds no picture.
+glimmer::Result<JpegHeader> checkJpegHead(FileBytes head, std::uint64_t fileBytes) {
+    auto reader = JpegReader::open(head);
     if (!reader) return reader.error();
     const Size size = reader->size();
     if (glimmer::Status checked = checkPictureSize(size.width, size.height,
-                                                   pictureReader(file, kType), 0, "frame header");
+                                                   pictureReader(head, kType), 0, "frame header");
         !checked)
         return checked.error();
     if (glimmer::Status coded =
-            checkJpegData(size.width, size.height, file.size(), reader->arithmeticCoding());
+            checkJpegData(size.width, size.height, fileBytes, reader->arithmeticCoding());
         !coded)
         return coded.error();
     return JpegHeader{size};

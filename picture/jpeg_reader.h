@@ -23,6 +23,11 @@ struct JpegHeader {
 // can code: the checks a JPEG passes before anything is allocated for its pixels.
 glimmer::Result<JpegHeader> checkJpegFile(FileBytes file);
 
+// The same checks from the first bytes of a file of `fileBytes` bytes: they read no
+// further than the start of the first scan. A `head` that ends before it is refused as
+// the whole file would not be, so a refusal says to check the whole file.
+glimmer::Result<JpegHeader> checkJpegHead(FileBytes head, std::uint64_t fileBytes);
+
 class JpegReader {
   public:
     // Refused when libjpeg cannot read the header. `file` must outlive the reader.

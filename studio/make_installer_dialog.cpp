@@ -17,10 +17,10 @@ ui::FormDesign design() {
 
 }  // namespace
 
-TMakeInstallerDialog::TMakeInstallerDialog(ui::Application& application, Maker maker,
+TMakeInstallerDialog::TMakeInstallerDialog(ui::Application& application,
                                            const std::filesystem::path& installer,
                                            const authoring::InstallerChoices& choices)
-    : Form(application, design()), maker_(std::move(maker)) {
+    : Form(application, design()) {
     using W = TMakeInstallerDialog;
     create({
         {lblInstaller, "lblInstaller", nullptr, {8, 8, 260, 13}, L"&Installer file:", {}, {}},
@@ -52,21 +52,15 @@ void TMakeInstallerDialog::btnBrowseClick(ui::Component&) {
 }
 
 void TMakeInstallerDialog::btnMakeClick(ui::Component&) {
-    ui::Application& app = application();
-    const std::wstring installer = edInstaller.text();
-    const std::wstring caption = ui::widenUtf8(studio::kProgramName);
-    if (installer.empty()) {
-        app.messageBox(L"Name the installer file, or choose it with Browse.", caption,
-                       MB_OK | MB_ICONERROR);
-        return;
-    }
-    const authoring::InstallerChoices choices{ui::narrowUtf8(edFileName.text()),
-                                              ui::narrowUtf8(edTitle.text())};
-    if (const glimmer::Status made = maker_(installer, choices); !made) {
-        app.messageBox(ui::widenUtf8("The installer was not made: " + made.error().message()),
-                       caption, MB_OK | MB_ICONERROR);
+    if (edInstaller.text().empty()) {
+        application().messageBox(L"Name the installer file, or choose it with Browse.",
+                                 ui::widenUtf8(studio::kProgramName), MB_OK | MB_ICONERROR);
         return;
     }
     setModalResult(IDOK);
     close();
+}
+
+authoring::InstallerChoices TMakeInstallerDialog::choices() const {
+    return {ui::narrowUtf8(edFileName.text()), ui::narrowUtf8(edTitle.text())};
 }

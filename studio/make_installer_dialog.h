@@ -1,13 +1,11 @@
 // The Make Installer dialog: where the installer goes, the file name it installs the
-// saver under and the title it shows. Make hands them to the window's maker and closes
-// the dialog once the installer is written; a refusal is reported and the dialog stays.
+// saver under and the title it shows. Make closes it once an installer file is named; the
+// window then makes the installer off its thread.
 #pragma once
 
 #include <filesystem>
-#include <functional>
 
 #include "authoring/edited_saver.h"
-#include "common/result.h"
 #include "ui/button.h"
 #include "ui/edit_box.h"
 #include "ui/form.h"
@@ -15,12 +13,8 @@
 
 class TMakeInstallerDialog : public ui::Form {
   public:
-    using Maker = std::function<glimmer::Status(const std::filesystem::path& installer,
-                                                const authoring::InstallerChoices& choices)>;
-
     // Starts with `installer` (empty when there is no file name to propose) and `choices`.
-    TMakeInstallerDialog(ui::Application& application, Maker maker,
-                         const std::filesystem::path& installer,
+    TMakeInstallerDialog(ui::Application& application, const std::filesystem::path& installer,
                          const authoring::InstallerChoices& choices);
 
     ui::Label lblInstaller;
@@ -36,6 +30,7 @@ class TMakeInstallerDialog : public ui::Form {
     void btnBrowseClick(ui::Component& sender);
     void btnMakeClick(ui::Component& sender);
 
-  private:
-    Maker maker_;
+    // What the fields hold.
+    std::filesystem::path installer() const { return edInstaller.text(); }
+    authoring::InstallerChoices choices() const;
 };

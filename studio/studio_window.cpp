@@ -317,20 +317,40 @@ void TStudioWindow::miMakeInstallerClick(ui::Component&) {
         reportRefusal("No installer can be made yet: " + faults.front());
         return;
     }
-    ui::System& system = application().system();
-    const auto make = [&](const std::filesystem::path& installer,
-                          const authoring::InstallerChoices& choices) {
-        return document_.makeInstaller(installer, choices, bareImage(), bareSetup(),
-                                       system.temporaryDirectory());
-    };
     const std::string title = document_.text(authoring::TextSetting::Title);
     std::filesystem::path installer;
     if (file_) installer = file_->parent_path() / (file_->stem().wstring() + L" Setup.exe");
-    const std::string saverName = file_ ? studio::documentName(file_) : studio::proposedFileName(title);
-    TMakeInstallerDialog dialog(application(), make, installer, {saverName, title});
-    if (dialog.showModal() == IDOK)
-        application().messageBox(L"The installer " + dialog.edInstaller.text() + L" was made.",
-                                 ui::widenUtf8(studio::kProgramName), MB_OK | MB_ICONINFORMATION);
+    authoring::InstallerChoices choices{
+        file_ ? studio::documentName(file_) : studio::proposedFileName(title), title};
+    // After a refusal the dialog comes back with what was typed in it.
+    while (true) {
+        TMakeInstallerDialog dialog(application(), installer, choices);
+        if (dialog.showModal() != IDOK) return;
+        installer = dialog.installer();
+        choices = dialog.choices();
+        const glimmer::Status made = makeInstaller(installer, choices);
+        if (made) {
+            application().messageBox(L"The installer " + installer.wstring() + L" was made.",
+                                     ui::widenUtf8(studio::kProgramName),
+                                     MB_OK | MB_ICONINFORMATION);
+            return;
+        }
+        if (made.error().kind == glimmer::ErrorKind::Cancelled) return;
+        reportRefusal("The installer was not made: " + made.error().message());
+    }
+}
+
+glimmer::Status TStudioWindow::makeInstaller(const std::filesystem::path& installer,
+                                             const authoring::InstallerChoices& choices) {
+    // The worker makes it from a copy and from paths taken here, on the window's thread.
+    const authoring::EditedSaver making = document_;
+    const std::filesystem::path saver = bareImage();
+    const std::filesystem::path setup = bareSetup();
+    const std::filesystem::path work = application().system().temporaryDirectory();
+    return runWork("Making " + authoring::utf8FromPath(installer.filename()),
+                   [&](const authoring::SaveWatch& watch) {
+                       return making.makeInstaller(installer, choices, saver, setup, work, watch);
+                   });
 }
 
 void TStudioWindow::FormCloseQuery(ui::Component&, bool& canClose) {

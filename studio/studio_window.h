@@ -138,7 +138,10 @@ class TStudioWindow : public ui::Form {
     std::filesystem::path bareImage() const;
     std::filesystem::path bareSetup() const;
     bool saveTo(const std::filesystem::path& file);
-    // Runs a save or the reading of pictures on a worker while the window answers, its
+    // On the worker, as a save is.
+    glimmer::Status makeInstaller(const std::filesystem::path& installer,
+                                  const authoring::InstallerChoices& choices);
+    // Runs a save, an installer or the reading of pictures on a worker while the window answers, its
     // editing off, its status bar showing the progress, and Cancel stopping the work.
     // The worker has what it reads of its own (a save a copy of the document); the
     // document is locked against edits until the work ends.

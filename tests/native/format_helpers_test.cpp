@@ -95,6 +95,39 @@ TEST(ByteSource, FileSourceAndCopyInChunks) {
     std::filesystem::remove_all(dir);
 }
 
+// A new file is made where none was or an empty one is; a file with bytes is refused
+// and keeps them.
+TEST(ByteSource, CreateNewTakesNoFileThatHoldsBytes) {
+    auto dir = std::filesystem::temp_directory_path() / "glimmer-create-new-test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const auto earlier = testing::patternBytes(9, 1);
+    {
+        auto sink = FileSink::create(dir / "earlier.bin");
+        ASSERT_TRUE(sink.ok());
+        ASSERT_TRUE((*sink)->write(earlier).ok());
+        ASSERT_TRUE((*sink)->close().ok());
+        ASSERT_TRUE(FileSink::create(dir / "empty.bin").ok());
+    }
+    const auto refused = FileSink::createNew(dir / "earlier.bin");
+    ASSERT_FALSE(refused.ok());
+    EXPECT_NE(refused.error().message().find("already exists"), std::string::npos);
+    auto kept = FileSource::open(dir / "earlier.bin");
+    ASSERT_TRUE(kept.ok());
+    EXPECT_EQ(*readBlock(**kept, Block{0, (*kept)->size()}, "kept"), earlier);
+    for (const char* name : {"new.bin", "empty.bin"}) {
+        auto sink = FileSink::createNew(dir / name);
+        ASSERT_TRUE(sink.ok()) << name;
+        ASSERT_TRUE((*sink)->write(earlier).ok());
+        ASSERT_TRUE((*sink)->write(earlier).ok());
+        ASSERT_TRUE((*sink)->close().ok());
+        auto made = FileSource::open(dir / name);
+        ASSERT_TRUE(made.ok());
+        EXPECT_EQ((*made)->size(), 2 * earlier.size()) << name;
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST(ErrorMessage, CarriesOffsetContextAndKind) {
     struct Case {
         Error error;

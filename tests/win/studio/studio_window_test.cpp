@@ -75,8 +75,9 @@ struct StudioWindow : testing::Test {
         fs::create_directories(base / "temp");
         system.executable = (base / "studio.exe").wstring();
         system.temporary = (base / "temp").wstring() + L"\\";
-        // The bare saver image beside the program; its bytes are not looked at.
+        // The bare saver and installer images beside the program; their bytes are not looked at.
         ASSERT_TRUE(media::writeFile(base / "saver.exe", std::vector<std::uint8_t>(4096, 0x4D)));
+        ASSERT_TRUE(media::writeFile(base / "setup.exe", std::vector<std::uint8_t>(4096, 0x5A)));
         const media::Canvas canvas = media::Canvas::solid(64, 48, {10, 120, 200});
         ASSERT_TRUE(media::writeFile(base / "sea.jpg", media::encode(media::Jpeg{canvas})));
         ASSERT_TRUE(media::writeFile(base / "hill.gif",
@@ -134,6 +135,40 @@ struct StudioWindow : testing::Test {
             ::Sleep(5);
         }
         return done();
+    }
+
+    // What the window shows while work runs, taken as File > Cancel is sent to it.
+    struct WorkSeen {
+        bool seen = false;
+        std::wstring status;
+        bool titleEnabled = true;
+        bool cancelGreyed = true;
+    };
+    // File > Cancel at once, while the work runs: a posted Esc would wait behind the
+    // paints and thumbnails already queued, and short work can end before it.
+    void cancelWork(WorkSeen& work) {
+        HMENU file = ::GetSubMenu(::GetMenu(form->handle()), 0);
+        work.seen = true;
+        work.status = form->sbStatus.text();
+        work.titleEnabled = form->edTitle.enabled();
+        work.cancelGreyed = ::GetMenuState(file, kCancel, MF_BYPOSITION) & MF_GRAYED;
+        ::SendMessageW(form->handle(), WM_COMMAND, ::GetMenuItemID(file, kCancel), 0);
+    }
+
+    // Once work ends: the fields on again, Cancel off.
+    void expectEditableAgain() {
+        EXPECT_TRUE(form->edTitle.enabled());
+        HMENU file = ::GetSubMenu(::GetMenu(form->handle()), 0);
+        EXPECT_TRUE(::GetMenuState(file, kCancel, MF_BYPOSITION) & MF_GRAYED);
+    }
+
+    // No temporary file, spool or work folder of a save or an installer stays.
+    void expectNoWorkLeft() const {
+        for (const auto& entry : fs::directory_iterator(base))
+            EXPECT_TRUE(entry.path().extension() != L".tmp" &&
+                        (!entry.is_directory() || entry.path() == base / "temp"))
+                << entry.path();
+        EXPECT_TRUE(fs::is_empty(base / "temp"));
     }
 };
 
@@ -583,37 +618,98 @@ TEST_F(StudioWindow, ACancelledSaveLeavesTheEarlierFileAndTheWindowAnswersWhileI
     ASSERT_TRUE(media::writeFile(base / "wide.bmp",
                                  media::encode(media::Bmp{media::Canvas::solid(4000, 2500, {9, 8, 7})})));
     addPictures({path("wide.bmp")});
-    HMENU file = ::GetSubMenu(::GetMenu(form->handle()), 0);
-    bool seen = false;
-    std::wstring status;
-    bool titleEnabled = true;
-    bool cancelGreyed = true;
+    WorkSeen work;
     application.setMessageHook([&](MSG&, bool&) {
-        if (seen) return;
-        seen = true;
-        status = form->sbStatus.text();
-        titleEnabled = form->edTitle.enabled();
-        cancelGreyed = ::GetMenuState(file, kCancel, MF_BYPOSITION) & MF_GRAYED;
-        // File > Cancel at once, while the save runs: a posted Esc would wait behind the
-        // paints and thumbnails already queued, and a short save can end before it.
-        ::SendMessageW(form->handle(), WM_COMMAND, ::GetMenuItemID(file, kCancel), 0);
+        if (!work.seen) cancelWork(work);
     });
     fileMenu(kSave);
     application.setMessageHook({});
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(status.rfind(L"Saving Sea.scr... ", 0), 0U) << status;
-    EXPECT_FALSE(titleEnabled);
-    EXPECT_FALSE(cancelGreyed);
+    EXPECT_TRUE(work.seen);
+    EXPECT_EQ(work.status.rfind(L"Saving Sea.scr... ", 0), 0U) << work.status;
+    EXPECT_FALSE(work.titleEnabled);
+    EXPECT_FALSE(work.cancelGreyed);
     EXPECT_EQ(bytesOf(base / "Sea.scr"), earlier);
     // Neither the temporary file nor the spool of converted pictures stays.
-    for (const auto& entry : fs::directory_iterator(base))
-        EXPECT_TRUE(entry.path().extension() != L".tmp" &&
-                    (!entry.is_directory() || entry.path() == base / "temp"))
-            << entry.path();
+    expectNoWorkLeft();
     EXPECT_TRUE(system.messageBoxes.empty());  // a cancel is no failure
     EXPECT_EQ(form->caption(), L"*Sea.scr - Glimmerbox Studio");
-    EXPECT_TRUE(form->edTitle.enabled());
-    EXPECT_TRUE(::GetMenuState(file, kCancel, MF_BYPOSITION) & MF_GRAYED);
+    expectEditableAgain();
+}
+
+// Make Installer runs on the worker as a save does: the installer is made, and one
+// cancelled while it is being made leaves the earlier one and nothing of its work behind.
+TEST_F(StudioWindow, MakeInstallerRunsOffTheWindowsThreadAndACancelKeepsTheEarlierInstaller) {
+    addPictures({path("sea.jpg")});
+    type(form->edTitle, L"Sea");
+    system.fileToSaveAnswer = path("Sea.scr");
+    fileMenu(kSaveAs);
+    const fs::path installer = base / "Sea Setup.exe";
+    bool cancel = false;
+    WorkSeen work;
+    application.setMessageHook([&](MSG&, bool&) {
+        // Make, as proposed, while the dialog shows; then Cancel once the work is under way.
+        if (HWND dialog = ::FindWindowW(nullptr, L"Make Installer"); dialog && ::IsWindowVisible(dialog)) {
+            ::SendMessageW(::FindWindowExW(dialog, nullptr, nullptr, L"Make"), BM_CLICK, 0, 0);
+            return;
+        }
+        if (cancel && !work.seen && form->sbStatus.text().rfind(L"Making ", 0) == 0) cancelWork(work);
+    });
+    fileMenu(kMakeInstaller);
+    ASSERT_EQ(system.messageBoxes.size(), 1u);
+    EXPECT_EQ(system.messageBoxes[0].text, L"The installer " + installer.wstring() + L" was made.");
+    const auto earlier = bytesOf(installer);
+    ASSERT_FALSE(earlier.empty());
+
+    // A picture large enough that the installer is still being made when Cancel comes.
+    ASSERT_TRUE(media::writeFile(base / "wide.bmp",
+                                 media::encode(media::Bmp{media::Canvas::solid(4000, 2500, {9, 8, 7})})));
+    addPictures({path("wide.bmp")});
+    cancel = true;
+    fileMenu(kMakeInstaller);
+    application.setMessageHook({});
+    EXPECT_TRUE(work.seen);
+    EXPECT_EQ(work.status.rfind(L"Making Sea Setup.exe... ", 0), 0U) << work.status;
+    EXPECT_FALSE(work.titleEnabled);
+    EXPECT_FALSE(work.cancelGreyed);
+    EXPECT_EQ(bytesOf(installer), earlier);
+    EXPECT_EQ(system.messageBoxes.size(), 1u);  // a cancel is no failure
+    // Neither a temporary file beside the installer nor the saver made for it stays.
+    expectNoWorkLeft();
+    expectEditableAgain();
+}
+
+// A refused installer is reported, and the dialog comes back with what was typed in it.
+TEST_F(StudioWindow, AnInstallerRefusedIsReportedAndTheDialogComesBack) {
+    addPictures({path("sea.jpg")});
+    type(form->edTitle, L"Sea");
+    std::vector<std::wstring> shown;  // the installer field each time the dialog shows
+    application.setMessageHook([&](MSG&, bool&) {
+        HWND dialog = ::FindWindowW(nullptr, L"Make Installer");
+        if (!dialog || !::IsWindowVisible(dialog)) return;
+        // The fields in the order they are made: installer, saver file name, title.
+        HWND installer = ::FindWindowExW(dialog, nullptr, L"Edit", nullptr);
+        HWND title = ::FindWindowExW(dialog, ::FindWindowExW(dialog, installer, L"Edit", nullptr),
+                                     L"Edit", nullptr);
+        wchar_t text[MAX_PATH] = {};
+        ::GetWindowTextW(installer, text, MAX_PATH);
+        shown.push_back(text);
+        if (shown.size() == 1) {
+            ::SetWindowTextW(installer, path("Sea Setup.exe").c_str());
+            ::SetWindowTextW(title, L"");  // refused
+            ::SendMessageW(::FindWindowExW(dialog, nullptr, nullptr, L"Make"), BM_CLICK, 0, 0);
+        } else {
+            ::SendMessageW(::FindWindowExW(dialog, nullptr, nullptr, L"Cancel"), BM_CLICK, 0, 0);
+        }
+    });
+    fileMenu(kMakeInstaller);
+    application.setMessageHook({});
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], L"");  // nothing to propose: the saver is not saved yet
+    EXPECT_EQ(shown[1], path("Sea Setup.exe"));
+    ASSERT_EQ(system.messageBoxes.size(), 1u);
+    EXPECT_EQ(system.messageBoxes[0].text,
+              L"The installer was not made: installer title: must not be empty");
+    EXPECT_FALSE(fs::exists(base / "Sea Setup.exe"));
 }
 
 TEST_F(StudioWindow, AFaultIsShownAtItsFieldAndNothingIsSaved) {
