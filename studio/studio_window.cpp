@@ -373,14 +373,15 @@ void TStudioWindow::addPictureFiles(const std::vector<std::filesystem::path>& fi
     if (files.empty()) return;
     // The worker reads each file's facts; those read before a Cancel are added.
     std::vector<glimmer::Result<authoring::EditedPicture>> read;
-    runWork("Adding pictures", [&](const authoring::SaveWatch& watch) {
+    // The work itself cannot fail: each file's refusal is kept in `read`.
+    static_cast<void>(runWork("Adding pictures", [&](const authoring::SaveWatch& watch) {
         for (const auto& file : files) {
             if (watch.stop.stop_requested()) break;
             read.push_back(authoring::pictureFromFile(file));
             watch.progress(static_cast<double>(read.size()) / static_cast<double>(files.size()));
         }
         return glimmer::Status{};
-    });
+    }));
     std::string refused;
     for (auto& picture : read)
         if (picture)
