@@ -30,7 +30,8 @@ double bestMs(const std::function<void()>& step) {
     for (int i = 0; i < kRuns; ++i) {
         const auto start = Clock::now();
         step();
-        best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        best =
+            std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     return best;
 }
@@ -47,8 +48,8 @@ ui::Picture texture(int side, bool transparent) {
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
             const std::uint32_t grey = static_cast<std::uint32_t>((x * 37 + y * 91) % 200);
-            raster.row(y)[x] = transparent ? 0x80000000u | (grey / 2) * 0x010101u
-                                           : 0xFF000000u | grey * 0x010101u;
+            raster.row(y)[x] =
+                transparent ? 0x80000000u | (grey / 2) * 0x010101u : 0xFF000000u | grey * 0x010101u;
         }
     }
     raster.setOpaque(!transparent);
@@ -82,7 +83,8 @@ int main() {
     const double before = peakMegabytes();
     const ui::Picture one = texture(1, false);
     if (!screen.bg.setTexture(one)) return 1;
-    std::printf("memory beyond the composed bitmap, 1x1 tiles: %.1f MB\n", peakMegabytes() - before);
+    std::printf("memory beyond the composed bitmap, 1x1 tiles: %.1f MB\n",
+                peakMegabytes() - before);
 
     Screen preview(kPreview);
     preview.bg.setLayout(kScreen);

@@ -28,8 +28,8 @@ std::vector<TileSpan> tileSpans(int tile, int layout, int shown) {
 
 int shownTileSide(int tile, int layout, int shown) {
     if (layout <= 0) return tile;
-    return static_cast<int>(std::max<std::int64_t>(
-        1, (std::int64_t{tile} * shown + layout - 1) / layout));
+    return static_cast<int>(
+        std::max<std::int64_t>(1, (std::int64_t{tile} * shown + layout - 1) / layout));
 }
 
 namespace {
@@ -51,8 +51,8 @@ Cut cut(TileSpan span, int tileSide, int targetSide) {
 
 }  // namespace
 
-void composeTiles(PixelRows tile, std::span<const TileSpan> across,
-                  std::span<const TileSpan> down, MutablePixelRows target) {
+void composeTiles(PixelRows tile, std::span<const TileSpan> across, std::span<const TileSpan> down,
+                  MutablePixelRows target) {
     if (!tile.pixels || !target.pixels || tile.stride < tile.size.width ||
         target.stride < target.size.width || tile.size.width <= 0 || tile.size.height <= 0)
         return;

@@ -31,7 +31,7 @@ int shownTileSide(int tile, int layout, int shown);
 // Writes the copies of `tile`, the tile as shown, into `target` at the spans `across` and
 // `down`: each row of the tile once, the rows that repeat copied whole. Spans past the
 // target or longer than the tile are cut, so nothing is read or written beyond either.
-void composeTiles(PixelRows tile, std::span<const TileSpan> across,
-                  std::span<const TileSpan> down, MutablePixelRows target);
+void composeTiles(PixelRows tile, std::span<const TileSpan> across, std::span<const TileSpan> down,
+                  MutablePixelRows target);
 
 }  // namespace picture

@@ -55,8 +55,7 @@ struct TileLayout {
 
 TileLayout layTiles(const BackgroundState& state, picture::Size client) {
     const picture::Size tile = state.texture.size();
-    const picture::Size layout =
-        state.scaledTexture ? layoutOf(state.layout, client) : client;
+    const picture::Size layout = state.scaledTexture ? layoutOf(state.layout, client) : client;
     return {picture::tileSpans(tile.width, layout.width, client.width),
             picture::tileSpans(tile.height, layout.height, client.height)};
 }
@@ -180,7 +179,8 @@ void Background::compose() {
         composed_ = Dib();
         composed_ = Dib(client.width, client.height);
     }
-    if (state_.scaledTexture.size() != scaledTileSize(state_.texture.size(), state_.layout, client)) {
+    if (state_.scaledTexture.size() !=
+        scaledTileSize(state_.texture.size(), state_.layout, client)) {
         state_.scaledTexture = Dib();
         state_.scaledTexture = scaleTexture(state_.texture, state_.layout, client);
     }

@@ -44,7 +44,7 @@ class TextureRenderer {
     void rendered();
 
     Background& background_;
-    PictureSource wanted_;           // what the control is to show; empty: its gradient
+    PictureSource wanted_;            // what the control is to show; empty: its gradient
     std::uint64_t wantedNumber_ = 0;  // counts the requests
     // Written by the job, read once it has ended.
     std::uint64_t renderedNumber_ = 0;

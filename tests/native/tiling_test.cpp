@@ -1,5 +1,7 @@
 // Where the copies of a background picture land, and the composition from those spans,
 // checked against drawing each copy one by one as its scaled rectangle says.
+#include "picture/tiling.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "picture/placement.h"
-#include "picture/tiling.h"
 
 using picture::Rect;
 using picture::Size;
@@ -32,7 +33,10 @@ TEST(TileSpans, CopiesFromTheStartCutAtTheEndAndScaledAsTheirEdgesRound) {
     } cases[] = {
         {"64 on 1024: 16 across", 64, 1024, 1024, evenly(16, 64, 64)},
         {"64 on 768: 12 down", 64, 768, 768, evenly(12, 64, 64)},
-        {"1000 on 1024: a cut column of 24 from the left edge", 1000, 1024, 1024,
+        {"1000 on 1024: a cut column of 24 from the left edge",
+         1000,
+         1024,
+         1024,
          {{0, 1000}, {1000, 24}}},
         {"500 on 768: a cut row of 268", 500, 768, 768, {{0, 500}, {500, 268}}},
         {"one pixel: a copy at every pixel", 1, 5, 5, evenly(5, 1, 1)},
@@ -41,7 +45,10 @@ TEST(TileSpans, CopiesFromTheStartCutAtTheEndAndScaledAsTheirEdgesRound) {
         {"no side", 64, 0, 1024, {}},
         {"nothing shown", 64, 1024, 0, {}},
         // 256 / 1024 of 343 is 85.75: the edges round to 0, 86, 172 (a half, up), 257, 343.
-        {"256 of 1024 shown on 343: the period varies by a pixel", 256, 1024, 343,
+        {"256 of 1024 shown on 343: the period varies by a pixel",
+         256,
+         1024,
+         343,
          {{0, 86}, {86, 86}, {172, 85}, {257, 86}}},
         // 1000 / 1024 of 343 is 334.96: the cut copy keeps the rest.
         {"a cut copy scaled", 1000, 1024, 343, {{0, 335}, {335, 8}}},
@@ -81,7 +88,8 @@ namespace {
 // A tile of distinct pixels, so that every pixel of a composition tells where it came from.
 std::vector<std::uint32_t> numbered(Size size) {
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.width) * size.height);
-    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0xFF000000u + static_cast<std::uint32_t>(i);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = 0xFF000000u + static_cast<std::uint32_t>(i);
     return pixels;
 }
 
@@ -95,8 +103,10 @@ std::vector<std::uint32_t> drawnTileByTile(const std::vector<std::uint32_t>& til
             const Rect copy{left, top, std::min(left + tileSize.width, layout.width),
                             std::min(top + tileSize.height, layout.height)};
             const Rect at = picture::scaleRect(copy, layout, target);
-            for (int y = at.top; y < std::min({at.bottom, at.top + shown.height, target.height}); ++y)
-                for (int x = at.left; x < std::min({at.right, at.left + shown.width, target.width}); ++x)
+            for (int y = at.top; y < std::min({at.bottom, at.top + shown.height, target.height});
+                 ++y)
+                for (int x = at.left; x < std::min({at.right, at.left + shown.width, target.width});
+                     ++x)
                     out[static_cast<std::size_t>(y) * target.width + x] =
                         tile[static_cast<std::size_t>(y - at.top) * shown.width + (x - at.left)];
         }
@@ -114,7 +124,9 @@ TEST(ComposeTiles, ShowsWhatDrawingEachTileShows) {
         {"unscaled, cut at both edges", {3, 2}, {8, 5}, {8, 5}},
         {"one pixel", {1, 1}, {7, 3}, {7, 3}},
         {"larger than the area", {5, 4}, {3, 3}, {3, 3}},
-        {"a 64 x 48 picture of a 1024 x 768 screen in a 343 x 257 preview", {64, 48}, {1024, 768},
+        {"a 64 x 48 picture of a 1024 x 768 screen in a 343 x 257 preview",
+         {64, 48},
+         {1024, 768},
          {343, 257}},
         {"a wide cut picture in the preview", {1000, 10}, {1024, 768}, {343, 257}},
         {"one pixel of a 3840 x 2160 screen in a 36 x 20 preview", {1, 1}, {3840, 2160}, {36, 20}},
@@ -124,12 +136,12 @@ TEST(ComposeTiles, ShowsWhatDrawingEachTileShows) {
         const Size shown{picture::shownTileSide(c.tile.width, c.layout.width, c.target.width),
                          picture::shownTileSide(c.tile.height, c.layout.height, c.target.height)};
         const std::vector<std::uint32_t> tile = numbered(shown);
-        std::vector<std::uint32_t> out(static_cast<std::size_t>(c.target.width) * c.target.height, 0);
-        picture::composeTiles(
-            {tile.data(), shown, shown.width},
-            picture::tileSpans(c.tile.width, c.layout.width, c.target.width),
-            picture::tileSpans(c.tile.height, c.layout.height, c.target.height),
-            {out.data(), c.target, c.target.width});
+        std::vector<std::uint32_t> out(static_cast<std::size_t>(c.target.width) * c.target.height,
+                                       0);
+        picture::composeTiles({tile.data(), shown, shown.width},
+                              picture::tileSpans(c.tile.width, c.layout.width, c.target.width),
+                              picture::tileSpans(c.tile.height, c.layout.height, c.target.height),
+                              {out.data(), c.target, c.target.width});
         EXPECT_EQ(out, drawnTileByTile(tile, shown, c.tile, c.layout, c.target)) << c.what;
         EXPECT_EQ(std::count(out.begin(), out.end(), 0u), 0) << c.what << ": every pixel written";
     }

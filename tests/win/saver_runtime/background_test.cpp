@@ -1,6 +1,8 @@
 // The tiled background composed from spans shows what drawing each tile with GDI showed,
 // pixel for pixel: on the screen itself and scaled into a smaller view of it, for opaque
 // pictures and for pictures whose transparent parts show the gradient's start colour.
+#include "ui/background.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 
 #include "picture/placement.h"
 #include "picture/tiling.h"
-#include "ui/background.h"
 #include "ui/handles.h"
 #include "ui/picture.h"
 
@@ -22,8 +23,11 @@ ui::Dib texture(picture::Size size, bool transparent) {
     ui::Dib dib(size.width, size.height);
     for (int y = 0; y < size.height; ++y) {
         for (int x = 0; x < size.width; ++x) {
-            const std::uint32_t alpha = transparent ? static_cast<std::uint32_t>(x * 97 + y * 31) % 256 : 255;
-            const auto channel = [&](int k) { return static_cast<std::uint32_t>((x * k + y * 7) % 256) * alpha / 255; };
+            const std::uint32_t alpha =
+                transparent ? static_cast<std::uint32_t>(x * 97 + y * 31) % 256 : 255;
+            const auto channel = [&](int k) {
+                return static_cast<std::uint32_t>((x * k + y * 7) % 256) * alpha / 255;
+            };
             dib.row(y)[x] = alpha << 24 | channel(13) << 16 | channel(29) << 8 | channel(53);
         }
     }
@@ -118,7 +122,8 @@ TEST(TiledBackground, ComposedAsEachTileDrawnWithGdiWas) {
     for (const Case& c : kCases) {
         Shown shown(c);
         ASSERT_TRUE(shown.bg.setTexture(ui::Picture(texture(c.tile, c.transparent)))) << c.what;
-        const ui::Dib expected = drawnTileByTile(texture(c.tile, c.transparent), c.layout, c.client);
+        const ui::Dib expected =
+            drawnTileByTile(texture(c.tile, c.transparent), c.layout, c.client);
         EXPECT_EQ(differences(shown.bg.composed(), expected), 0) << c.what;
     }
 }
@@ -153,5 +158,6 @@ TEST(TiledBackground, TransparentTilesSmallerThanAPixelOfTheViewAreBlendedOnce) 
     ASSERT_TRUE(screen.bg.setTexture(halfTransparent()));
     ASSERT_TRUE(view.bg.setTexture(halfTransparent()));
     EXPECT_EQ(differences(view.bg.composed(), screen.bg.composed()), 0);
-    EXPECT_NE(screen.bg.composed().row(0)[0] & 0xFFFFFF, 0x402010u) << "blended with the start colour";
+    EXPECT_NE(screen.bg.composed().row(0)[0] & 0xFFFFFF, 0x402010u)
+        << "blended with the start colour";
 }

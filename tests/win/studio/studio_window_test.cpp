@@ -927,6 +927,22 @@ struct Preview : StudioWindow {
         application.processMessages();
         EXPECT_FALSE(form->preview().rendering());
     }
+    // Runs the message loop, one message at a time, until nothing is rendering and `probe`
+    // shows `wanted`; the colours it showed after each message.
+    std::set<COLORREF> settleOn(const std::function<COLORREF()>& probe, COLORREF wanted) {
+        std::set<COLORREF> seen;
+        const DWORD deadline = ::GetTickCount() + 20000;
+        while ((form->preview().rendering() || probe() != wanted) && ::GetTickCount() < deadline) {
+            MSG message;
+            while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+                ::TranslateMessage(&message);
+                ::DispatchMessageW(&message);
+                seen.insert(probe());
+            }
+            ::Sleep(1);
+        }
+        return seen;
+    }
 };
 
 // A 4:3 primary screen of 1024 x 768 in the 400 x 257 pane: a screen of 343 x 257 at
@@ -1130,17 +1146,7 @@ TEST_F(Preview, TheBackgroundIsDecodedOffTheWindowsThreadAndOnlyTheLatestShows) 
     // slower, it is passed over before it is rendered instead).
     ::Sleep(300);
     choose(blue);
-    std::set<COLORREF> seen;
-    const DWORD deadline = ::GetTickCount() + 20000;
-    while ((form->preview().rendering() || backdrop() != kBlue) && ::GetTickCount() < deadline) {
-        MSG message;
-        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&message);
-            ::DispatchMessageW(&message);
-            seen.insert(backdrop());
-        }
-        ::Sleep(1);
-    }
+    const std::set<COLORREF> seen = settleOn(backdrop, kBlue);
     EXPECT_EQ(backdrop(), kBlue);
     EXPECT_EQ(seen, (std::set<COLORREF>{kRed, kBlue})) << "a replaced background showed";
 
@@ -1174,17 +1180,7 @@ TEST_F(Preview, PicturesAreDecodedOffTheWindowsThreadAndOnlyTheLatestShows) {
     form->btnNext.click();
     form->btnNext.click();
     EXPECT_EQ(form->preview().shown(), 2);
-    std::set<COLORREF> seen;
-    const DWORD deadline = ::GetTickCount() + 20000;
-    while ((form->preview().rendering() || centre() != kBlue) && ::GetTickCount() < deadline) {
-        MSG message;
-        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&message);
-            ::DispatchMessageW(&message);
-            seen.insert(centre());
-        }
-        ::Sleep(1);
-    }
+    const std::set<COLORREF> seen = settleOn(centre, kBlue);
     EXPECT_EQ(centre(), kBlue);
     EXPECT_EQ(seen, (std::set<COLORREF>{RGB(0, 0, 0), kBlue})) << "a passed-over picture showed";
 
