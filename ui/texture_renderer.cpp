@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "ui/source_render.h"
+
 namespace ui {
 
 TextureRenderer::TextureRenderer(Background& background) : background_(background) {
@@ -34,13 +36,9 @@ void TextureRenderer::start() {
                 client = clientSize(background_.window())](std::stop_token stop) {
         renderedNumber_ = number;
         renderedTexture_.reset();
-        auto picture = source();
-        if (stop.stop_requested()) return;  // superseded: not worth rendering
-        if (!picture) {
-            renderedTexture_.emplace(picture.error());
-            return;
-        }
-        renderedTexture_.emplace(renderTexture(*picture, layout, client));
+        renderedTexture_ = renderSource<Texture>(source, stop, [&](const Picture& picture) {
+            return renderTexture(picture, layout, client);
+        });
     });
 }
 
