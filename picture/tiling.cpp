@@ -1,6 +1,7 @@
 #include "picture/tiling.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 
@@ -20,16 +21,18 @@ std::vector<TileSpan> tileSpans(int tile, int layout, int shown) {
         if (!spans.empty() && spans.back().start >= copy.begin) spans.pop_back();
         if (!spans.empty())
             spans.back().length = std::min(spans.back().length, copy.begin - spans.back().start);
-        const int shownEnd = std::min({copy.end, copy.begin + side, shown});
-        if (shownEnd > copy.begin) spans.push_back({copy.begin, shownEnd - copy.begin});
+        const auto shownEnd =
+            std::min<std::int64_t>({copy.end, std::int64_t{copy.begin} + side, shown});
+        if (shownEnd > copy.begin)
+            spans.push_back({copy.begin, static_cast<int>(shownEnd - copy.begin)});
     }
     return spans;
 }
 
 int shownTileSide(int tile, int layout, int shown) {
     if (layout <= 0) return tile;
-    return static_cast<int>(
-        std::max<std::int64_t>(1, (std::int64_t{tile} * shown + layout - 1) / layout));
+    const std::int64_t side = (std::int64_t{tile} * shown + layout - 1) / layout;
+    return static_cast<int>(std::clamp<std::int64_t>(side, 1, INT_MAX));
 }
 
 namespace {

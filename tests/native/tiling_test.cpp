@@ -53,6 +53,7 @@ TEST(TileSpans, CopiesFromTheStartCutAtTheEndAndScaledAsTheirEdgesRound) {
         // 1000 / 1024 of 343 is 334.96: the cut copy keeps the rest.
         {"a cut copy scaled", 1000, 1024, 343, {{0, 335}, {335, 8}}},
         {"scaled up", 10, 20, 40, {{0, 20}, {20, 20}}},
+        {"a tile far larger than the side, scaled up", 2000000000, 1, 1000000, {{0, 1000000}}},
         // Each copy is a pixel wide, most of them on one another: the last drawn shows.
         {"copies smaller than a pixel", 1, 3840, 4, evenly(4, 1, 1)},
         {"a last copy rounded past the end", 3, 4, 2, {{0, 2}}},
