@@ -63,11 +63,14 @@ Rect placePart(Rect placed, Size whole, Rect part) {
 
 Rect scaleRect(Rect r, Size from, Size to) {
     if (from.width <= 0 || from.height <= 0) return r;
-    Rect scaled{scaledEdge(r.left, to.width, from.width), scaledEdge(r.top, to.height, from.height),
-                scaledEdge(r.right, to.width, from.width),
-                scaledEdge(r.bottom, to.height, from.height)};
-    if (r.width() > 0) scaled.right = std::max(scaled.right, scaled.left + 1);
-    if (r.height() > 0) scaled.bottom = std::max(scaled.bottom, scaled.top + 1);
+    const Interval across = scaleInterval({r.left, r.right}, from.width, to.width);
+    const Interval down = scaleInterval({r.top, r.bottom}, from.height, to.height);
+    return {across.begin, down.begin, across.end, down.end};
+}
+
+Interval scaleInterval(Interval i, int from, int to) {
+    Interval scaled{scaledEdge(i.begin, to, from), scaledEdge(i.end, to, from)};
+    if (i.end > i.begin) scaled.end = std::max(scaled.end, scaled.begin + 1);
     return scaled;
 }
 

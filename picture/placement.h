@@ -32,6 +32,15 @@ Rect placePart(Rect placed, Size whole, Rect part);
 // the smaller. Unchanged when `from` has no pixels.
 Rect scaleRect(Rect r, Size from, Size to);
 
+// One direction of scaleRect: [begin, end) on a side of `from` pixels, where it lies once
+// the side is scaled to `to` pixels. `from` has pixels.
+struct Interval {
+    int begin = 0;
+    int end = 0;
+    bool operator==(const Interval&) const = default;
+};
+Interval scaleInterval(Interval i, int from, int to);
+
 // The largest rectangle of `shape`'s proportions inside `area`, centred: where a screen of
 // that shape lies in a smaller view of it. The whole area for a shape without pixels.
 Rect letterbox(Size shape, Size area);

@@ -9,10 +9,15 @@
 
 namespace studio {
 
-LivePreview::LivePreview(ui::ShowScreen& screen) : screen_(screen), frames_(screen.Picture) {
+LivePreview::LivePreview(ui::ShowScreen& screen)
+    : screen_(screen), frames_(screen.Picture), textures_(screen.Bg) {
     timer_.OnTimer = [this] { next(); };
     timer_.setEnabled(true);
     frames_.OnFailed = [this](const glimmer::Error& error) { pictureFailed(error); };
+    // A background the saver cannot tile leaves the gradient, as in the saver.
+    textures_.OnFailed = [](const glimmer::Error& error) {
+        ui::writeDebugOutput("preview background", error.message());
+    };
 }
 
 void LivePreview::follow(const authoring::EditedSaver& document) {
@@ -75,16 +80,15 @@ void LivePreview::followLook(const SavedLook& look) {
     background_.reset();
 }
 
-// A background the saver cannot tile leaves the gradient, as in the saver.
+// The background on screen stays until the one chosen now is ready.
 void LivePreview::followBackground(const std::optional<std::filesystem::path>& file) {
     if (file == background_) return;
     background_ = file;
-    screen_.Bg.clearTexture();
-    if (!file) return;
-    const auto picture = loadShownPicture(*file, look_);
-    const glimmer::Status textured =
-        picture ? screen_.Bg.setTexture(*picture) : glimmer::Status(picture.error());
-    if (!textured) ui::writeDebugOutput("preview background", textured.error().message());
+    if (!file) {
+        textures_.clear();
+        return;
+    }
+    textures_.show([file = *file, look = look_] { return loadShownPicture(file, look); });
 }
 
 }  // namespace studio

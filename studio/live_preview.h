@@ -4,7 +4,8 @@
 // at the pane's size as they come on screen, off the window's thread, each showing once
 // it is ready, and each as the saver will have it: converted where it must be, composed
 // over the gradient's start and fitted as saving does. A file that fails to decode is
-// passed over, as the saver passes over a picture it cannot show.
+// passed over, as the saver passes over a picture it cannot show. The background picture
+// is decoded off the window's thread too, the one before it staying until then.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include "studio/shown_picture.h"
 #include "ui/frame_renderer.h"
 #include "ui/show_screen.h"
+#include "ui/texture_renderer.h"
 #include "ui/timer.h"
 
 namespace studio {
@@ -35,8 +37,8 @@ class LivePreview {
     // The index in the document's list of the picture on screen, or of the one coming on
     // screen as soon as it is decoded.
     std::optional<int> shown() const { return shown_; }
-    // The picture asked for last is still being decoded.
-    bool rendering() const { return frames_.rendering(); }
+    // The picture or the background asked for last is still being decoded.
+    bool rendering() const { return frames_.rendering() || textures_.rendering(); }
     std::uint32_t interval() const { return timer_.interval(); }
 
   private:
@@ -57,8 +59,9 @@ class LivePreview {
     std::optional<std::filesystem::path> background_;
     SavedLook look_;  // what the picture and the background on screen were made with
     std::set<std::filesystem::path> failed_;  // of these files, failed to decode
-    // Declared last: its thread ends before what it reads goes.
+    // Declared last: their threads end before what they read goes.
     ui::FrameRenderer frames_;
+    ui::TextureRenderer textures_;
 };
 
 }  // namespace studio

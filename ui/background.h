@@ -22,7 +22,22 @@ struct BackgroundState {
     Dib scaledTexture;                     // a tile as the client shows it, where scaled
 };
 
+// Paints the background straight onto `dc`, for when there is no memory for a bitmap of
+// the whole client: a texture one row of tiles at a time.
 void paintBackground(HDC dc, picture::Size client, const BackgroundState& state);
+
+// A background picture ready to be shown, made on any thread: its pixels, and a tile as
+// a client of the size it was made for shows it, where that client is scaled.
+struct Texture {
+    Dib pixels;
+    Dib scaled;
+};
+
+// `picture` rendered for a background laid out for `layout` (none: for the client itself)
+// and shown in a client of size `client`. Refused for a picture that cannot be rendered
+// and without memory for it.
+glimmer::Result<Texture> renderTexture(const Picture& picture, picture::Size layout,
+                                       picture::Size client);
 
 class Background final : private PaintedWindow<Background> {
     friend class BaseWindow<Background>;
@@ -40,12 +55,16 @@ class Background final : private PaintedWindow<Background> {
     // Turns the texture on and with it the gradient off. A picture that cannot be
     // rendered leaves the background as it was.
     glimmer::Status setTexture(const Picture& picture);
+    // The same with a texture rendered beforehand; one rendered for another size of the
+    // control is scaled anew.
+    void setTexture(Texture texture);
     // Turns the texture off and the gradient back on.
     void clearTexture();
     bool showsTexture() const { return static_cast<bool>(state_.texture); }
     // Lays the background out for a screen of `layout`'s size and shows that screen scaled
     // into the control; none: for the control's own size.
     void setLayout(picture::Size layout);
+    picture::Size layout() const { return state_.layout; }
     // What the background shows, composed once for its size and its state: the controls
     // above draw their uncovered parts from it. Empty while there is no memory for it.
     const Dib& composed() const { return composed_; }

@@ -3,6 +3,8 @@
 #include <memory>
 #include <utility>
 
+#include "ui/source_render.h"
+
 namespace ui {
 
 FrameRenderer::FrameRenderer(ImageControl& control) : control_(control) {
@@ -49,13 +51,9 @@ void FrameRenderer::start() {
                 reuse](std::stop_token stop) {
         renderedNumber_ = number;
         renderedFrame_.reset();
-        auto picture = source();
-        if (stop.stop_requested()) return;  // superseded: not worth rendering
-        if (!picture) {
-            renderedFrame_.emplace(picture.error());
-            return;
-        }
-        renderedFrame_.emplace(renderFrame(*picture, view, std::move(*reuse), scratch_));
+        renderedFrame_ = renderSource<PictureFrame>(source, stop, [&](const Picture& picture) {
+            return renderFrame(picture, view, std::move(*reuse), scratch_);
+        });
     });
 }
 

@@ -17,6 +17,10 @@ namespace {
 
 Size sizeOf(const Rect& r) { return {r.width(), r.height()}; }
 
+Rect tileRect(picture::TileSpan across, picture::TileSpan down) {
+    return {across.start, down.start, across.start + across.length, down.start + down.length};
+}
+
 Rect offset(const Rect& r, const Rect& area) {
     return {r.left + area.left, r.top + area.top, r.right + area.left, r.bottom + area.top};
 }
@@ -144,10 +148,11 @@ TEST(MonitorLayout, PicturesAndBackgroundsWithinEachMonitor) {
         EXPECT_EQ(offset(picture::placePicture({4000, 3000}, sizeOf(area), {.keepProportions = true}),
                          area),
                   c.fitted4000x3000);
-        const std::vector<Rect> tiles = picture::tileRects({64, 64}, sizeOf(area));
-        ASSERT_FALSE(tiles.empty());
-        EXPECT_EQ(offset(tiles.front(), area), c.firstTile64);
-        EXPECT_EQ(offset(tiles.back(), area), c.lastTile64);
+        const auto across = picture::tileSpans(64, area.width(), area.width());
+        const auto down = picture::tileSpans(64, area.height(), area.height());
+        ASSERT_FALSE(across.empty() || down.empty());
+        EXPECT_EQ(offset(tileRect(across.front(), down.front()), area), c.firstTile64);
+        EXPECT_EQ(offset(tileRect(across.back(), down.back()), area), c.lastTile64);
         const auto bands = picture::gradientBands(0x000000, 0xFFFFFF, area.height());
         EXPECT_EQ(bands.front().color, 0x000000u);
         EXPECT_EQ(bands.back().color, 0xFFFFFFu);

@@ -6,7 +6,6 @@
 #include "picture/gradient_bands.h"
 #include "picture/picture_view.h"
 #include "picture/placement.h"
-#include "picture/tiling.h"
 
 using picture::Rect;
 using picture::Size;
@@ -195,27 +194,6 @@ TEST(PlanDecode, ScaleAndCutFollowWhatIsShown) {
             << "laid out for its own box: " << c.picture.width << "x" << c.picture.height << " in "
             << c.box.width << "x" << c.box.height << " " << describe(c.mode);
     }
-}
-
-TEST(TileRects, SixtyFourSquareFillsScreenExactly) {
-    const auto tiles = picture::tileRects({64, 64}, {1024, 768});
-    ASSERT_EQ(tiles.size(), 16u * 12u);
-    EXPECT_EQ(tiles.front(), (Rect{0, 0, 64, 64}));
-    EXPECT_EQ(tiles[15], (Rect{960, 0, 1024, 64}));
-    EXPECT_EQ(tiles.back(), (Rect{960, 704, 1024, 768}));
-}
-
-TEST(TileRects, LastColumnAndRowAreCut) {
-    const auto tiles = picture::tileRects({1000, 500}, {1024, 768});
-    EXPECT_EQ(
-        tiles,
-        (std::vector<Rect>{
-            {0, 0, 1000, 500}, {1000, 0, 1024, 500}, {0, 500, 1000, 768}, {1000, 500, 1024, 768}}));
-}
-
-TEST(TileRects, NothingForEmptyTileOrArea) {
-    EXPECT_TRUE(picture::tileRects({0, 64}, {1024, 768}).empty());
-    EXPECT_TRUE(picture::tileRects({64, 64}, {0, 768}).empty());
 }
 
 TEST(GradientBands, BlackToWhiteOverTheScreen) {

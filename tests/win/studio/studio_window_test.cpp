@@ -927,6 +927,22 @@ struct Preview : StudioWindow {
         application.processMessages();
         EXPECT_FALSE(form->preview().rendering());
     }
+    // Runs the message loop, one message at a time, until nothing is rendering and `probe`
+    // shows `wanted`; the colours it showed after each message.
+    std::set<COLORREF> settleOn(const std::function<COLORREF()>& probe, COLORREF wanted) {
+        std::set<COLORREF> seen;
+        const DWORD deadline = ::GetTickCount() + 20000;
+        while ((form->preview().rendering() || probe() != wanted) && ::GetTickCount() < deadline) {
+            MSG message;
+            while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+                ::TranslateMessage(&message);
+                ::DispatchMessageW(&message);
+                seen.insert(probe());
+            }
+            ::Sleep(1);
+        }
+        return seen;
+    }
 };
 
 // A 4:3 primary screen of 1024 x 768 in the 400 x 257 pane: a screen of 343 x 257 at
@@ -1089,7 +1105,7 @@ TEST_F(XgaPreview, TheBackgroundsTilesShrinkWithTheScreen) {
                                                          {0, 0, 255}, {255, 255, 255})})));
     system.filesToOpenAnswer = {path("tile.bmp")};
     form->btnBackground.click();
-    application.processMessages();
+    settle();
     const Shot shot = Shot(form->pnPreview.screen().Bg.window());
     int wrong = 0;
     std::string first;
@@ -1111,6 +1127,43 @@ TEST_F(XgaPreview, TheBackgroundsTilesShrinkWithTheScreen) {
     EXPECT_EQ(wrong, 0) << "first at " << first;
 }
 
+// Nor for the background picture, decoded and shrunk off the window's thread: the one
+// before stays until the message loop has run; one chosen and then replaced or cleared
+// before it was shown never shows; closing the window while one decodes ends its work.
+TEST_F(Preview, TheBackgroundIsDecodedOffTheWindowsThreadAndOnlyTheLatestShows) {
+    setGradient(form->swGradientStart, kRed);
+    setGradient(form->swGradientStop, kRed);
+    const std::wstring green = picture("green.gif", 64, 64, kGreen);
+    const std::wstring blue = picture("blue.gif", 64, 64, kBlue);
+    const auto backdrop = [&] { return Shot(form->pnPreview.screen().Bg.window()).at(100, 100); };
+    const auto choose = [&](const std::wstring& file) {
+        system.filesToOpenAnswer = {file};
+        form->btnBackground.click();
+    };
+    choose(green);
+    EXPECT_EQ(backdrop(), kRed) << "shown before the message loop ran";
+    // Time for it to be rendered, waiting for the message loop (when the machine is
+    // slower, it is passed over before it is rendered instead).
+    ::Sleep(300);
+    choose(blue);
+    const std::set<COLORREF> seen = settleOn(backdrop, kBlue);
+    EXPECT_EQ(backdrop(), kBlue);
+    EXPECT_EQ(seen, (std::set<COLORREF>{kRed, kBlue})) << "a replaced background showed";
+
+    choose(green);
+    form->btnBackgroundClear.click();
+    settle();
+    EXPECT_EQ(backdrop(), kRed) << "cleared while the next one decoded";
+    EXPECT_FALSE(form->pnPreview.screen().Bg.showsTexture());
+
+    ASSERT_TRUE(media::writeFile(
+        base / "large.jpg", media::encode(media::Jpeg{media::Canvas::solid(4000, 3000, {0, 0, 255})})));
+    choose(path("large.jpg"));
+    EXPECT_TRUE(form->preview().rendering());
+    form.reset();  // waits for the decoding to end, and nothing of it arrives afterwards
+    application.processMessages();
+}
+
 // The window never waits for a picture: it shows once the message loop has run, the
 // picture before it staying until then; a picture asked for and then passed over before
 // it was ready never shows; a resize of the pane renders anew off the window's thread.
@@ -1127,17 +1180,7 @@ TEST_F(Preview, PicturesAreDecodedOffTheWindowsThreadAndOnlyTheLatestShows) {
     form->btnNext.click();
     form->btnNext.click();
     EXPECT_EQ(form->preview().shown(), 2);
-    std::set<COLORREF> seen;
-    const DWORD deadline = ::GetTickCount() + 20000;
-    while ((form->preview().rendering() || centre() != kBlue) && ::GetTickCount() < deadline) {
-        MSG message;
-        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&message);
-            ::DispatchMessageW(&message);
-            seen.insert(centre());
-        }
-        ::Sleep(1);
-    }
+    const std::set<COLORREF> seen = settleOn(centre, kBlue);
     EXPECT_EQ(centre(), kBlue);
     EXPECT_EQ(seen, (std::set<COLORREF>{RGB(0, 0, 0), kBlue})) << "a passed-over picture showed";
 
