@@ -5,6 +5,7 @@
 #include "authoring/extraction_folder.h"
 #include "authoring/fit_size.h"
 #include "authoring/package_texts.h"
+#include "authoring/picture_head.h"
 #include "authoring/refusal.h"
 #include "authoring/saver_ini.h"
 #include "authoring/setting_values.h"
@@ -16,12 +17,6 @@
 
 namespace authoring {
 namespace {
-
-glimmer::Result<std::vector<std::uint8_t>> fileBytes(const std::filesystem::path& file) {
-    auto source = glimmer::FileSource::open(file);
-    if (!source) return refusal(utf8FromPath(file), "cannot read this file");
-    return glimmer::readBlock(**source, {0, (*source)->size()}, "file");
-}
 
 // A picture of an opened saver is kept whatever its bytes are, so that nothing of the
 // file is lost; one that cannot be read shows as such.
@@ -86,13 +81,16 @@ std::optional<std::string> settingFault(TextSetting setting, std::string_view te
 }
 
 glimmer::Result<EditedPicture> pictureFromFile(const std::filesystem::path& file) {
-    auto bytes = fileBytes(file);
-    if (!bytes) return bytes.error();
     const std::string name = utf8FromPath(file.filename());
-    if (bytes->empty()) return refusal(name, "empty file");
-    auto input = describeInput(*bytes);
-    if (!input) return refusal(name, input.error().message());
-    return EditedPicture{file, name, *input, bytes->size()};
+    auto head = readPictureHead(file, name);
+    if (!head) return head.error();
+    auto input = describeHead(*head);
+    if (!input) {
+        auto whole = describeWhole(*head);
+        if (!whole) return whole.error();
+        input = *whole;
+    }
+    return EditedPicture{file, name, *input, head->size()};
 }
 
 EditedSaver::EditedSaver() : fitSizeText_(fitSizeText(kStudioFitSize)) {
