@@ -152,7 +152,8 @@ TEST_F(EditedSaverTest, AFileTheSaverWouldNotShowIsRefusedAndNothingChanges) {
 // is found by the save, which names the file and keeps the earlier one.
 TEST_F(EditedSaverTest, APictureBeyondItsHeadIsListedFromItAndAFaultPastItFailsTheSave) {
     write("wide.bmp", media::encode(media::Bmp{media::Canvas::solid(400, 300, {9, 8, 7})}));
-    write("photo.jpg", media::encode(media::Jpeg{.canvas = noise(700, 500), .quality = 95}));
+    write("photo.jpg", media::encode(media::Jpeg{
+                           .canvas = noise(700, 500), .quality = 95, .exif = media::Exif{.orientation = 6}}));
     auto cutPixels = bytesOf(at("wide.bmp"));
     cutPixels.resize(200 * 1024);
     write("cut.bmp", cutPixels);
@@ -166,6 +167,7 @@ TEST_F(EditedSaverTest, APictureBeyondItsHeadIsListedFromItAndAFaultPastItFailsT
         EXPECT_EQ(listed->input->kind, whole->kind);
         EXPECT_EQ(listed->input->size, whole->size);
         EXPECT_EQ(listed->input->mustConvert, whole->mustConvert);
+        EXPECT_EQ(listed->input->orientation, whole->orientation);
         EXPECT_EQ(listed->bytes, fs::file_size(at(name)));
     }
     // Pixels cut short show in the head: the file is refused when added.
@@ -178,6 +180,7 @@ TEST_F(EditedSaverTest, APictureBeyondItsHeadIsListedFromItAndAFaultPastItFailsT
     saver.setText(TextSetting::Title, "Wide");
     for (const char* name : {"sea.jpg", "wide.bmp", "photo.jpg"}) ASSERT_TRUE(saver.addPicture(at(name)));
     ASSERT_TRUE(saver.save(at("show.scr"), at("bare.exe")));
+    EXPECT_EQ(saver.pictures()[2].input->orientation, picture::Orientation::TurnedRight);
     const auto earlier = bytesOf(at("show.scr"));
     write("wide.bmp", bytesOf(at("cut.bmp")));
     const glimmer::Status saved = saver.save(at("show.scr"), at("bare.exe"));
@@ -401,7 +404,10 @@ TEST_F(EditedSaverTest, ACancelledSaveLeavesTheEarlierFileAndNothingElse) {
     }
     // Not cancelled, the same saver is written in full.
     double last = 0;
-    ASSERT_TRUE(saver.save(at("show.scr"), at("bare.exe"), {{}, [&](double share) { last = share; }}));
+    ASSERT_TRUE(saver.save(at("show.scr"), at("bare.exe"), {{}, [&](double share) {
+                               EXPECT_GE(share, last);
+                               last = share;
+                           }}));
     EXPECT_DOUBLE_EQ(last, 1.0);
     EXPECT_EQ(EditedSaver::open(at("show.scr"), at("work"))->pictures().size(), 4U);
 }
