@@ -11,6 +11,7 @@
 #include "common/saver_package.h"
 #include "common/setup_package.h"
 #include "package_fixtures.h"
+#include "tests/native/noise_canvas.h"
 #include "tools/media/file.h"
 #include "tools/media/pictures.h"
 #include "tools/media/sound.h"
@@ -19,20 +20,12 @@ namespace authoring {
 namespace {
 
 namespace fs = std::filesystem;
+using glimmer::testing::noise;
 using glimmer::testing::patternBytes;
 
 std::vector<std::uint8_t> bytesOf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Colours that no coder squeezes: a photo far larger than its header.
-media::Canvas noise(int width, int height) {
-    return media::Canvas::drawn(width, height, [](int x, int y) {
-        const auto v = static_cast<std::uint32_t>(x * 7919 + y * 104729) * 2654435761u;
-        return media::Rgb{static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16),
-                          static_cast<std::uint8_t>(v >> 8)};
-    });
 }
 
 class EditedSaverTest : public ::testing::Test {
