@@ -31,7 +31,8 @@ struct PreparedSaver {
 
 // Pictures and the background are converted one after the other, each written to a
 // spool folder made in `spoolParent` (the output's folder: the same disk) before the
-// next is read. `progress` gets the bytes of the picture files taken so far.
+// next is read. `progress` is told once for each picture taken, the background last, with
+// the bytes of the picture files taken so far.
 glimmer::Result<PreparedSaver> prepareSaver(const SaverDocument& document,
                                             const std::filesystem::path& spoolParent,
                                             const glimmer::ProgressFn& progress = {},

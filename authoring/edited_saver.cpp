@@ -5,7 +5,9 @@
 #include "authoring/extraction_folder.h"
 #include "authoring/fit_size.h"
 #include "authoring/package_texts.h"
+#include "authoring/picture_head.h"
 #include "authoring/refusal.h"
+#include "authoring/save_share.h"
 #include "authoring/saver_ini.h"
 #include "authoring/setting_values.h"
 #include "authoring/utf8_path.h"
@@ -16,12 +18,6 @@
 
 namespace authoring {
 namespace {
-
-glimmer::Result<std::vector<std::uint8_t>> fileBytes(const std::filesystem::path& file) {
-    auto source = glimmer::FileSource::open(file);
-    if (!source) return refusal(utf8FromPath(file), "cannot read this file");
-    return glimmer::readBlock(**source, {0, (*source)->size()}, "file");
-}
 
 // A picture of an opened saver is kept whatever its bytes are, so that nothing of the
 // file is lost; one that cannot be read shows as such.
@@ -37,6 +33,19 @@ EditedPicture storedPicture(const std::filesystem::path& file) {
 std::function<void(double)> sharePart(const SaveWatch& watch, double from, double to) {
     if (!watch.progress) return {};
     return [=, report = watch.progress](double share) { report(from + share * (to - from)); };
+}
+
+// The bytes prepare converts of each picture, then of the background, as it takes them.
+std::vector<std::uint64_t> convertedInOrder(const std::vector<EditedPicture>& pictures,
+                                            const std::optional<std::filesystem::path>& background,
+                                            const PhotoOptions& photo) {
+    std::vector<std::uint64_t> converted;
+    auto add = [&](const EditedPicture& picture) {
+        converted.push_back(picture.input ? convertedBytes(*picture.input, picture.bytes, photo) : 0);
+    };
+    for (const auto& picture : pictures) add(picture);
+    if (background) add(storedPicture(*background));
+    return converted;
 }
 
 constexpr TextSetting kTextSettings[] = {TextSetting::Title, TextSetting::Description,
@@ -86,13 +95,16 @@ std::optional<std::string> settingFault(TextSetting setting, std::string_view te
 }
 
 glimmer::Result<EditedPicture> pictureFromFile(const std::filesystem::path& file) {
-    auto bytes = fileBytes(file);
-    if (!bytes) return bytes.error();
     const std::string name = utf8FromPath(file.filename());
-    if (bytes->empty()) return refusal(name, "empty file");
-    auto input = describeInput(*bytes);
-    if (!input) return refusal(name, input.error().message());
-    return EditedPicture{file, name, *input, bytes->size()};
+    auto head = readPictureHead(file, name);
+    if (!head) return head.error();
+    auto input = describeHead(*head);
+    if (!input) {
+        auto whole = describeWhole(*head);
+        if (!whole) return whole.error();
+        input = *whole;
+    }
+    return EditedPicture{file, name, *input, head->size()};
 }
 
 EditedSaver::EditedSaver() : fitSizeText_(fitSizeText(kStudioFitSize)) {
@@ -313,24 +325,24 @@ glimmer::Status EditedSaver::writeCopy(const std::filesystem::path& target,
     const std::filesystem::path imagePath = image_ ? *image_ : bareImage;
     auto image = glimmer::FileSource::open(imagePath);
     if (!image) return refusal(utf8FromPath(imagePath), "cannot read the bare saver image");
-    // The share counts the picture files read and then the file written; until the
-    // pictures are converted the file's size is the estimate of savedSize.
     const SaverDocument saver = document();
-    const auto read = static_cast<double>(pictureFileBytes(saver));
     const auto estimate = savedSize((*image)->size());
-    double written = estimate ? static_cast<double>(*estimate) : read;
-    auto share = [&](double done) {
-        if (watch.progress) watch.progress(read + written > 0 ? done / (read + written) : 1);
+    const SaveShare share(convertedInOrder(pictures_, settings_.background, settings_.photo),
+                          estimate ? *estimate : 0);
+    auto report = [&](double done) {
+        if (watch.progress) watch.progress(done);
     };
+    std::size_t taken = 0;
     // Converted pictures wait beside the target, on its disk.
     auto prepared = prepareSaver(
-        saver, target.parent_path(), [&](std::uint64_t done) { share(static_cast<double>(done)); },
+        saver, target.parent_path(), [&](std::uint64_t) { report(share.prepared(++taken)); },
         watch.stop);
     if (!prepared) return prepared.error();
-    if (auto size = saverFileSize(*prepared, (*image)->size())) written = static_cast<double>(*size);
+    const auto size = saverFileSize(*prepared, (*image)->size());
+    const std::uint64_t total = size ? *size : 0;
     return writeSaver(
-        *prepared, **image, target,
-        [&](std::uint64_t done) { share(read + static_cast<double>(done)); }, watch.stop);
+        *prepared, **image, target, [&](std::uint64_t done) { report(share.written(done, total)); },
+        watch.stop);
 }
 
 }  // namespace authoring

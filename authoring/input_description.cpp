@@ -4,6 +4,7 @@
 #include "authoring/refusal.h"
 #include "picture/bitmap_file.h"
 #include "picture/enhanced_metafile.h"
+#include "picture/exif_reader.h"
 #include "picture/gif_file.h"
 #include "picture/icon_file.h"
 #include "picture/jpeg_reader.h"
@@ -61,7 +62,8 @@ std::optional<InputDescription> describeHead(picture::FileBytes head, std::uint6
     const auto kind = recogniseInput(head.first(std::min(head.size(), kRecognitionBytes)));
     if (kind == InputKind::Jpeg) {
         if (auto header = picture::checkJpegHead(head, fileSize))
-            return InputDescription{.kind = *kind, .size = header->size};
+            return InputDescription{
+                .kind = *kind, .size = header->size, .orientation = picture::jpegOrientation(head)};
     } else if (kind == InputKind::Bitmap) {
         if (auto layout = picture::checkBitmapHead(head, fileSize))
             return InputDescription{.kind = *kind, .size = bitmapSize(*layout)};
@@ -81,6 +83,7 @@ glimmer::Result<InputDescription> describeInput(picture::FileBytes file) {
         auto size = checkShownPicture(*type, file);
         if (!size) return size.error();
         description.size = *size;
+        if (*kind == InputKind::Jpeg) description.orientation = picture::jpegOrientation(file);
         return description;
     }
     auto header = photoDecoder(*kind)->readHeader(file);

@@ -6,6 +6,7 @@
 
 #include "authoring/input_kind.h"
 #include "common/result.h"
+#include "picture/orientation.h"
 #include "picture/picture_bytes.h"
 #include "picture/rect.h"
 
@@ -16,6 +17,7 @@ struct InputDescription {
     std::optional<picture::Size> size;  // none for metafiles, whose size GDI decides
     bool transparency = false;          // known for the converted kinds
     bool mustConvert = false;           // the saver does not show this kind
+    picture::Orientation orientation = picture::Orientation::Upright;  // a JPEG's, from its EXIF
 };
 
 // Refused for a file of no accepted kind, and for a damaged one: a kind the saver shows

@@ -8,17 +8,13 @@
 #include "authoring/late_checked_block.h"
 #include "authoring/photo_decoders.h"
 #include "authoring/photo_fit.h"
-#include "authoring/picture_file.h"
+#include "authoring/picture_head.h"
 #include "authoring/refusal.h"
 #include "authoring/utf8_path.h"
 #include "common/byte_source.h"
 
 namespace authoring {
 namespace {
-
-// Enough for the header of almost every photo: its EXIF segment holds at most 64 KiB. A
-// JPEG with a longer header is read whole to be described.
-constexpr std::uint64_t kHeadBytes = 128 * 1024;
 
 // A picture the saver shows as it is: a JPEG goes the way the photo options say, any
 // other kind keeps its bytes.
@@ -82,32 +78,26 @@ glimmer::Result<PictureBlock> convertedBlock(const std::filesystem::path& path,
 glimmer::Result<PictureBlock> pictureBlock(const std::filesystem::path& path,
                                            const ConversionSettings& settings,
                                            const PhotoOptions& photo, Spool& spool) {
-    const std::string name = utf8FromPath(path);
-    auto file = openPictureFile(path, name);
-    if (!file) return file.error();
-    const std::uint64_t size = (*file)->size();
-    auto head = glimmer::readBlock(**file, {0, std::min(size, kHeadBytes)}, "picture");
-    if (!head) return refusal(name, "cannot read this file");
+    auto head = readPictureHead(path, utf8FromPath(path));
+    if (!head) return head.error();
     // A picture kept as it is, told from its head, is read once: when the saver is written.
-    if (head->size() < size) {
-        if (auto described = describeHead(*head, size))
-            return keptBlock(path, *described, **file, *head, settings, photo, spool);
-        const auto kind = recogniseInput(picture::FileBytes(*head).first(kRecognitionBytes));
+    if (auto described = describeHead(*head))
+        return keptBlock(path, *described, *head->file, head->bytes, settings, photo, spool);
+    if (!head->whole()) {
+        const auto kind = recogniseInput(picture::FileBytes(head->bytes).first(kRecognitionBytes));
         if (kind && kind != InputKind::Jpeg && shownType(*kind)) {
             const std::string ext =
                 storedExtension(*shownType(*kind), utf8FromPath(path.extension()));
-            return PictureBlock{lateCheckedBlock(ext, path, size), {path, size, size}};
+            return PictureBlock{lateCheckedBlock(ext, path, head->size()),
+                                {path, head->size(), head->size()}};
         }
     }
-    auto bytes =
-        head->size() < size ? glimmer::readBlock(**file, {0, size}, "picture") : std::move(head);
-    if (!bytes) return refusal(name, "cannot read this file");
-    auto description = describeInput(*bytes);
-    if (!description) return refusal(name, description.error().message());
+    auto description = describeWhole(*head);
+    if (!description) return description.error();
     if (description->mustConvert)
-        return convertedBlock(path, *description, std::move(*bytes), settings, photo, spool);
-    const glimmer::MemorySource whole(*bytes);
-    return keptBlock(path, *description, whole, *bytes, settings, photo, spool);
+        return convertedBlock(path, *description, std::move(head->bytes), settings, photo, spool);
+    const glimmer::MemorySource whole(head->bytes);
+    return keptBlock(path, *description, whole, head->bytes, settings, photo, spool);
 }
 
 }  // namespace authoring

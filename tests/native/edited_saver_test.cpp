@@ -7,9 +7,11 @@
 #include <map>
 #include <stop_token>
 
+#include "authoring/picture_head.h"
 #include "common/saver_package.h"
 #include "common/setup_package.h"
 #include "package_fixtures.h"
+#include "tests/native/noise_canvas.h"
 #include "tools/media/file.h"
 #include "tools/media/pictures.h"
 #include "tools/media/sound.h"
@@ -18,6 +20,7 @@ namespace authoring {
 namespace {
 
 namespace fs = std::filesystem;
+using glimmer::testing::noise;
 using glimmer::testing::patternBytes;
 
 std::vector<std::uint8_t> bytesOf(const fs::path& file) {
@@ -135,6 +138,50 @@ TEST_F(EditedSaverTest, AFileTheSaverWouldNotShowIsRefusedAndNothingChanges) {
     EditedSaver saver;
     EXPECT_FALSE(saver.setSound(at("sea.jpg")));
     EXPECT_FALSE(saver.document().sound);
+}
+
+// Adding reads a picture larger than its head no further where its kind allows, and
+// lists it as all of its bytes would; a fault past the head that came after it was added
+// is found by the save, which names the file and keeps the earlier one.
+TEST_F(EditedSaverTest, APictureBeyondItsHeadIsListedFromItAndAFaultPastItFailsTheSave) {
+    write("wide.bmp", media::encode(media::Bmp{media::Canvas::solid(400, 300, {9, 8, 7})}));
+    write("photo.jpg", media::encode(media::Jpeg{
+                           .canvas = noise(700, 500), .quality = 95, .exif = media::Exif{.orientation = 6}}));
+    auto cutPixels = bytesOf(at("wide.bmp"));
+    cutPixels.resize(200 * 1024);
+    write("cut.bmp", cutPixels);
+    for (const char* name : {"wide.bmp", "photo.jpg"}) {
+        SCOPED_TRACE(name);
+        ASSERT_GT(fs::file_size(at(name)), kHeadBytes);
+        auto listed = pictureFromFile(at(name));
+        ASSERT_TRUE(listed) << listed.error().message();
+        auto whole = describeInput(bytesOf(at(name)));
+        ASSERT_TRUE(whole) << whole.error().message();
+        EXPECT_EQ(listed->input->kind, whole->kind);
+        EXPECT_EQ(listed->input->size, whole->size);
+        EXPECT_EQ(listed->input->mustConvert, whole->mustConvert);
+        EXPECT_EQ(listed->input->orientation, whole->orientation);
+        EXPECT_EQ(listed->bytes, fs::file_size(at(name)));
+    }
+    // Pixels cut short show in the head: the file is refused when added.
+    const glimmer::Status cut = EditedSaver().addPicture(at("cut.bmp"));
+    ASSERT_FALSE(cut);
+    EXPECT_EQ(cut.error().message().find("cut.bmp: "), 0u) << cut.error().message();
+    EXPECT_NE(cut.error().message().find("bitmap: pixels"), std::string::npos);
+
+    EditedSaver saver;
+    saver.setText(TextSetting::Title, "Wide");
+    for (const char* name : {"sea.jpg", "wide.bmp", "photo.jpg"}) ASSERT_TRUE(saver.addPicture(at(name)));
+    ASSERT_TRUE(saver.save(at("show.scr"), at("bare.exe")));
+    EXPECT_EQ(saver.pictures()[2].input->orientation, picture::Orientation::TurnedRight);
+    const auto earlier = bytesOf(at("show.scr"));
+    write("wide.bmp", bytesOf(at("cut.bmp")));
+    const glimmer::Status saved = saver.save(at("show.scr"), at("bare.exe"));
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.error().message().find(at("wide.bmp").string() + ": "), 0u)
+        << saved.error().message();
+    EXPECT_NE(saved.error().message().find("bitmap: pixels"), std::string::npos);
+    EXPECT_EQ(bytesOf(at("show.scr")), earlier);
 }
 
 TEST(SettingFault, LimitsOfEachTypedSetting) {
@@ -350,7 +397,10 @@ TEST_F(EditedSaverTest, ACancelledSaveLeavesTheEarlierFileAndNothingElse) {
     }
     // Not cancelled, the same saver is written in full.
     double last = 0;
-    ASSERT_TRUE(saver.save(at("show.scr"), at("bare.exe"), {{}, [&](double share) { last = share; }}));
+    ASSERT_TRUE(saver.save(at("show.scr"), at("bare.exe"), {{}, [&](double share) {
+                               EXPECT_GE(share, last);
+                               last = share;
+                           }}));
     EXPECT_DOUBLE_EQ(last, 1.0);
     EXPECT_EQ(EditedSaver::open(at("show.scr"), at("work"))->pictures().size(), 4U);
 }

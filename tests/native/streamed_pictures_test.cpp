@@ -15,6 +15,7 @@
 #include "authoring/compose.h"
 #include "common/saver_package.h"
 #include "picture/jpeg_reader.h"
+#include "tests/native/noise_canvas.h"
 #include "tests/native/package_fixtures.h"
 #include "tests/native/test_directory.h"
 #include "tools/media/file.h"
@@ -24,20 +25,12 @@ namespace authoring {
 namespace {
 
 namespace fs = std::filesystem;
+using glimmer::testing::noise;
 using Bytes = std::vector<std::uint8_t>;
 
 Bytes readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-// Colours that no coder squeezes: every file is far larger than its header.
-media::Canvas noise(int width, int height) {
-    return media::Canvas::drawn(width, height, [](int x, int y) {
-        const auto v = static_cast<std::uint32_t>(x * 7919 + y * 104729) * 2654435761u;
-        return media::Rgb{static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16),
-                          static_cast<std::uint8_t>(v >> 8)};
-    });
 }
 
 std::vector<media::Rgb> greys() {
