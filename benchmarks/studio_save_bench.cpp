@@ -42,6 +42,16 @@ std::vector<std::wstring> writePictures(const fs::path& folder, int count) {
     return files;
 }
 
+// Writes what the system still holds of `file` to the disk, so that a timed run does not
+// share the disk with the writing of earlier files, as the shell benchmarks' sync does.
+void flushToDisk(const fs::path& file) {
+    const HANDLE handle = ::CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return;
+    ::FlushFileBuffers(handle);
+    ::CloseHandle(handle);
+}
+
 // As cat copies: read a chunk, write it, to the end.
 double plainCopy(const fs::path& from, const fs::path& to) {
     const Clock::time_point start = Clock::now();
@@ -82,6 +92,7 @@ int main(int argc, char** argv) {
     const fs::path folder = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "studio-save-bench";
     fs::create_directories(folder / "temp");
     const std::vector<std::wstring> pictures = writePictures(folder, 28);
+    for (const auto& picture : pictures) flushToDisk(picture);
 
     ui::RecordingSystem system;
     system.executable = (folder / "studio.exe").wstring();
@@ -99,6 +110,7 @@ int main(int argc, char** argv) {
 
     double bestSave = 1e9, bestCopy = 1e9, longestAnswer = 0;
     for (int round = 0; round < 3; ++round) {
+        for (const fs::path& earlier : {saved, folder / "copy.scr"}) flushToDisk(earlier);
         {
             AnswerProbe probe(form.handle());
             const Clock::time_point start = Clock::now();
@@ -106,6 +118,7 @@ int main(int argc, char** argv) {
             bestSave = std::min(bestSave, secondsSince(start));
             longestAnswer = std::max(longestAnswer, probe.longest());
         }
+        flushToDisk(saved);
         bestCopy = std::min(bestCopy, plainCopy(saved, folder / "copy.scr"));
     }
     const double megabytes = static_cast<double>(fs::file_size(saved)) / (1024 * 1024);
