@@ -12,7 +12,6 @@
 #include "authoring/photo_fit.h"
 #include "authoring/spliced_source.h"
 #include "authoring/utf8_path.h"
-#include "picture/exif_reader.h"
 #include "picture/jpeg_layout.h"
 
 namespace authoring {
@@ -67,14 +66,13 @@ JpegWay jpegWay(picture::Size shown, Orientation orientation, const PhotoOptions
 }
 
 glimmer::Result<JpegBlock> jpegBlock(const std::filesystem::path& path, const std::string& ext,
-                                     const glimmer::ByteSource& file, picture::FileBytes head,
-                                     picture::Size size, const PhotoOptions& options, int quality,
-                                     Spool& spool) {
+                                     const glimmer::ByteSource& file, picture::Size size,
+                                     Orientation orientation, const PhotoOptions& options,
+                                     int quality, Spool& spool) {
     auto layout = walkJpeg(file, options.stripMetadata ? JpegExtent::Whole : JpegExtent::Header);
     if (!layout) return layout.error();
     auto found = findPersonalMetadata(file, *layout);
     if (!found) return found.error();
-    const Orientation orientation = picture::jpegOrientation(head);
     const picture::Size shown = picture::shownSize(size, orientation);
     const JpegWay way = jpegWay(shown, orientation, options);
     JpegBlock result;

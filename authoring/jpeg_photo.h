@@ -35,12 +35,12 @@ struct JpegBlock {
     PersonalMetadata carried;  // what the stored picture still tells
 };
 
-// `file` reads `path`, a JPEG of `size` that passed the saver's checks, and `head` holds
-// its first bytes, its header at least; `ext` is the extension it is kept under. The whole
+// `file` reads `path`, a JPEG of `size` stored turned by `orientation`, as its description
+// tells, that passed the saver's checks; `ext` is the extension it is kept under. The whole
 // file is read only to be decoded or to be walked for its metadata.
 glimmer::Result<JpegBlock> jpegBlock(const std::filesystem::path& path, const std::string& ext,
-                                     const glimmer::ByteSource& file, picture::FileBytes head,
-                                     picture::Size size, const PhotoOptions& options, int quality,
-                                     Spool& spool);
+                                     const glimmer::ByteSource& file, picture::Size size,
+                                     picture::Orientation orientation, const PhotoOptions& options,
+                                     int quality, Spool& spool);
 
 }  // namespace authoring

@@ -20,7 +20,7 @@ namespace {
 // other kind keeps its bytes.
 glimmer::Result<PictureBlock> keptBlock(const std::filesystem::path& path,
                                         const InputDescription& description,
-                                        const glimmer::ByteSource& file, picture::FileBytes head,
+                                        const glimmer::ByteSource& file,
                                         const ConversionSettings& settings,
                                         const PhotoOptions& photo, Spool& spool) {
     const std::string name = utf8FromPath(path);
@@ -28,8 +28,8 @@ glimmer::Result<PictureBlock> keptBlock(const std::filesystem::path& path,
     const std::string ext =
         storedExtension(*shownType(description.kind), utf8FromPath(path.extension()));
     if (description.kind == InputKind::Jpeg && description.size) {
-        auto jpeg =
-            jpegBlock(path, ext, file, head, *description.size, photo, settings.quality, spool);
+        auto jpeg = jpegBlock(path, ext, file, *description.size, description.orientation, photo,
+                              settings.quality, spool);
         if (!jpeg) return refusal(name, jpeg.error().message());
         report.scaled = jpeg->scaled;
         report.stripped = jpeg->stripped;
@@ -82,7 +82,7 @@ glimmer::Result<PictureBlock> pictureBlock(const std::filesystem::path& path,
     if (!head) return head.error();
     // A picture kept as it is, told from its head, is read once: when the saver is written.
     if (auto described = describeHead(*head))
-        return keptBlock(path, *described, *head->file, head->bytes, settings, photo, spool);
+        return keptBlock(path, *described, *head->file, settings, photo, spool);
     if (!head->whole()) {
         const auto kind = recogniseInput(picture::FileBytes(head->bytes).first(kRecognitionBytes));
         if (kind && kind != InputKind::Jpeg && shownType(*kind)) {
@@ -97,7 +97,7 @@ glimmer::Result<PictureBlock> pictureBlock(const std::filesystem::path& path,
     if (description->mustConvert)
         return convertedBlock(path, *description, std::move(head->bytes), settings, photo, spool);
     const glimmer::MemorySource whole(head->bytes);
-    return keptBlock(path, *description, whole, head->bytes, settings, photo, spool);
+    return keptBlock(path, *description, whole, settings, photo, spool);
 }
 
 }  // namespace authoring
